@@ -1,0 +1,199 @@
+// Environment services on Linux: the process environment stands in for the
+// desktop's settings, programs start with posix_spawn, never through a shell.
+#include "platform/kav_env.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+const void* registered_stdio_table = nullptr;
+int (*close_function)(void) = nullptr;
+std::string frame_title;
+std::string clipboard_text;
+
+void copy_bounded(char* out, std::size_t size, const std::string& text) {
+  if (!out || size == 0) return;
+  std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+}
+}  // namespace
+
+const char* KAVGetEnv(const char* name) { return name ? std::getenv(name) : nullptr; }
+
+int KAVGetUserString(const char* key, char* buffer, int size) {
+  if (!key || !buffer || size <= 0) return 0;
+  std::string variable = std::string("KAV_USER_") + key;
+  const char* value = std::getenv(variable.c_str());
+  if (!value) return 0;
+  copy_bounded(buffer, static_cast<std::size_t>(size), value);
+  return 1;
+}
+
+const char* CurOb_Privat_Datapath(void) {
+  const char* path = std::getenv("KAV_PRIVATE_DATAPATH");
+  return (path && *path) ? path : nullptr;
+}
+
+int CurOb_Application_Number(void) {
+  const char* value = std::getenv("KAV_APPLICATION");
+  if (!value || !*value) return 100;
+  char* end = nullptr;
+  long number = std::strtol(value, &end, 10);
+  if (end == value || number < 0 || number > 100000) return 100;
+  return static_cast<int>(number);
+}
+
+int KAVSpawnv(const char* program, char* const argv[]) {
+  if (!program) return -1;
+  char mapped[4096];
+  Map_Platform_Path(program, mapped, sizeof mapped);
+  char* fallback_argv[] = {mapped, nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, mapped, nullptr, nullptr, argv ? argv : fallback_argv, environ) != 0)
+    return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void KAVSleep(int milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+int KAVCopyFile(const char* from, const char* to, int) {
+  if (!from || !to) return 0;
+  std::FILE* in = KAV_fopen(from, "rb");
+  if (!in) return 0;
+  std::FILE* out = KAV_fopen(to, "wb");
+  if (!out) {
+    std::fclose(in);
+    return 0;
+  }
+  char block[8192];
+  bool ok = true;
+  std::size_t n;
+  while ((n = std::fread(block, 1, sizeof block, in)) > 0)
+    if (std::fwrite(block, 1, n, out) != n) {
+      ok = false;
+      break;
+    }
+  if (std::ferror(in)) ok = false;
+  std::fclose(in);
+  if (std::fclose(out) != 0) ok = false;
+  return ok ? 1 : 0;
+}
+
+void KAVSetStdioFctPtr(const void* table) { registered_stdio_table = table; }
+void KAVSetCloseFct(int (*callback)(void)) { close_function = callback; }
+int (*KAVGetCloseFct(void))(void) { return close_function; }
+void KAVSetFrameTitle(const char* title) { frame_title = title ? title : ""; }
+const char* KAVGetFrameTitle(void) { return frame_title.c_str(); }
+
+int KAVGetClipboardText(char* buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  copy_bounded(buffer, static_cast<std::size_t>(size), clipboard_text);
+  return static_cast<int>(std::strlen(buffer));
+}
+void KAVSetClipboardText(const char* text) { clipboard_text = text ? text : ""; }
+
+// ---- directory search
+
+namespace {
+void split_pattern(const char* path, std::string& folder, std::string& pattern) {
+  std::string p = path ? path : "";
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  std::size_t slash = p.rfind('/');
+  if (slash == std::string::npos) {
+    folder.assign(".");
+    pattern.assign(p);
+  } else {
+    folder.assign(p, 0, slash == 0 ? 1 : slash);
+    pattern.assign(p, slash + 1, std::string::npos);
+  }
+}
+
+int next_match(DOS_Find_Record* record) {
+  DIR* dir = static_cast<DIR*>(record->handle);
+  if (!dir) return 1;
+  while (dirent* entry = readdir(dir)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    // Windows patterns match without regard to case.
+    if (fnmatch(record->pattern, entry->d_name, FNM_CASEFOLD) == 0) {
+      copy_bounded(record->name, sizeof record->name, entry->d_name);
+      return 0;
+    }
+  }
+  return 1;
+}
+}  // namespace
+
+int DOSFindFirstFile(const char* path, DOS_Find_Record* record) {
+  if (!record) return 1;
+  std::memset(record, 0, sizeof *record);
+  std::string folder, pattern;
+  split_pattern(path, folder, pattern);
+  char mapped[1024];
+  Map_Platform_Path(folder.c_str(), mapped, sizeof mapped);
+  copy_bounded(record->folder, sizeof record->folder, mapped);
+  copy_bounded(record->pattern, sizeof record->pattern, pattern);
+  record->handle = opendir(mapped);
+  return next_match(record);
+}
+
+int DOSFindNext(DOS_Find_Record* record) { return record ? next_match(record) : 1; }
+
+void DOSFindClose(DOS_Find_Record* record) {
+  if (record && record->handle) {
+    closedir(static_cast<DIR*>(record->handle));
+    record->handle = nullptr;
+  }
+}
+
+// ---- path mapping
+
+char* Map_Platform_Path(const char* path, char* out, std::size_t size) {
+  if (!out || size == 0) return out;
+  std::string p = path ? path : "";
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  struct stat info;
+  if (!p.empty() && stat(p.c_str(), &info) != 0) {
+    // Shipped data files are named in various cases by their callers.
+    std::size_t slash = p.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
+    std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (DIR* dir = opendir(folder.c_str())) {
+      while (dirent* entry = readdir(dir))
+        if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+          p = (slash == std::string::npos ? std::string() : p.substr(0, slash + 1)) + entry->d_name;
+          break;
+        }
+      closedir(dir);
+    }
+  }
+  copy_bounded(out, size, p);
+  return out;
+}
+
+std::FILE* KAV_fopen(const char* path, const char* mode) {
+  if (!path || !mode) return nullptr;
+  char mapped[4096];
+  Map_Platform_Path(path, mapped, sizeof mapped);
+  return std::fopen(mapped, mode);
+}

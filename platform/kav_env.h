@@ -1,0 +1,53 @@
+// Environment services of the KAV desktop, written here for Linux.
+// They read the process environment; see the notes in kav_env.cpp.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+// Value of an environment variable, or null.
+const char* KAVGetEnv(const char* name);
+// A user setting of the environment (KAV_USER_<key> in the process
+// environment); copies at most size-1 bytes; returns 1 when found, else 0.
+int KAVGetUserString(const char* key, char* buffer, int size);
+// Private data folder of the current object (KAV_PRIVATE_DATAPATH), or null.
+const char* CurOb_Privat_Datapath(void);
+// Application number of the running module (KAV_APPLICATION, default 100).
+int CurOb_Application_Number(void);
+
+// Starts a program with an argument vector (never through a shell) and waits
+// for it; returns its exit status, or -1 when it could not be started.
+int KAVSpawnv(const char* program, char* const argv[]);
+void KAVSleep(int milliseconds);
+// Copies a file; returns non-zero on success. flag 0: overwrite.
+int KAVCopyFile(const char* from, const char* to, int flag);
+
+// The program hands its stdio functions to the libraries.
+void KAVSetStdioFctPtr(const void* table);
+// Close request of the frame: the callback answers 0 to keep running.
+void KAVSetCloseFct(int (*callback)(void));
+int (*KAVGetCloseFct(void))(void);
+void KAVSetFrameTitle(const char* title);
+const char* KAVGetFrameTitle(void);
+
+// Clipboard.
+int KAVGetClipboardText(char* buffer, int size);
+void KAVSetClipboardText(const char* text);
+
+// Directory search with a wildcard pattern ("*" and "?") in the last
+// component of the path. First field: the found name.
+struct DOS_Find_Record {
+  char name[261];
+  void* handle;
+  char pattern[261];
+  char folder[1024];
+};
+int DOSFindFirstFile(const char* path, DOS_Find_Record* record);  // 0 = found
+int DOSFindNext(DOS_Find_Record* record);                          // 0 = found
+void DOSFindClose(DOS_Find_Record* record);
+
+// Path mapping for every file the program opens: "\\" becomes "/", and when
+// the file does not exist its last component is matched without regard to
+// case. Writes into out (size bytes); returns out.
+char* Map_Platform_Path(const char* path, char* out, std::size_t size);
+// fopen through the path mapping; the entry of the stdio table.
+std::FILE* KAV_fopen(const char* path, const char* mode);
