@@ -125,8 +125,8 @@ void load_positions(cairo_t* cr, double x, double y, double w, double h) {
   ink(cr);
   cairo_set_line_width(cr, 0.6);
   double head = 0.035 * s, size = 0.085 * s;
-  // Normal force at the head, shear at the head, moment around the head.
-  arrow(cr, wx + ww / 2.0, y - 0.02 * s + 0.0, wx + ww / 2.0, y + 0.045 * s, head);
+  // Normal force on the head.
+  arrow(cr, wx + ww / 2.0, y - 0.02 * s, wx + ww / 2.0, y + 0.045 * s, head);
   label(cr, wx + ww / 2.0 + 0.03 * s, y + 0.05 * s, size, "N");
   struct Point_Mark {
     double at;
@@ -141,20 +141,16 @@ void load_positions(cairo_t* cr, double x, double y, double w, double h) {
     cairo_line_to(cr, wx + ww + 0.3 * s, py);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_new_path(cr);
     cairo_arc(cr, wx + ww / 2.0, py, 0.018 * s, 0, 2 * M_PI);
     cairo_fill(cr);
     label(cr, wx + ww + 0.33 * s, py + size * 0.35, size, m.name, false);
   }
-  // Moment and shear at the design points, drawn once at the middle.
+  // Shear at the head.
+  cairo_new_path(cr);
   cairo_set_line_width(cr, 0.5);
-  double cx = wx + ww / 2.0, cy = y + 0.5 * s, r = 0.1 * s;
-  cairo_arc(cr, cx, cy, r, -M_PI * 0.8, M_PI * 0.1);
-  cairo_stroke(cr);
-  arrow_head(cr, cx + r * std::cos(M_PI * 0.1), cy + r * std::sin(M_PI * 0.1), -std::sin(M_PI * 0.1),
-             std::cos(M_PI * 0.1), head);
-  label(cr, cx - r - 0.09 * s, cy - r * 0.6, size, "M");
-  arrow(cr, wx - 0.16 * s, y + 0.26 * s, wx - 0.01 * s, y + 0.26 * s, head);
-  label(cr, wx - 0.17 * s, y + 0.24 * s, size, "V");
+  arrow(cr, wx - 0.2 * s, y + 0.27 * s, wx - 0.01 * s, y + 0.27 * s, head);
+  label(cr, wx - 0.19 * s, y + 0.25 * s, size, "V");
 }
 
 void check_box(cairo_t* cr, double x, double y, double w, double h, bool checked) {
