@@ -102,6 +102,16 @@ struct Page_Painter {
     double cell = cm(level ? layout->metrics.title_cell_cm[level - 1] : layout->metrics.cell_cm);
     double baseline = cm(item.y) + (pitch - size) / 2.0 + 0.8 * size;
     int face = level == 1 ? 1 : level == 3 ? 2 : 0;
+    // A line wider than the page is condensed to fit rather than cut.
+    double room = layout->metrics.page_width_cm - item.x;
+    if (item.w > room && room > item.w * 0.5) {
+      cairo_save(cr);
+      cairo_translate(cr, cm(item.x), 0);
+      cairo_scale(cr, room / item.w, 1.0);
+      text_line(line, 0, baseline, cell, size, face);
+      cairo_restore(cr);
+      return;
+    }
     text_line(line, cm(item.x), baseline, cell, size, face);
   }
 
@@ -130,11 +140,24 @@ struct Page_Painter {
     cairo_stroke(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    double size = std::min(6.0, std::max(3.0, h * 0.5));
-    select(0, size);
+    // The label shrinks to the frame; a small frame shows the bare name.
     std::string utf8 = CP850_To_UTF8(label);
+    double size = std::min(6.0, h * 0.5);
+    select(0, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, utf8.c_str(), &e);
+    if (e.x_advance > w - 2.0 && e.x_advance > 0) {
+      double fitted = size * (w - 2.0) / e.x_advance;
+      if (fitted < 3.0) {
+        utf8 = CP850_To_UTF8(OLI_Symbol_Base_Name(label.substr(label.find(' ') + 1)));
+        if (!utf8.empty() && utf8.back() == ']') utf8.pop_back();
+        cairo_text_extents(cr, utf8.c_str(), &e);
+        fitted = e.x_advance > 0 ? std::min(size, size * (w - 2.0) / e.x_advance) : size;
+      }
+      size = std::max(2.0, fitted);
+      select(0, size);
+      cairo_text_extents(cr, utf8.c_str(), &e);
+    }
     double tx = x + std::max(1.0, (w - e.x_advance) / 2.0);
     cairo_move_to(cr, tx, y + h / 2.0 + size * 0.35);
     cairo_show_text(cr, utf8.c_str());

@@ -44,6 +44,8 @@ struct Text_Renderer {
   const OLI_Layout* layout;
   double cell, line;
   Grid grid;
+  const OLI_Text_Line* last_text = nullptr;
+  long last_row = 0, last_col = 0;
 
   long col_of(double x) const { return std::lround(x / cell); }
   long row_of(double y) const { return std::lround(y / line); }
@@ -69,9 +71,9 @@ struct Text_Renderer {
     for (long r = row_of(item.y); r < row_of(item.y + item.h); ++r) grid.put_if_blank(r, col, box_v);
   }
 
-  void frame(long r0, long c0, long rows, long cols, const std::string& label) {
+  void frame(long r0, long c0, long rows, long cols, const std::string& label, long small_row) {
     if (rows < 3 || cols < 4) {
-      grid.put(r0, c0, 0x25A0);  // too small for a frame: a square
+      grid.put(small_row, c0, 0x25A0);  // too small for a frame: a square
       return;
     }
     long r1 = r0 + rows - 1, c1 = c0 + cols - 1;
@@ -122,7 +124,15 @@ struct Text_Renderer {
         }
         case 2: {
           long r = std::clamp(baseline_row(py), box_r0, std::max(box_r0, box_r1));
-          decoded(r, col_of(px), doc->lines[static_cast<std::size_t>(c.text_line)]);
+          const OLI_Text_Line& l = doc->lines[static_cast<std::size_t>(c.text_line)];
+          // A text printed twice a little apart is bold on paper; once is enough here.
+          if (last_text && last_row == r && std::labs(last_col - col_of(px)) <= 1 &&
+              OLI_Line_UTF8(*last_text) == OLI_Line_UTF8(l))
+            break;
+          decoded(r, col_of(px), l);
+          last_text = &l;
+          last_row = r;
+          last_col = col_of(px);
           break;
         }
         case 27:
@@ -135,7 +145,9 @@ struct Text_Renderer {
                               : pictogram == OLI_PICTOGRAM_LOAD_POSITIONS ? "Lastpositionen"
                               : c.code == 75 ? "[Bild " + OLI_Symbol_Base_Name(c.name) + "]"
                                              : OLI_Symbol_Label(c.name);
-          frame(row_of(ry), col_of(rx), row_of(ry + rh) - row_of(ry), col_of(rx + rw) - col_of(rx), label);
+          long r0 = row_of(ry), rows = std::max(1L, row_of(ry + rh) - r0);
+          frame(r0, col_of(rx), rows, col_of(rx + rw) - col_of(rx), label,
+                baseline_row(ry + std::min(rh, line)));
           break;
         }
         case 34: {
