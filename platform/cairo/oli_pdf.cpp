@@ -296,6 +296,11 @@ struct Page_Painter {
   }
 
   void page(int index) {
+    // Unhinted advances: on a pixel surface too, every cell is the layout's cell.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
     running_head(index);
     cairo_save(cr);
     cairo_translate(cr, cm(OLI_AREA_LEFT_CM), cm(OLI_AREA_TOP_CM));
