@@ -118,20 +118,20 @@ void load_positions(cairo_t* cr, double x, double y, double w, double h) {
   // Wall in section between two slabs, the three design points beside it.
   double s = std::min(w / 1.7, h);
   double wx = x + 0.22 * s, ww = 0.12 * s;
-  double top = y + 0.14 * s, bottom = y + 0.86 * s;
-  slab(cr, x + 0.04 * s, y + 0.05 * s, 0.5 * s, 0.09 * s);
-  slab(cr, x + 0.04 * s, bottom, 0.5 * s, 0.09 * s);
-  masonry(cr, wx, top, ww, bottom - top, 1, 12);
+  double top = y + 0.19 * s, bottom = y + 0.84 * s;
+  slab(cr, x + 0.04 * s, y + 0.11 * s, 0.5 * s, 0.08 * s);
+  slab(cr, x + 0.04 * s, bottom, 0.5 * s, 0.08 * s);
+  masonry(cr, wx, top, ww, bottom - top, 1, 11);
   ink(cr);
   cairo_set_line_width(cr, 0.6);
   double head = 0.035 * s, size = 0.085 * s;
   // Normal force on the head.
-  arrow(cr, wx + ww / 2.0, y - 0.02 * s, wx + ww / 2.0, y + 0.045 * s, head);
-  label(cr, wx + ww / 2.0 + 0.03 * s, y + 0.05 * s, size, "N");
+  arrow(cr, wx + ww / 2.0, y + 0.005 * s, wx + ww / 2.0, y + 0.105 * s, head);
+  label(cr, wx + ww / 2.0 + 0.03 * s, y + 0.08 * s, size, "N");
   struct Point_Mark {
     double at;
     const char* name;
-  } marks[] = {{0.20, "oben"}, {0.50, "mittig"}, {0.80, "unten"}};
+  } marks[] = {{0.25, "oben"}, {0.515, "mittig"}, {0.78, "unten"}};
   for (const Point_Mark& m : marks) {
     double py = y + m.at * s;
     cairo_set_line_width(cr, 0.4);
@@ -149,8 +149,8 @@ void load_positions(cairo_t* cr, double x, double y, double w, double h) {
   // Shear at the head.
   cairo_new_path(cr);
   cairo_set_line_width(cr, 0.5);
-  arrow(cr, wx - 0.2 * s, y + 0.27 * s, wx - 0.01 * s, y + 0.27 * s, head);
-  label(cr, wx - 0.19 * s, y + 0.25 * s, size, "V");
+  arrow(cr, wx - 0.2 * s, y + 0.32 * s, wx - 0.01 * s, y + 0.32 * s, head);
+  label(cr, wx - 0.19 * s, y + 0.30 * s, size, "V");
 }
 
 void check_box(cairo_t* cr, double x, double y, double w, double h, bool checked) {

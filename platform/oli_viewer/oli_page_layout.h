@@ -26,7 +26,7 @@ void Init_OLI_Print_Metrics(OLI_Metrics* metrics);
 void Init_OLI_Text_Metrics(OLI_Metrics* metrics);
 
 enum OLI_Item_Kind {
-  OLI_ITEM_TEXT,    // line: a text line; level 0 body, 1..3 title levels; x_shift unused
+  OLI_ITEM_TEXT,    // line: a text line; level 0 body, 1..3 title levels
   OLI_ITEM_RULE,    // from (x, y) to (x + w, y + h); level 0 column rule, 1 table frame, 2 row mark
   OLI_ITEM_GRAFIC,  // grafic: a graphic block in the box (x, y, w, h)
   OLI_ITEM_STRIPE,  // grafic and stripe: one stripe; scale = cm per unit across

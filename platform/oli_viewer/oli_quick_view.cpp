@@ -49,13 +49,11 @@ void Set_OLI_View_Sheet_Function(OLI_View_Sheet_Function function) { view_sheet 
 
 std::string OLI_Rendering_Path(const char* listing, const char* extension) {
   if (!listing || !*listing || !extension) return std::string();
+  // Appended, not replaced: "_01.txt" could be taken for the position file
+  // "_01.TXT" by the case-insensitive lookup of the file layer.
   char mapped[4096];
   Map_Platform_Path(listing, mapped, sizeof mapped);
-  std::string path = mapped;
-  std::size_t slash = path.find_last_of('/');
-  std::size_t dot = path.find_last_of('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) path.resize(dot);
-  return path + "." + extension;
+  return std::string(mapped) + "." + extension;
 }
 
 int Quick_OLI_Print(const char* listing, const char*) {

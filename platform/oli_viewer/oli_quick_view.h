@@ -2,11 +2,11 @@
 // listing (Quick_OLI_View, Quick_OLI_Print, declared in platform/kav_win.h).
 //
 // Quick_OLI_Print writes the PDF beside the listing ("_01.OLI" gives
-// "_01.pdf") and, when KAV_PRINT_COMMAND names a program, runs it with the
+// "_01.OLI.pdf") and, when KAV_PRINT_COMMAND names a program, runs it with the
 // PDF as its one argument (an argument vector, never a shell).
 // Quick_OLI_View shows the pages in a sheet of the window when one is open
 // and a sheet function is registered; otherwise (headless) it writes the
-// text and the PDF renderings beside the listing ("_01.txt", "_01.pdf").
+// text and the PDF renderings beside the listing ("_01.OLI.txt", "_01.OLI.pdf").
 #pragma once
 #include <string>
 #include <vector>
@@ -32,5 +32,5 @@ int Render_OLI_View_Page(const OLI_View_Pages* pages, int page, int width_px,
 typedef int (*OLI_View_Sheet_Function)(const OLI_View_Pages* pages, const char* title);
 void Set_OLI_View_Sheet_Function(OLI_View_Sheet_Function function);
 
-// Path beside the listing with its extension replaced ("pdf", "txt").
+// Path of a rendering beside the listing: its name with ".pdf" or ".txt" appended.
 std::string OLI_Rendering_Path(const char* listing, const char* extension);

@@ -1,5 +1,6 @@
 // --check: no warning for what the program writes, one for each kind of damage.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "long_listing.h"
 #include "platform/oli_viewer/oli_check.h"
@@ -102,6 +103,7 @@ TEST(ListingCheck, EachKindOfDamageIsReported) {
 // damaged one, 2 for a file it cannot read.
 TEST(ListingCheck, CommandLineTool) {
   std::string tool = std::string(TORVA_BINARY_DIR) + "/oliview";
+  if (access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << "oliview not built";
   int status = -1;
   std::string out = viewer_test::output_of(tool + " --check " + data("ec6_parameters.oli"), &status);
   EXPECT_EQ(status, 0);

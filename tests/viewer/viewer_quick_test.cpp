@@ -24,8 +24,8 @@ TEST(QuickListing, ViewWritesRenderingsBesideTheListing) {
   std::string listing = folder + "/_01.OLI";
   ASSERT_TRUE(write_file(listing, read_file(data("page_header.oli"))));
   EXPECT_EQ(Quick_OLI_View(listing.c_str(), "POS1"), 0);
-  EXPECT_EQ(read_file(folder + "/_01.txt"), read_file(data("page_header.txt")));
-  EXPECT_EQ(read_file(folder + "/_01.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(read_file(folder + "/_01.OLI.txt"), read_file(data("page_header.txt")));
+  EXPECT_EQ(read_file(folder + "/_01.OLI.pdf").substr(0, 5), "%PDF-");
   EXPECT_NE(Quick_OLI_View((folder + "/missing.OLI").c_str(), "POS1"), 0);
 }
 
@@ -40,7 +40,7 @@ TEST(QuickListing, PrintHandsThePdfToTheCommand) {
   ASSERT_EQ(chmod(script.c_str(), 0755), 0);
   unsetenv("KAV_PRINT_COMMAND");
   EXPECT_EQ(Quick_OLI_Print(listing.c_str(), "POS1"), 0);
-  std::string pdf = folder + "/a b;touch pwned.pdf";
+  std::string pdf = folder + "/a b;touch pwned.OLI.pdf";
   EXPECT_TRUE(exists(pdf));
   EXPECT_FALSE(exists(folder + "/printed"));
   setenv("KAV_PRINT_COMMAND", script.c_str(), 1);
@@ -65,6 +65,6 @@ TEST(QuickListing, ViewPagesForTheSheet) {
   int height = 0;
   EXPECT_EQ(Render_OLI_View_Page(&pages, 1, 400, &rgb, &height), 0);
   EXPECT_EQ(rgb.size(), static_cast<std::size_t>(400 * height * 3));
-  EXPECT_EQ(OLI_Rendering_Path("x\\_02.OLI", "pdf"), "x/_02.pdf");
-  EXPECT_EQ(OLI_Rendering_Path("dir.d/listing", "txt"), "dir.d/listing.txt");
+  EXPECT_EQ(OLI_Rendering_Path("x\\_02.OLI", "pdf"), "x/_02.OLI.pdf");
+  EXPECT_EQ(OLI_Rendering_Path("", "txt"), "");
 }
