@@ -13,7 +13,16 @@
 #include "nad/nad_sheets.h"
 #include "platform/kav_env.h"
 
-NAD_Record active_nad = {-1, -1, -1};
+namespace {
+// Header ints -1: no set applied yet; everything else zero.
+NAD_Record initial_active_record() {
+  NAD_Record record{};
+  record.flag_index = record.user_defined = record.variant = -1;
+  return record;
+}
+}  // namespace
+
+NAD_Record active_nad = initial_active_record();
 char* active_nad_name = nullptr;
 NAD_Catalogue nad_catalogue = {};
 int ec1_definitions_pending = 1;
@@ -267,8 +276,7 @@ void Reset_NAD_Store(void) {
   nad_catalogue = NAD_Catalogue{};
   Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
   active_nad_name = nullptr;
-  std::memset(&active_nad, 0, sizeof active_nad);
-  active_nad.flag_index = active_nad.user_defined = active_nad.variant = -1;
+  active_nad = initial_active_record();
   active_flag_index = 0;
   ec1_definitions_pending = 1;
   quiet_mode = 0;
