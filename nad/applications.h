@@ -48,7 +48,7 @@ int Get_Current_Application(void);
 int Is_NAD_Rule_Shown(unsigned int eurocode, int position);
 // Rules in effect: 1 with the filter off, else the chosen entry's has_rules.
 // filter_on_out (optional) receives whether the filter is on.
-int Get_NAD_Filter_State(int* filter_on_out);
+int Get_NAD_Filter_State(int* filter_on_out = nullptr);
 
 const Application_Catalogue* Get_Application_Catalogue(void);
 // Frees the catalogue and clears the filter state (a new run; for tests).

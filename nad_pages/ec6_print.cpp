@@ -8,7 +8,7 @@
 
 void Compute_EC6_Visibility(int* show_partial_factor_rows, int* show_accidental_rows) {
   int partial = 0, accidental = 0;
-  if (Get_NAD_Filter_State(nullptr)) {
+  if (Get_NAD_Filter_State()) {
     // No application filter, or one that lists rule strings per Eurocode.
     partial = Is_NAD_Rule_Shown(6, 0);
     accidental = Is_NAD_Rule_Shown(6, 1);
