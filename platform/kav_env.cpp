@@ -99,6 +99,7 @@ int KAVCopyFile(const char* from, const char* to, int) {
 }
 
 void KAVSetStdioFctPtr(const void* table) { registered_stdio_table = table; }
+const void* KAVGetStdioFctPtr(void) { return registered_stdio_table; }
 void KAVSetCloseFct(int (*callback)(void)) { close_function = callback; }
 int (*KAVGetCloseFct(void))(void) { return close_function; }
 void KAVSetFrameTitle(const char* title) { frame_title = title ? title : ""; }

@@ -23,6 +23,7 @@ int KAVCopyFile(const char* from, const char* to, int flag);
 
 // The program hands its stdio functions to the libraries.
 void KAVSetStdioFctPtr(const void* table);
+const void* KAVGetStdioFctPtr(void);
 // Close request of the frame: the callback answers 0 to keep running.
 void KAVSetCloseFct(int (*callback)(void));
 int (*KAVGetCloseFct(void))(void);
