@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdlib>
-#include <thread>
 
 #include "common/mono_bits.h"
 #include "platform/kav_env.h"
@@ -155,10 +154,12 @@ void os_handler(int signal, siginfo_t* info, void*) {
   Catch_Signal(signal, subcode);
 }
 
-void watch_break_signals(sigset_t set) {
+sigset_t watched_set;
+
+void* watch_break_signals(void*) {
   for (;;) {
     int signal = 0;
-    if (sigwait(&set, &signal) != 0) continue;
+    if (sigwait(&watched_set, &signal) != 0) continue;
     signal_number = signal;
     if (signal_abort_function) signal_abort_function();
     std::exit(0);
@@ -184,14 +185,21 @@ void Install_Signal_Handlers(void (*abort_function)(void)) {
 
 void End_Process_On_Break_Signals(void) {
   if (break_signals_watched) return;
-  sigset_t set;
-  sigemptyset(&set);
-  for (int s : break_signals) sigaddset(&set, s);
+  sigemptyset(&watched_set);
+  for (int s : break_signals) sigaddset(&watched_set, s);
   // Blocked here and in every thread started later; only the watcher takes
   // them, outside any handler, so the abort function may end the process.
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
-  break_signals_watched = 1;
-  std::thread(watch_break_signals, set).detach();
+  sigset_t previous;
+  pthread_sigmask(SIG_BLOCK, &watched_set, &previous);
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+  pthread_t watcher;
+  if (pthread_create(&watcher, &attributes, watch_break_signals, nullptr) == 0)
+    break_signals_watched = 1;
+  else
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);  // stay with the handlers
+  pthread_attr_destroy(&attributes);
 }
 
 const char* Signal_Type_Text(int signal, int subcode) {
