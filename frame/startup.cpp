@@ -11,6 +11,7 @@
 #include "common/process_services.h"
 #include "frame/module_driver.h"
 #include "frame/startup_pictures.h"
+#include "nad/nad_active.h"
 #include "platform/kav_env.h"
 #include "platform/kav_win.h"
 
@@ -290,6 +291,8 @@ void Run_Startup(int argc, char** argv) {
   if (refresh_mode) End_Process_On_Break_Signals();
   if (Check_Environment() != 0) end_with(0);
   if (refresh_mode) {
+    // Nobody can answer a sheet: the store falls back to its default set.
+    Set_NAD_Quiet_Mode(1);
     if (check_type == 1) Run_KLW_Module();
     end_with(1);
   }
