@@ -293,8 +293,9 @@ void Run_Startup(int argc, char** argv) {
   if (refresh_mode) {
     // Nobody can answer a sheet: the store falls back to its default set.
     Set_NAD_Quiet_Mode(1);
-    if (check_type == 1) Run_KLW_Module();
-    end_with(1);
+    // A model file that cannot be read must not pass for a recalculated
+    // position: the driver then answers 0 and says why on standard error.
+    end_with(check_type == 1 ? Run_KLW_Module() : 1);
   }
   start_interactive();
 }
