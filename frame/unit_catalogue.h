@@ -26,8 +26,9 @@ const Masonry_Unit_Row* Get_Masonry_Unit(int kind, int index);
 int Is_Approved_Masonry_Unit(int kind, int index);
 
 // 1 for the clay units (kind 0) whose walls count as walls of planar elements
-// under the German annex: rows 12..24, 26..36 and 39. The ranges beyond the
-// present 28 clay rows are kept on purpose: rows are stored by number.
+// under the German annex: the plan units PMz, PHLzA, PHLzB, PHLzE, PHLzT, PKMz
+// and the approved units Plan-T to S10 (rows 13 to 26); rows outside the
+// catalogue give 0.
 int Is_Flagged_Clay_Unit(int kind, int index);
 
 // Number of rows of a unit kind (28, 16, 5, 6, 7); 0 outside 0..4.

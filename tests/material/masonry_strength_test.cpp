@@ -156,6 +156,20 @@ TEST_F(AnnexStrength, RuleUnitsAreTheMappedLegacyRows) {
   for (const auto& m : mapped)
     EXPECT_STREQ(Get_Masonry_Unit(UNIT_CLAY, Map_Legacy_Clay_Row(m.legacy_row))->abbreviation,
                  m.abbreviation);
+  // The planar-element flag and the start class of an approved unit follow
+  // the same map: legacy rows 12 to 24, 26 to 36 and 39, and 17 to 22.
+  for (int row = 0; row < Get_Masonry_Unit_Count(UNIT_CLAY); ++row) {
+    bool flagged = false, from_class_6 = false;
+    for (int legacy = 0; legacy <= 39; ++legacy) {
+      if (Map_Legacy_Clay_Row(legacy) != row) continue;
+      flagged = (legacy >= 12 && legacy <= 24) || (legacy >= 26 && legacy <= 36) || legacy == 39;
+      from_class_6 = legacy >= 17 && legacy <= 22;
+    }
+    EXPECT_EQ(Is_Flagged_Clay_Unit(UNIT_CLAY, row), flagged ? 1 : 0) << row;
+    if (Is_Approved_Masonry_Unit(UNIT_CLAY, row)) {
+      EXPECT_EQ(Get_Approved_Unit_Default_Class(row), from_class_6 ? 2 : 3) << row;
+    }
+  }
   EXPECT_EQ(Map_Legacy_Clay_Row(26), -1);
   EXPECT_EQ(Map_Legacy_Clay_Row(-1), -1);
   // Rows the catalogue does not hold have no rule of their own.
