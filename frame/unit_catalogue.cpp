@@ -123,6 +123,8 @@ const Masonry_Unit_Row* Get_Masonry_Unit(int kind, int index) {
   return &current_row;
 }
 
+const Masonry_Unit_Row* Find_Masonry_Unit(int kind, int index) { return find_row(kind, index); }
+
 int Is_Approved_Masonry_Unit(int kind, int index) { return Get_Masonry_Unit(kind, index)->approved; }
 
 int Is_Flagged_Clay_Unit(int kind, int index) {

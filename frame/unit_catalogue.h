@@ -22,6 +22,11 @@ struct Masonry_Unit_Row {
 // abbreviation and standard, form 0 and approved 0.
 const Masonry_Unit_Row* Get_Masonry_Unit(int kind, int index);
 
+// The constant row itself, or null for a kind or row outside the catalogue;
+// leaves the current row of Get_Masonry_Unit alone, so that library code can
+// look rows up while a caller holds that pointer.
+const Masonry_Unit_Row* Find_Masonry_Unit(int kind, int index);
+
 // The row's approved flag; 0 for rows outside the catalogue.
 int Is_Approved_Masonry_Unit(int kind, int index);
 

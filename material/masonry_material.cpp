@@ -338,7 +338,7 @@ double Get_Approved_Unit_Strength(int catalogue_row, int sfk_index) {
   // Table row: the unit's position among the approved clay rows.
   int position = 0;
   for (int i = 0; i <= catalogue_row; ++i) {
-    const Masonry_Unit_Row* unit = Get_Masonry_Unit(UNIT_CLAY, i);
+    const Masonry_Unit_Row* unit = Find_Masonry_Unit(UNIT_CLAY, i);
     if (!unit) return 0.0;
     const bool approved = unit->approved != 0;
     if (i == catalogue_row && !approved) return 0.0;
@@ -349,7 +349,7 @@ double Get_Approved_Unit_Strength(int catalogue_row, int sfk_index) {
 }
 
 int Get_Approved_Unit_Default_Class(int catalogue_row) {
-  const Masonry_Unit_Row* unit = Get_Masonry_Unit(UNIT_CLAY, catalogue_row);
+  const Masonry_Unit_Row* unit = Find_Masonry_Unit(UNIT_CLAY, catalogue_row);
   if (unit)
     for (const char* abbreviation : kApprovedUnitsFromClass6)
       if (std::strcmp(unit->abbreviation, abbreviation) == 0) return 2;

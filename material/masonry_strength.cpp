@@ -79,8 +79,8 @@ constexpr Rule_Unit_Entry kRuleUnits[] = {
 
 Rule_Unit Find_Rule_Unit(int kind, int row) {
   if (row < 0 || !In_Range(kind, MASONRY_UNIT_KINDS)) return Rule_Unit::None;
-  const Masonry_Unit_Row* unit = Get_Masonry_Unit(kind, row);
-  if (!unit || unit->abbreviation[0] == '\0') return Rule_Unit::None;
+  const Masonry_Unit_Row* unit = Find_Masonry_Unit(kind, row);
+  if (!unit) return Rule_Unit::None;
   for (const Rule_Unit_Entry& e : kRuleUnits)
     if (e.kind == kind && std::strcmp(unit->abbreviation, e.abbreviation) == 0) return e.unit;
   return Rule_Unit::None;

@@ -172,6 +172,12 @@ TEST_F(AnnexStrength, RuleUnitsAreTheMappedLegacyRows) {
   }
   EXPECT_EQ(Map_Legacy_Clay_Row(26), -1);
   EXPECT_EQ(Map_Legacy_Clay_Row(-1), -1);
+  // Looking units up leaves a caller's current catalogue row alone.
+  const Masonry_Unit_Row* held = Get_Masonry_Unit(UNIT_CALCIUM_SILICATE, 7);
+  Use_Annex(1);
+  Strength(C8, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, ROW_HLZE);
+  Get_Approved_Unit_Strength(27, 3);
+  EXPECT_STREQ(held->abbreviation, "KS XL");
   // Rows the catalogue does not hold have no rule of their own.
   Use_Annex(1);
   EXPECT_NEAR(Strength(C8, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, 38),
