@@ -31,7 +31,7 @@ constexpr Strength_Class kStrengthClasses[MASONRY_STRENGTH_CLASSES] = {
 };
 
 // Mortar groups: f_m and the initial shear strength f_vk0 (DIN 1053-100
-// reduced value; DIN EN 1996-1-1/NA, NDP zu 3.6.2(3)).
+// reduced value; EN 1996-1-1, 3.6.2, with the values of the German annex).
 struct Mortar_Group {
   const char* name;
   double f_m, f_vk0_din, f_vk0_annex;
@@ -117,7 +117,7 @@ constexpr const char* kApprovedUnitsFromClass6[] = {"Plan-T", "T8/T9", "T10", "T
 
 bool Is_Other_Annex() { return masonry_annex_record && masonry_annex_record->variant == 0; }
 
-// Aerated concrete under the annex (DIN EN 1996-1-1/NA, NCI zu 3.6.2).
+// Calculated tensile strength of aerated-concrete units (DIN EN 1996-1-1/NA).
 double Aerated_Concrete_Tensile_Strength(double f_bk) {
   return 0.0656 * f_bk / (std::sqrt(0.04 * f_bk) + 0.7);
 }
@@ -220,8 +220,8 @@ int Complete_Masonry_Material(Masonry_Material* m) {
   if (m->k0 < 0.001) m->k0 = masonry_annex_record ? 1.0 : 1.25;
   if (m->gamma_m0 < 0.001) m->gamma_m0 = masonry_annex_record ? masonry_annex_record->gamma_m_persistent : 1.5;
   if (m->zeta < 0.001) m->zeta = Is_Other_Annex() ? 1.0 : 0.85;
-  m->gamma_m = m->k0 * m->gamma_m0;
-  m->f_d = m->gamma_m > 0.0 ? m->zeta * m->f_k / m->gamma_m : 0.0;
+  m->gamma_m = Get_Masonry_Partial_Factor(m->k0, m->gamma_m0);
+  m->f_d = Get_Masonry_Design_Strength(m->zeta, m->f_k, m->gamma_m);
   if (m->f_k == 0.0) return 1;
   // Without German tables the annex gives no modulus: such a material needs
   // free parameters, else the checks would divide by zero.
@@ -313,8 +313,14 @@ double Get_Masonry_Safety_Factor(int situation, double current) {
   return annex[situation];
 }
 
-// Reduction factor zeta of the design strength (DIN 1053-100; DIN EN
-// 1996-1-1/NA, NCI zu 6.1.2.1): 0.85 for persistent and transient situations.
+double Get_Masonry_Partial_Factor(double k0, double gamma_m0) { return k0 * gamma_m0; }
+
+double Get_Masonry_Design_Strength(double zeta, double f_k, double gamma_m) {
+  return gamma_m > 0.0 ? zeta * f_k / gamma_m : 0.0;
+}
+
+// Reduction factor zeta of the design strength for long-term loading (DIN
+// 1053-100; DIN EN 1996-1-1/NA): 0.85 for persistent and transient situations.
 double Get_Masonry_Reduction_Factor(int situation, double current) {
   if (!In_Range(situation, 3)) return current;
   return Is_Other_Annex() ? 1.0 : kZeta[situation];

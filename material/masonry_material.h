@@ -100,6 +100,10 @@ double Get_Masonry_Reduction_Factor(int situation, double current);
 double Get_Masonry_Unit_Weight(int density_index, int mortar_index);
 double Get_Masonry_Kind_Factor(int unit_kind);
 double Get_Basement_Wall_Min_Load(double thickness_mm, double fill_height_m);
+// gamma_M = k0 x gamma_M0 and f_d = zeta x f_k / gamma_M (0 for gamma_M not
+// above 0).
+double Get_Masonry_Partial_Factor(double k0, double gamma_m0);
+double Get_Masonry_Design_Strength(double zeta, double f_k, double gamma_m);
 
 // Approved clay units (catalogue rows with the approval flag, kind 0): f_k of
 // the unit for the strength classes "4" to "12"; 0 for other classes, rows

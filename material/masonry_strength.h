@@ -30,7 +30,7 @@ double Adjust_Masonry_Table_Strength(int sfk_index, int mortar_index, int unit_k
                                      double table_value, int unit_form);
 
 // K x f_b^alpha x f_m^beta, without the mortar term when beta is 0
-// (DIN EN 1996-1-1, 3.6.1.2, eq. (3.1) and (3.2)).
+// (EN 1996-1-1, 3.6.1.2, with K, alpha and beta of the German annex).
 double Annex_Masonry_Compressive_Strength(double k, double f_b, double alpha, double f_m,
                                           double beta);
 
