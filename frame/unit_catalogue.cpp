@@ -1,5 +1,7 @@
 #include "frame/unit_catalogue.h"
 
+#include <cstring>
+
 namespace {
 
 // The rows are constant; the char arrays make the compiler reject a text that
@@ -121,11 +123,23 @@ const Masonry_Unit_Row* Get_Masonry_Unit(int kind, int index) {
   return &current_row;
 }
 
+const Masonry_Unit_Row* Find_Masonry_Unit(int kind, int index) { return find_row(kind, index); }
+
 int Is_Approved_Masonry_Unit(int kind, int index) { return Get_Masonry_Unit(kind, index)->approved; }
 
 int Is_Flagged_Clay_Unit(int kind, int index) {
+  // The rule was written as row ranges of the catalogue before HLzE and PHLzB
+  // were added; it is held by the units' abbreviations so that each unit
+  // keeps its rule.
+  static const char* const planar_units[] = {"PMz",    "PHLzA", "PHLzB", "PHLzE", "PHLzT",
+                                             "PKMz",   "Plan-T", "T8/T9", "T10",  "T12",
+                                             "T14",    "T16",   "S9",    "S10"};
   if (kind != 0) return 0;
-  return (index >= 12 && index <= 24) || (index >= 26 && index <= 36) || index == 39;
+  const Masonry_Unit_Row* row = find_row(kind, index);
+  if (!row) return 0;
+  for (const char* abbreviation : planar_units)
+    if (std::strcmp(row->abbreviation, abbreviation) == 0) return 1;
+  return 0;
 }
 
 int Get_Masonry_Unit_Count(int kind) {

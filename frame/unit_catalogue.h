@@ -22,12 +22,18 @@ struct Masonry_Unit_Row {
 // abbreviation and standard, form 0 and approved 0.
 const Masonry_Unit_Row* Get_Masonry_Unit(int kind, int index);
 
+// The constant row itself, or null for a kind or row outside the catalogue;
+// leaves the current row of Get_Masonry_Unit alone, so that library code can
+// look rows up while a caller holds that pointer.
+const Masonry_Unit_Row* Find_Masonry_Unit(int kind, int index);
+
 // The row's approved flag; 0 for rows outside the catalogue.
 int Is_Approved_Masonry_Unit(int kind, int index);
 
 // 1 for the clay units (kind 0) whose walls count as walls of planar elements
-// under the German annex: rows 12..24, 26..36 and 39. The ranges beyond the
-// present 28 clay rows are kept on purpose: rows are stored by number.
+// under the German annex: the plan units PMz, PHLzA, PHLzB, PHLzE, PHLzT, PKMz
+// and the approved units Plan-T to S10 (rows 13 to 26); rows outside the
+// catalogue give 0.
 int Is_Flagged_Clay_Unit(int kind, int index);
 
 // Number of rows of a unit kind (28, 16, 5, 6, 7); 0 outside 0..4.

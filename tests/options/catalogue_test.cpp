@@ -64,9 +64,10 @@ TEST(UnitCatalogue, CountsKindNamesAndFlaggedClayUnits) {
   EXPECT_EQ(Get_Masonry_Unit_Count(5), 0);
   EXPECT_STREQ(Get_Masonry_Unit_Kind_Name(-1), "???");
 
-  // The rule's ranges reach beyond the 28 listed clay rows.
-  const struct { int index, flagged; } clay[] = {{-1, 0}, {11, 0}, {12, 1}, {24, 1}, {25, 0}, {26, 1},
-                                                {27, 1}, {36, 1}, {37, 0}, {38, 0}, {39, 1}, {40, 0}};
+  // The plan units and the approved units up to S10, held by abbreviation.
+  const struct { int index, flagged; } clay[] = {{-1, 0}, {4, 0},  {12, 0}, {13, 1}, {14, 1}, {15, 1},
+                                                {16, 1}, {18, 1}, {19, 1}, {26, 1}, {27, 0}, {28, 0},
+                                                {36, 0}, {39, 0}};
   for (const auto& c : clay) EXPECT_EQ(Is_Flagged_Clay_Unit(0, c.index), c.flagged) << c.index;
   EXPECT_EQ(Is_Flagged_Clay_Unit(1, 12), 0);
 }
