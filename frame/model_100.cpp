@@ -122,7 +122,10 @@ bool scan(std::FILE* file, int expected, const char* what, const char* format, .
   va_start(args, format);
   int n = std::vfscanf(file, format, args);
   va_end(args);
-  return n == expected || fail(what);
+  if (n == expected) return true;
+  char text[120];
+  std::snprintf(text, sizeof text, "%s fehlt oder ist nicht lesbar", what);
+  return fail(text);
 }
 
 bool count_ok(int count, const char* what) {

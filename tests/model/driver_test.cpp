@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -51,11 +52,11 @@ struct Folder {
 const fs::path kExamples = fs::path(TORVA_SOURCE_DIR) / "examples";
 
 // The program as the environment starts it for a refresh, in the folder.
-struct Run {
+struct Outcome {
   int code = -1;
   std::string err;
 };
-Run refresh(const Folder& folder) {
+Outcome refresh(const Folder& folder) {
   fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
   std::vector<std::string> pairs = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
                                     "TEMP=" + folder.path.string(),
@@ -73,7 +74,7 @@ Run refresh(const Folder& folder) {
   posix_spawn_file_actions_addchdir_np(&actions, folder.path.c_str());
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid;
-  Run run;
+  Outcome run;
   if (posix_spawn(&pid, KLW_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
@@ -91,7 +92,7 @@ TEST(RefreshRun, ShippedWallsAreReadAndEndWithOne) {
   for (const char* example : {"din_wall", "en_wall"}) {
     Folder folder;
     fs::copy_file(kExamples / example / "B12_07.INP", folder.path / "B12_07.INP");
-    Run run = refresh(folder);
+    Outcome run = refresh(folder);
     EXPECT_EQ(run.code, 1) << example << ": " << run.err;
     EXPECT_EQ(run.err, "") << example;
   }
@@ -117,7 +118,7 @@ TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
     Folder folder;
     put(folder.path / "B12_07.INP", c.text);
     put(folder.path / "B12_07.OLI", "listing of an older model");
-    Run run = refresh(folder);
+    Outcome run = refresh(folder);
     EXPECT_EQ(run.code, 0) << c.what;
     EXPECT_NE(run.err.find("B12_07.INP"), std::string::npos) << c.what << ": " << run.err;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.what << ": " << run.err;

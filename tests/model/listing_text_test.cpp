@@ -57,7 +57,7 @@ TEST(StripOliEscapes, TranslatesCp850ToCp1252) {
   EXPECT_EQ(text, "\xE4\xF6\xFC\xDF+-\xA6_\xA4\xB6\xA7 ");
   std::string escaped = "╬Hä";
   Strip_OLI_Escapes(escaped.data(), 1, 1);
-  EXPECT_EQ(escaped, "\xE4");
+  EXPECT_STREQ(escaped.c_str(), "\xE4");
 }
 
 TEST(WallResults, ResetClearsEveryPointAndRemark) {
