@@ -98,6 +98,13 @@ TEST(RefreshRun, ShippedWallsAreReadAndEndWithOne) {
   }
 }
 
+TEST(RefreshRun, MissingModelDesignsTheDefaultWall) {
+  Folder folder;
+  Outcome run = refresh(folder);
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_FALSE(fs::exists(folder.path / "B12_07.INP"));  // a refresh never saves
+}
+
 TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
   const std::string good = slurp(kExamples / "din_wall" / "B12_07.INP");
   std::string count_101 = good;
