@@ -13,6 +13,7 @@
 #include "frame/main_sheet.h"
 #include "frame/model_100.h"
 #include "frame/startup.h"
+#include "platform/kav_env.h"
 
 namespace {
 
@@ -69,15 +70,16 @@ std::FILE* open_new_file_beside(const char* path, char* name, std::size_t size) 
 
 int Save_Wall_Model_File(Wall_Model* model) {
   const char* work_path = Get_Work_File_Path(inp_file_name);
-  if (!work_path) return Show_Write_Error(), 1;
-  char path[300];
-  std::snprintf(path, sizeof path, "%s", work_path);
-  char temp_name[320];
+  char path[4096];
+  if (!work_path || !Map_Platform_Path(work_path, path, sizeof path)) return Show_Write_Error(), 1;
+  char temp_name[4096 + 8];
   std::FILE* file = open_new_file_beside(path, temp_name, sizeof temp_name);
   if (!file) return Show_Write_Error(), 1;
   bool written = Write_Wall_Model(file, model) == 0;
+  // On disk before it replaces the old model, so that a crash leaves one of them whole.
+  bool synced = written && fsync(fileno(file)) == 0;
   bool closed = std::fclose(file) == 0;
-  if (!written || !closed || std::rename(temp_name, path) != 0) {
+  if (!synced || !closed || std::rename(temp_name, path) != 0) {
     unlink(temp_name);
     Show_Write_Error();
     return 1;
