@@ -52,7 +52,7 @@ std::string OLI_Rendering_Path(const char* listing, const char* extension) {
   // Appended, not replaced: "_01.txt" could be taken for the position file
   // "_01.TXT" by the case-insensitive lookup of the file layer.
   char mapped[4096];
-  Map_Platform_Path(listing, mapped, sizeof mapped);
+  if (!Map_Platform_Path(listing, mapped, sizeof mapped)) return std::string();
   return std::string(mapped) + "." + extension;
 }
 
@@ -65,7 +65,7 @@ int Quick_OLI_Print(const char* listing, const char*) {
   if (!command || !*command) return 0;
   std::string program = command, file = pdf;
   char* argv[] = {program.data(), file.data(), nullptr};
-  return KAVSpawnv(program.c_str(), argv) == 0 ? 0 : 1;
+  return KAVSpawnv(0, program.c_str(), argv) == 0 ? 0 : 1;
 }
 
 int Quick_OLI_View(const char* listing, const char* component_id) {
