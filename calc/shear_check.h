@@ -20,8 +20,8 @@ int Check_Shear(Calc_Run* run);
 // ---- Formulas (pure functions)
 
 // Compressed thickness or length of a section cracked under the eccentricity
-// e: min(1.5 (h - 2 e), h) (DIN 1053-100 and DIN EN 1996-1-1/NA, rectangular
-// stress block over the uncracked part with the linear distribution).
+// e, with a linear stress distribution: min(3 (h / 2 - e), h) =
+// min(1.5 (h - 2 e), h) (DIN 1053-100; DIN EN 1996-1-1/NA NCI to 6.2).
 double Compute_Compressed_Extent(double h, double e);
 // Design compressive stress over the compressed area: N_Ed [kN] / A_c [m²]
 // in N/mm²; 0 without compression (N_Ed not above 0.001).

@@ -190,6 +190,7 @@ void Check_Wall_In_Plane_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Po
     // set (DIN 1053-100; EN 1996-1-1 3.6.2; DIN EN 1996-1-1/NA NDP to 3.6.2).
     double f_vk0 = rules->unmortared ? 0.5 * rules->f_vk0 : rules->f_vk0;
     double f_vk1 = Compute_Shear_Strength_Friction(f_vk0, 0.4, sigma_dd);
+    // Basic rules: the cap 0.065 f_bt (safe side of 0.065 f_b) as f_vk2.
     double f_vk2 = set == SHEAR_RULES_EC_BASIC
                        ? Compute_Shear_Strength_Cap(mat->f_bt, rules->unmortared)
                        : Compute_Shear_Strength_Unit_Tension(mat->f_bt, sigma_dd);

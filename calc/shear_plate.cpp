@@ -35,6 +35,7 @@ Plate_Strength plate_strength(const Calc_Run* run, const Shear_Rules* rules, dou
   s.f_vk = Compute_Shear_Strength_Friction(s.f_vk0, s.mu, sigma_dd);
   double f_vk = s.f_vk;
   if (rules->rule_set == SHEAR_RULES_EC_BASIC) {
+    // 0.065 f_bt in place of the standard's 0.065 f_b: on the safe side.
     s.cap = Compute_Shear_Strength_Cap(mat->f_bt, rules->unmortared);
     if (f_vk > s.cap) {
       f_vk = s.cap;

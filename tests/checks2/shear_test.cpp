@@ -261,4 +261,49 @@ TEST_F(Shear_Test, Tension_And_Points_Without_Shear) {
   EXPECT_EQ(R().status_flags & STATUS_TENSION, STATUS_TENSION);
 }
 
+// A DIN pillar 24 x 49 cm: the second direction follows the plate rules with
+// thickness and length exchanged. N 200, M_z 10 (e 0.05 m), V_z 8 kN:
+// l_c = min(1.5 (0.49 - 0.1), 0.49) = 0.49, A_c = 0.24 0.49 = 0.1176 m²,
+// s = 0.2 / 0.1176 = 1.7007, f_vk = 0.22 + 0.6 1.7007 = 1.2404, f_vd =
+// 0.8269, c = 1.5: V_Rd = 0.49 0.8269 0.24 / 1.5 1000 = 64.83 kN, U = 0.123.
+// The y-direction (M_y 2, V_y 5): d_c = 0.24, the same V_Rd, U = 0.077.
+TEST_F(Shear_Test, Din_Pillar_Second_Direction) {
+  Use_Din();
+  Use_Free_Strengths(5.0, 0.4, 0.22);
+  Set_Wall(1, 2.5, 0.49, 24.0, 1);
+  m->element_type = 1;
+  o->check_shear = 1;
+  o->shear_distribution_factor = -1.0;
+  o->shear_wall_under_wind = 0.0;
+  Add_Point(0, -200.0, 10.0, 8.0, 2.0, 5.0);
+  ASSERT_EQ(Run(), 0);
+  std::string block = Block(kShearHeading);
+  EXPECT_EQ(block.find(" ╬HBiegung um die y-Achse:\n LF 1: N╬\\Ed╬r = 200.00 kN  M╬\\Ed╬r = 2.00 kNm  "
+                       "V╬\\Ed╬r = 5.00 kN \n"),
+            block.find(" ╬HBiegung"))
+      << block;
+  EXPECT_NE(block.find(" ╬HBiegung um die z-Achse:\n"
+                       " LF 1: N╬\\Ed╬r = 200.00 kN  M╬\\Ed╬r = 10.00 kNm  V╬\\Ed╬r = 8.00 kN \n"
+                       " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.050 m\n"
+                       " Länge des überdrückten Querschnitts l╬\\c╬r = 1.5" DOT "(l╬\\w╬r-2" DOT
+                       "e) ¾ l╬\\w╬r  ê  l╬\\c╬r = 0.490 m\n"
+                       " Schubtragfähigkeitsbeitwert ║╬\\s╬r = l╬\\c╬r = 49.0 cm\n"
+                       " Fläche des überdrückten Querschnitts A╬\\c╬r = l╬\\c╬r" DOT "d╬\\w╬r = 0.118 m²\n"
+                       " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = 1.70 N/mm²\n"
+                       " Haftscherfestigkeit f╬\\vk0╬r = 0.22 N/mm² (Stoßfugen vermörtelt)\n"
+                       " charakteristische Schubfestigkeit f╬\\vk╬r = f╬\\vk0╬r+ã" DOT
+                       "╠╬\\Dd╬r = 1.24 N/mm²  mit  ã = 0.6\n"
+                       " Bemessungswert der Schubfestigkeit f╬\\vd╬r = f╬\\vk╬r/└╬\\M╬r = 0.83 N/mm²\n"
+                       " Faktor für die Schubspannungsverteilung c = 1.50\n"
+                       " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r" DOT "f╬\\vd╬r" DOT
+                       "d╬\\w╬r / c = 64.83 kN  >  V╬\\Ed╬r = 8.00 kN\n"
+                       " Querschnittsausnutzung U╬\\p╬r = V╬\\Ed╬r/V╬\\Rd╬r = 0.123 ¾ 1  ê  ╬Hok\n"),
+            std::string::npos)
+      << block;
+  EXPECT_NEAR(P(0).shear_vrd_inplane, 64.832, 1e-6);
+  EXPECT_NEAR(P(0).shear_u_inplane, 0.1233959, 1e-6);
+  EXPECT_NEAR(P(0).shear_length_inplane, 0.49, 1e-12);
+  EXPECT_NEAR(P(0).shear_u_perp, 0.0771224, 1e-6);
+}
+
 }  // namespace
