@@ -57,7 +57,7 @@ int CurOb_Application_Number(void) {
   return static_cast<int>(number);
 }
 
-int KAVSpawnv(const char* program, char* const argv[]) {
+int KAVSpawnv(int mode, const char* program, char* const argv[]) {
   if (!program) return -1;
   char mapped[4096];
   Map_Platform_Path(program, mapped, sizeof mapped);
@@ -65,10 +65,28 @@ int KAVSpawnv(const char* program, char* const argv[]) {
   pid_t pid = 0;
   if (posix_spawn(&pid, mapped, nullptr, nullptr, argv ? argv : fallback_argv, environ) != 0)
     return -1;
+  if (mode != 0) return static_cast<int>(pid);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int CheckKAVProcess(int process) {
+  if (process <= 0) return 1;
+  int status = 0;
+  pid_t r = waitpid(static_cast<pid_t>(process), &status, WNOHANG);
+  return r == 0 ? 0 : 1;
+}
+
+int ShowKAVProcessWindow(int, int) { return 0; }
+int FindKAVWindow(const char*, int) { return 0; }
+
+int KAVRemoveFile(const char* path, int) {
+  if (!path) return 0;
+  char mapped[4096];
+  Map_Platform_Path(path, mapped, sizeof mapped);
+  return std::remove(mapped) == 0 ? 1 : 0;
 }
 
 void KAVSleep(int milliseconds) {
@@ -104,12 +122,29 @@ int (*KAVGetCloseFct(void))(void) { return close_function; }
 void KAVSetFrameTitle(const char* title) { frame_title = title ? title : ""; }
 const char* KAVGetFrameTitle(void) { return frame_title.c_str(); }
 
+namespace {
+int (*clipboard_get)(char*, int) = nullptr;
+void (*clipboard_set)(const char*) = nullptr;
+}  // namespace
+
+void KAVSetClipboardHandlers(int (*get)(char*, int), void (*set)(const char*)) {
+  clipboard_get = get;
+  clipboard_set = set;
+}
+
 int KAVGetClipboardText(char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
+  if (clipboard_get) return clipboard_get(buffer, size);
   copy_bounded(buffer, static_cast<std::size_t>(size), clipboard_text);
   return static_cast<int>(std::strlen(buffer));
 }
-void KAVSetClipboardText(const char* text) { clipboard_text = text ? text : ""; }
+void KAVSetClipboardText(const char* text) {
+  if (clipboard_set) {
+    clipboard_set(text ? text : "");
+    return;
+  }
+  clipboard_text = text ? text : "";
+}
 
 // ---- directory search
 
@@ -128,11 +163,20 @@ void split_pattern(const char* path, std::string& folder, std::string& pattern) 
   }
 }
 
+// The last byte of the pattern field marks a search for folders only.
+bool is_folder(const DOS_Find_Record* record, const char* name) {
+  std::string path = std::string(record->folder) + "/" + name;
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 int next_match(DOS_Find_Record* record) {
   DIR* dir = static_cast<DIR*>(record->handle);
   if (!dir) return 1;
+  bool folders_only = record->pattern[sizeof record->pattern - 1] == 'D';
   while (dirent* entry = readdir(dir)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    if (folders_only && !is_folder(record, entry->d_name)) continue;
     // Windows patterns match without regard to case.
     if (fnmatch(record->pattern, entry->d_name, FNM_CASEFOLD) == 0) {
       copy_bounded(record->name, sizeof record->name, entry->d_name);
@@ -152,6 +196,20 @@ int DOSFindFirstFile(const char* path, DOS_Find_Record* record) {
   Map_Platform_Path(folder.c_str(), mapped, sizeof mapped);
   copy_bounded(record->folder, sizeof record->folder, mapped);
   copy_bounded(record->pattern, sizeof record->pattern, pattern);
+  record->handle = opendir(mapped);
+  return next_match(record);
+}
+
+int DOSFindFirstDirectory(const char* path, DOS_Find_Record* record) {
+  if (!record) return 1;
+  std::memset(record, 0, sizeof *record);
+  std::string folder, pattern;
+  split_pattern(path, folder, pattern);
+  char mapped[1024];
+  Map_Platform_Path(folder.c_str(), mapped, sizeof mapped);
+  copy_bounded(record->folder, sizeof record->folder, mapped);
+  copy_bounded(record->pattern, sizeof record->pattern - 1, pattern);
+  record->pattern[sizeof record->pattern - 1] = 'D';
   record->handle = opendir(mapped);
   return next_match(record);
 }

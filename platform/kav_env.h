@@ -14,9 +14,20 @@ const char* CurOb_Privat_Datapath(void);
 // Application number of the running module (KAV_APPLICATION, default 100).
 int CurOb_Application_Number(void);
 
-// Starts a program with an argument vector (never through a shell) and waits
-// for it; returns its exit status, or -1 when it could not be started.
-int KAVSpawnv(const char* program, char* const argv[]);
+// Starts a program with an argument vector (never through a shell). Mode 0
+// waits for it and gives its exit status; any other mode gives the process
+// number without waiting. -1 when it could not be started.
+int KAVSpawnv(int mode, const char* program, char* const argv[]);
+// 1 when the process started by KAVSpawnv has ended, else 0.
+int CheckKAVProcess(int process);
+// Brings the window of a process up; there is no window system of the
+// environment here, so nothing happens (0).
+int ShowKAVProcessWindow(int process, int mode);
+// 1 when a window of the environment with that title (the first count
+// characters compared) exists; the stand-in knows none (0).
+int FindKAVWindow(const char* title, int count);
+// Removes a file (through the path mapping); 1 when it was removed.
+int KAVRemoveFile(const char* path, int flag);
 void KAVSleep(int milliseconds);
 // Copies a file; returns non-zero on success. flag 0: overwrite.
 int KAVCopyFile(const char* from, const char* to, int flag);
@@ -29,9 +40,11 @@ int (*KAVGetCloseFct(void))(void);
 void KAVSetFrameTitle(const char* title);
 const char* KAVGetFrameTitle(void);
 
-// Clipboard.
+// Clipboard (code page 850 text).
 int KAVGetClipboardText(char* buffer, int size);
 void KAVSetClipboardText(const char* text);
+// The window library hands over the window's clipboard (null: our own).
+void KAVSetClipboardHandlers(int (*get)(char* buffer, int size), void (*set)(const char* text));
 
 // Directory search with a wildcard pattern ("*" and "?") in the last
 // component of the path. First field: the found name.
@@ -42,6 +55,7 @@ struct DOS_Find_Record {
   char folder[1024];
 };
 int DOSFindFirstFile(const char* path, DOS_Find_Record* record);  // 0 = found
+int DOSFindFirstDirectory(const char* path, DOS_Find_Record* record);  // folders only
 int DOSFindNext(DOS_Find_Record* record);                          // 0 = found
 void DOSFindClose(DOS_Find_Record* record);
 
