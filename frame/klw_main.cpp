@@ -1,2 +1,4 @@
 // Entry of the masonry module; the start-up itself lives in frame/startup.
-int main() { return 0; }
+#include "frame/startup.h"
+
+int main(int argc, char** argv) { Run_Startup(argc, argv); }

@@ -57,35 +57,36 @@ int CurOb_Application_Number(void) {
   return static_cast<int>(number);
 }
 
-int KAVSpawnv(int mode, const char* program, char* const argv[]) {
+std::intptr_t KAVSpawnv(int mode, const char* program, char* const argv[]) {
   if (!program) return -1;
   char mapped[4096];
-  Map_Platform_Path(program, mapped, sizeof mapped);
+  if (!Map_Platform_Path(program, mapped, sizeof mapped)) return -1;
   char* fallback_argv[] = {mapped, nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, mapped, nullptr, nullptr, argv ? argv : fallback_argv, environ) != 0)
     return -1;
-  if (mode != 0) return static_cast<int>(pid);
+  if (mode != 0) return pid;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int CheckKAVProcess(int process) {
-  if (process <= 0) return 1;
+int CheckKAVProcess(std::intptr_t process) {
+  if (process <= 0) return 0;
   int status = 0;
-  pid_t r = waitpid(static_cast<pid_t>(process), &status, WNOHANG);
-  return r == 0 ? 0 : 1;
+  pid_t done = waitpid(static_cast<pid_t>(process), &status, WNOHANG);
+  return done == 0 ? 1 : 0;
 }
 
-int ShowKAVProcessWindow(int, int) { return 0; }
+void ShowKAVProcessWindow(std::intptr_t, int) {}
+
 int FindKAVWindow(const char*, int) { return 0; }
 
 int KAVRemoveFile(const char* path, int) {
   if (!path) return 0;
   char mapped[4096];
-  Map_Platform_Path(path, mapped, sizeof mapped);
+  if (!Map_Platform_Path(path, mapped, sizeof mapped)) return 0;
   return std::remove(mapped) == 0 ? 1 : 0;
 }
 
@@ -93,11 +94,20 @@ void KAVSleep(int milliseconds) {
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-int KAVCopyFile(const char* from, const char* to, int) {
+int KAVCopyFile(const char* from, const char* to, int flag) {
   if (!from || !to) return 0;
-  std::FILE* in = KAV_fopen(from, "rb");
+  char source[4096], target[4096];
+  if (!Map_Platform_Path(from, source, sizeof source) || !Map_Platform_Path(to, target, sizeof target))
+    return 0;
+  struct stat from_info, to_info;
+  if (stat(source, &from_info) != 0) return 0;
+  if (stat(target, &to_info) == 0) {
+    if (flag != 0) return 0;
+    if (from_info.st_dev == to_info.st_dev && from_info.st_ino == to_info.st_ino) return 0;
+  }
+  std::FILE* in = std::fopen(source, "rb");
   if (!in) return 0;
-  std::FILE* out = KAV_fopen(to, "wb");
+  std::FILE* out = std::fopen(target, "wb");
   if (!out) {
     std::fclose(in);
     return 0;
@@ -117,6 +127,7 @@ int KAVCopyFile(const char* from, const char* to, int) {
 }
 
 void KAVSetStdioFctPtr(const void* table) { registered_stdio_table = table; }
+const void* KAVGetStdioFctPtr(void) { return registered_stdio_table; }
 void KAVSetCloseFct(int (*callback)(void)) { close_function = callback; }
 int (*KAVGetCloseFct(void))(void) { return close_function; }
 void KAVSetFrameTitle(const char* title) { frame_title = title ? title : ""; }
@@ -192,8 +203,10 @@ int DOSFindFirstFile(const char* path, DOS_Find_Record* record) {
   std::memset(record, 0, sizeof *record);
   std::string folder, pattern;
   split_pattern(path, folder, pattern);
-  char mapped[1024];
-  Map_Platform_Path(folder.c_str(), mapped, sizeof mapped);
+  // A cut pattern or folder would search for other files.
+  if (pattern.size() >= sizeof record->pattern) return 1;
+  char mapped[sizeof record->folder];
+  if (!Map_Platform_Path(folder.c_str(), mapped, sizeof mapped)) return 1;
   copy_bounded(record->folder, sizeof record->folder, mapped);
   copy_bounded(record->pattern, sizeof record->pattern, pattern);
   record->handle = opendir(mapped);
@@ -205,8 +218,9 @@ int DOSFindFirstDirectory(const char* path, DOS_Find_Record* record) {
   std::memset(record, 0, sizeof *record);
   std::string folder, pattern;
   split_pattern(path, folder, pattern);
-  char mapped[1024];
-  Map_Platform_Path(folder.c_str(), mapped, sizeof mapped);
+  if (pattern.size() >= sizeof record->pattern - 1) return 1;
+  char mapped[sizeof record->folder];
+  if (!Map_Platform_Path(folder.c_str(), mapped, sizeof mapped)) return 1;
   copy_bounded(record->folder, sizeof record->folder, mapped);
   copy_bounded(record->pattern, sizeof record->pattern - 1, pattern);
   record->pattern[sizeof record->pattern - 1] = 'D';
@@ -226,7 +240,7 @@ void DOSFindClose(DOS_Find_Record* record) {
 // ---- path mapping
 
 char* Map_Platform_Path(const char* path, char* out, std::size_t size) {
-  if (!out || size == 0) return out;
+  if (!out || size == 0) return nullptr;
   std::string p = path ? path : "";
   for (char& c : p)
     if (c == '\\') c = '/';
@@ -245,6 +259,10 @@ char* Map_Platform_Path(const char* path, char* out, std::size_t size) {
       closedir(dir);
     }
   }
+  if (p.size() >= size) {
+    out[0] = '\0';
+    return nullptr;
+  }
   copy_bounded(out, size, p);
   return out;
 }
@@ -252,6 +270,6 @@ char* Map_Platform_Path(const char* path, char* out, std::size_t size) {
 std::FILE* KAV_fopen(const char* path, const char* mode) {
   if (!path || !mode) return nullptr;
   char mapped[4096];
-  Map_Platform_Path(path, mapped, sizeof mapped);
+  if (!Map_Platform_Path(path, mapped, sizeof mapped)) return nullptr;
   return std::fopen(mapped, mode);
 }

@@ -2,6 +2,7 @@
 // They read the process environment; see the notes in kav_env.cpp.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 // Value of an environment variable, or null.
@@ -14,26 +15,30 @@ const char* CurOb_Privat_Datapath(void);
 // Application number of the running module (KAV_APPLICATION, default 100).
 int CurOb_Application_Number(void);
 
-// Starts a program with an argument vector (never through a shell). Mode 0
-// waits for it and gives its exit status; any other mode gives the process
-// number without waiting. -1 when it could not be started.
-int KAVSpawnv(int mode, const char* program, char* const argv[]);
-// 1 when the process started by KAVSpawnv has ended, else 0.
-int CheckKAVProcess(int process);
-// Brings the window of a process up; there is no window system of the
-// environment here, so nothing happens (0).
-int ShowKAVProcessWindow(int process, int mode);
+// Starts a program with an argument vector (never through a shell; argv null:
+// the program alone). Mode 0 waits and returns the program's exit status;
+// any other mode returns the process at once (its id). -1 when it could not
+// be started.
+std::intptr_t KAVSpawnv(int mode, const char* program, char* const argv[]);
+// 1 while a process started without waiting still runs, else 0 (an ended
+// process is reaped).
+int CheckKAVProcess(std::intptr_t process);
+// Brings the window of a started process to the front (no windows here).
+void ShowKAVProcessWindow(std::intptr_t process, int how);
 // 1 when a window of the environment with that title (the first count
 // characters compared) exists; the stand-in knows none (0).
 int FindKAVWindow(const char* title, int count);
 // Removes a file (through the path mapping); 1 when it was removed.
 int KAVRemoveFile(const char* path, int flag);
 void KAVSleep(int milliseconds);
-// Copies a file; returns non-zero on success. flag 0: overwrite.
+// Copies a file; returns non-zero on success. flag 0 overwrites the target,
+// any other flag leaves an existing target alone and fails. A file is never
+// copied onto itself (that would empty it).
 int KAVCopyFile(const char* from, const char* to, int flag);
 
 // The program hands its stdio functions to the libraries.
 void KAVSetStdioFctPtr(const void* table);
+const void* KAVGetStdioFctPtr(void);
 // Close request of the frame: the callback answers 0 to keep running.
 void KAVSetCloseFct(int (*callback)(void));
 int (*KAVGetCloseFct(void))(void);
@@ -61,7 +66,8 @@ void DOSFindClose(DOS_Find_Record* record);
 
 // Path mapping for every file the program opens: "\\" becomes "/", and when
 // the file does not exist its last component is matched without regard to
-// case. Writes into out (size bytes); returns out.
+// case. Writes into out (size bytes); returns out, or null (out empty) when
+// the mapped path does not fit: a cut path would name another file.
 char* Map_Platform_Path(const char* path, char* out, std::size_t size);
 // fopen through the path mapping; the entry of the stdio table.
 std::FILE* KAV_fopen(const char* path, const char* mode);

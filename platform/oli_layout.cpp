@@ -2,21 +2,20 @@
 // table of directives lives in platform/oli_directives.md.
 #include "platform/kav_oli.h"
 
-#include <clocale>
+#include <charconv>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// Reals in directives are written in the C locale whatever the process uses.
-std::string real_text(double value) {
+// Reals in directives: the shortest text that reads back as the same float,
+// always with a point, whatever locale the process uses.
+std::string real_text(float value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.4g", value);
-  // %g may give "1e+01" for large values; the lengths here are small.
-  std::string text(buffer);
-  for (char& c : text)
-    if (c == ',') c = '.';
-  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (error != std::errc()) return "0.0";
+  std::string text(buffer, end);
+  if (text.find_first_of(".en") == std::string::npos) text += ".0";
   return text;
 }
 

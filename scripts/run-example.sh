@@ -3,10 +3,11 @@
 # with "-refresh"; the listing is written beside the model and shown as text.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+example=${1:-din_wall}
+if [ ! -d examples/"$example" ]; then echo "no example '$example' in examples/" >&2; exit 2; fi
 scripts/setup.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "$(nproc)" --target klw_100
-example=${1:-din_wall}
+cmake --build build/release -j "${JOBS:-$(nproc)}" --target klw_100
 work=build/example-run/$example
 rm -rf "$work" && mkdir -p "$work"
 cp -r examples/"$example"/. "$work"/

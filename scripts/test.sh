@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 for variant in release asan; do
   dir=build/$variant
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -156,7 +156,7 @@ const Art ascii_art[] = {
     {0xF6, ".....|..#..|.....|#####|.....|..#..|....."},    // division
     {0xF7, ".....|.....|.....|.....|.....|.....|.....|..#..|.##.."},  // cedilla
     {0xF8, ".##..|#..#.|#..#.|.##.."},                      // degree
-    {0xF9, ".#.#."},                                        // diaeresis
+    {0xF9, "#...#"},                                        // diaeresis
     {0xFA, ".....|.....|.....|..#..|....."},                // middle dot
     {0xFB, "..#..|.##..|..#..|.###."},                      // superscript 1
     {0xFC, "###..|..#..|.##..|..#..|###.."},                // superscript 3
@@ -230,7 +230,7 @@ void put_accent(unsigned char* g, char accent, bool capital) {
   // small letters (whose body begins at row 5).
   int r = capital ? 1 : 3;
   switch (accent) {
-    case 'u': put_art(g, ".#.#.", r + 1); break;
+    case 'u': put_art(g, "#...#", r); break;
     case 'a': put_art(g, "...#.|..#..", r); break;
     case 'g': put_art(g, ".#...|..#..", r); break;
     case 'c': put_art(g, "..#..|.#.#.", r); break;

@@ -107,7 +107,7 @@ bool exists(const std::string& path) {
 // The folders in which pictures are looked for after the name itself.
 std::string find_picture(const char* name) {
   char mapped[4096];
-  Map_Platform_Path(name, mapped, sizeof mapped);
+  if (!Map_Platform_Path(name, mapped, sizeof mapped)) return "";
   if (exists(mapped)) return mapped;
   if (mapped[0] == '/') return "";
   std::vector<std::string> folders;
@@ -126,8 +126,7 @@ std::string find_picture(const char* name) {
   if (const char* p = std::getenv("DATA")) folders.push_back(p);
   for (const std::string& folder : folders) {
     std::string candidate = folder + "/" + name;
-    Map_Platform_Path(candidate.c_str(), mapped, sizeof mapped);
-    if (exists(mapped)) return mapped;
+    if (Map_Platform_Path(candidate.c_str(), mapped, sizeof mapped) && exists(mapped)) return mapped;
   }
   return "";
 }

@@ -1,0 +1,304 @@
+// Work-directory files and temporary files.
+#include "common/work_files.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/kav_env.h"
+
+namespace {
+
+char work_file_prefix[WORK_PATH_MAX + 1];
+int work_file_prefix_length = 0;
+char work_directory[WORK_PATH_MAX + 1];
+
+struct Temp_File_Slot {
+  std::FILE* file;
+  char name[4096];  // the whole path, however long TEMP is
+};
+Temp_File_Slot temp_files[TEMP_FILE_SLOTS];
+
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+void copy_bounded(char* out, std::size_t size, const char* text) {
+  std::size_t n = 0;
+  while (text && text[n] && n < size - 1) {
+    out[n] = text[n];
+    ++n;
+  }
+  out[n] = '\0';
+}
+
+// prefix + name, or false when longer than WORK_PATH_MAX.
+bool prefixed(const char* name, std::string& path) {
+  path.assign(work_file_prefix);
+  if (name) path.append(name);
+  return path.size() <= static_cast<std::size_t>(WORK_PATH_MAX);
+}
+
+// Path as the file system sees it (folder separators, case of data files).
+std::string mapped(const std::string& path) {
+  char out[4096];
+  Map_Platform_Path(path.c_str(), out, sizeof out);
+  return out;
+}
+
+// Exclusive creation of a new file in TEMP; returns its descriptor (-1 on
+// failure) and its name.
+int create_temp_file(std::string& name) {
+  const char* temp = KAVGetEnv("TEMP");
+  std::string folder = (temp && *temp) ? mapped(temp) : std::string("/tmp");
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  std::string pattern = folder + "/KAVXXXXXX";
+  std::string writable(pattern);
+  int fd = mkstemp(writable.data());
+  if (fd < 0) return -1;
+  name = writable;
+  return fd;
+}
+
+bool skip_c_space(const char*& p) {
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r') ++p;
+  return *p != '\0';
+}
+
+}  // namespace
+
+// ---- prefix and paths
+
+const char* Set_Work_File_Prefix(const char* text) {
+  copy_bounded(work_file_prefix, sizeof work_file_prefix, text);
+  work_file_prefix_length = static_cast<int>(std::strlen(work_file_prefix));
+  const char* last_separator = nullptr;
+  for (const char* p = work_file_prefix; *p; ++p)
+    if (is_separator(*p)) last_separator = p;
+  const char* last_colon = std::strrchr(work_file_prefix, ':');
+  if (last_separator) {
+    // A prefix in the root folder keeps the root as its directory.
+    std::size_t n = last_separator == work_file_prefix ? 1 : last_separator - work_file_prefix;
+    std::memcpy(work_directory, work_file_prefix, n);
+    work_directory[n] = '\0';
+  } else if (last_colon) {
+    std::size_t n = last_colon - work_file_prefix + 1;
+    std::memcpy(work_directory, work_file_prefix, n);
+    work_directory[n] = '\0';
+  } else {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) && std::strlen(cwd) <= static_cast<std::size_t>(WORK_PATH_MAX))
+      std::strcpy(work_directory, cwd);
+    else
+      work_directory[0] = '\0';
+  }
+  return work_file_prefix;
+}
+
+const char* Get_Work_File_Prefix(void) { return work_file_prefix; }
+const char* Get_Work_Directory(void) { return work_directory; }
+
+char* Build_Work_File_Path(char* buffer, const char* name, int size) {
+  if (!buffer || size <= 0) return nullptr;
+  std::string path;
+  bool fits = prefixed(name, path);
+  copy_bounded(buffer, static_cast<std::size_t>(size), path.c_str());
+  if (!fits || path.size() > static_cast<std::size_t>(size - 1)) return nullptr;
+  return buffer;
+}
+
+char* Get_Work_File_Path(const char* name) {
+  static char path[WORK_PATH_MAX + 1];
+  return Build_Work_File_Path(path, name, sizeof path);
+}
+
+std::FILE* Open_Work_File(const char* name, const char* mode) {
+  std::string path;
+  if (!mode || !prefixed(name, path)) return nullptr;
+  return KAV_fopen(path.c_str(), mode);
+}
+
+int Work_File_Exists(const char* name) {
+  std::string path;
+  if (!prefixed(name, path)) return 0;
+  return access(mapped(path).c_str(), F_OK) == 0 ? 1 : 0;
+}
+
+int Remove_Work_File(const char* name) {
+  std::string path;
+  if (!prefixed(name, path)) return 1;
+  return std::remove(mapped(path).c_str()) == 0 ? 0 : 1;
+}
+
+int Rename_Work_File(const char* old_name, const char* new_name) {
+  std::string from, to;
+  if (!prefixed(old_name, from) || !prefixed(new_name, to)) return 0;
+  return std::rename(mapped(from).c_str(), mapped(to).c_str()) == 0 ? 1 : 0;
+}
+
+int Copy_Work_File(const char* from, const char* to, int flag) {
+  std::string source, target;
+  if (!prefixed(from, source) || !prefixed(to, target)) return 0;
+  return KAVCopyFile(source.c_str(), target.c_str(), flag) != 0 ? 1 : 0;
+}
+
+int Remove_Work_Files_Matching(const char* pattern) {
+  std::string path;
+  if (!prefixed(pattern, path)) return -1;
+  std::size_t name_start = 0;
+  std::size_t separator = path.find_last_of("\\/");
+  if (separator != std::string::npos)
+    name_start = separator + 1;
+  else if (std::size_t colon = path.find(':'); colon != std::string::npos)
+    name_start = colon + 1;
+  // The prefix is a component id from outside: its own characters are never
+  // wildcards, so a found name must begin with them literally.
+  std::string own_name;
+  if (static_cast<std::size_t>(work_file_prefix_length) > name_start)
+    own_name.assign(work_file_prefix + name_start);
+  int count = 0;
+  DOS_Find_Record record;
+  int found = DOSFindFirstFile(path.c_str(), &record);
+  while (found == 0) {
+    if (strncasecmp(record.name, own_name.c_str(), own_name.size()) == 0) {
+      std::string file = path.substr(0, name_start) + record.name;
+      std::string full = mapped(file);
+      if (!full.empty() && full[0] != '/') {
+        char cwd[4096];
+        full = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + full : std::string();
+      }
+      if (!full.empty() && full.size() <= static_cast<std::size_t>(WORK_PATH_MAX)) {
+        std::remove(full.c_str());
+        ++count;
+      }
+    }
+    found = DOSFindNext(&record);
+  }
+  DOSFindClose(&record);
+  return count;
+}
+
+// ---- temporary files
+
+char* Make_Temp_File_Name(char* buffer, int size) {
+  if (!buffer || size <= 0) return nullptr;
+  std::string name;
+  int fd = create_temp_file(name);
+  if (fd < 0) return nullptr;
+  close(fd);
+  if (name.size() > static_cast<std::size_t>(size - 1)) {
+    unlink(name.c_str());
+    buffer[0] = '\0';
+    return nullptr;
+  }
+  std::memcpy(buffer, name.c_str(), name.size() + 1);
+  return buffer;
+}
+
+std::FILE* Open_Temp_File(const char* mode) {
+  if (!mode) return nullptr;
+  Temp_File_Slot* slot = nullptr;
+  for (Temp_File_Slot& s : temp_files)
+    if (!s.file) {
+      slot = &s;
+      break;
+    }
+  if (!slot) return nullptr;
+  std::string name;
+  int fd = create_temp_file(name);
+  if (fd < 0) return nullptr;
+  if (name.size() >= sizeof slot->name) {
+    close(fd);
+    unlink(name.c_str());
+    return nullptr;
+  }
+  std::FILE* file = fdopen(fd, mode);
+  if (!file) {
+    close(fd);
+    unlink(name.c_str());
+    return nullptr;
+  }
+  slot->file = file;
+  std::strcpy(slot->name, name.c_str());
+  return file;
+}
+
+int Close_Temp_File(std::FILE* file) {
+  if (!file) return 0;
+  for (Temp_File_Slot& slot : temp_files)
+    if (slot.file == file) {
+      int closed = std::fclose(file);
+      slot.file = nullptr;
+      std::remove(slot.name);
+      slot.name[0] = '\0';
+      return closed == 0 ? 1 : 0;
+    }
+  return 0;
+}
+
+// ---- number lists
+
+int Read_Real_Line(std::FILE* file, double* values, int count) {
+  char line[200];
+  if (!file || !std::fgets(line, sizeof line, file)) {
+    for (int i = 0; values && i < count; ++i) values[i] = 0.0;
+    return 0;
+  }
+  if (count <= 0 || !values) return 1;
+  int n = 0;
+  const char* p = line;
+  while (n < count && skip_c_space(p)) {
+    char* end = nullptr;
+    double value = std::strtod(p, &end);
+    if (end == p) break;
+    values[n++] = value;
+    p = end;
+  }
+  for (; n < count; ++n) values[n] = 0.0;
+  return 1;
+}
+
+int Read_Int_Line(std::FILE* file, int* values, int count) {
+  char line[200];
+  if (!file || !std::fgets(line, sizeof line, file)) {
+    for (int i = 0; values && i < count; ++i) values[i] = 0;
+    return 0;
+  }
+  if (count <= 0 || !values) return 1;
+  int n = 0;
+  const char* p = line;
+  while (n < count && skip_c_space(p)) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(p, &end, 0);
+    // A number beyond an int is not a readable value.
+    if (end == p || errno == ERANGE || value > INT_MAX || value < INT_MIN) break;
+    values[n++] = static_cast<int>(value);
+    p = end;
+  }
+  for (; n < count; ++n) values[n] = 0;
+  return 1;
+}
+
+int Read_Reals(std::FILE* file, double* values, int count) {
+  if (!file || !values || count <= 0) return 0;
+  int n = 0;
+  while (n < count && std::fscanf(file, " %lf", &values[n]) == 1) ++n;
+  for (int i = n; i < count; ++i) values[i] = 0.0;
+  return n;
+}
+
+int Read_Ints(std::FILE* file, int* values, int count) {
+  if (!file || !values || count <= 0) return 0;
+  int n = 0;
+  long value = 0;
+  while (n < count && std::fscanf(file, " %li", &value) == 1) {
+    if (value > INT_MAX || value < INT_MIN) break;
+    values[n++] = static_cast<int>(value);
+  }
+  for (int i = n; i < count; ++i) values[i] = 0;
+  return n;
+}

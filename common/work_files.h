@@ -1,0 +1,52 @@
+// Work-directory files: every work file of a component is named by its
+// prefix (the component id, possibly with a folder in front) followed
+// directly by a short name such as "_07.INP". Also temporary files in the
+// environment's TEMP folder and readers of number lists.
+#pragma once
+#include <cstdio>
+
+constexpr int WORK_PATH_MAX = 260;   // longest prefix and longest prefixed path
+constexpr int TEMP_FILE_SLOTS = 5;   // temporary files open at once
+
+// Stores the first 260 characters of text (null: empty) and derives the work
+// directory: the prefix before its last folder separator, else up to and
+// including its last colon, else the current directory. Returns the prefix.
+const char* Set_Work_File_Prefix(const char* text);
+const char* Get_Work_File_Prefix(void);
+const char* Get_Work_Directory(void);
+
+// prefix + name into buffer; null when it does not fit in size-1 characters
+// or exceeds 260 (the buffer then holds what fitted).
+char* Build_Work_File_Path(char* buffer, const char* name, int size);
+// prefix + name in a static buffer (next call overwrites), or null.
+char* Get_Work_File_Path(const char* name);
+std::FILE* Open_Work_File(const char* name, const char* mode);
+int Work_File_Exists(const char* name);    // 1 exists, 0 not
+int Remove_Work_File(const char* name);    // 0 removed, 1 not
+int Rename_Work_File(const char* old_name, const char* new_name);  // 1 done, 0 not
+int Copy_Work_File(const char* from, const char* to, int flag);     // 1 done, 0 not
+// Removes every file matching prefix + pattern ("*", "?"); only files whose
+// name begins with the prefix's own name are touched. Returns the count, or
+// -1 when the path is too long.
+int Remove_Work_Files_Matching(const char* pattern);
+
+// Creates a new empty file with a unique name in TEMP (exclusively, so no
+// other process can take the name) and writes its name into buffer. The
+// caller owns the file and removes it. Null when no file could be made or
+// the name does not fit.
+char* Make_Temp_File_Name(char* buffer, int size);
+// A new temporary file, opened with mode, in the first free of 5 slots;
+// null when all are in use or no file could be made.
+std::FILE* Open_Temp_File(const char* mode);
+// Closes a file of the table, frees its slot and removes the file; 1 when
+// the close succeeded, 0 otherwise or when the file is not in the table.
+int Close_Temp_File(std::FILE* file);
+
+// One line (at most 199 characters) of up to count numbers; values not read
+// become 0. 0 when there is no line, else 1.
+int Read_Real_Line(std::FILE* file, double* values, int count);
+int Read_Int_Line(std::FILE* file, int* values, int count);  // decimal, 0x hex, 0 octal
+// Up to count numbers across lines; values not read become 0. Returns the
+// number read.
+int Read_Reals(std::FILE* file, double* values, int count);
+int Read_Ints(std::FILE* file, int* values, int count);

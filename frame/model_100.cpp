@@ -1,0 +1,318 @@
+#include "frame/model_100.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "calc/calc_print.h"
+#include "common/memory.h"
+#include "common/text_tools.h"
+#include "frame/startup.h"
+#include "material/masonry_material.h"
+#include "nad/nad_active.h"
+
+Wall_Model wall_model;
+
+namespace {
+
+char read_failure[160];
+
+int norm_id_of(const Wall_Model* model) { return model->standard == 1 ? 22 : 9; }
+
+void clear_points(Design_Point* points) {
+  for (int i = 0; i < kMaxDesignPoints; ++i) points[i] = Design_Point{};
+}
+
+// ---- writing
+
+// The stream's error indicator is sticky, so checking it after every write
+// also catches a failure inside the options or national-annex block writers.
+bool put(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+bool put(std::FILE* file, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = std::vfprintf(file, format, args);
+  va_end(args);
+  return n >= 0 && !std::ferror(file);
+}
+
+// A "\r" in front of a line break is no part of the text (files written on
+// Windows); it is neither counted nor written.
+bool is_dropped_cr(const char* p) { return p[0] == '\r' && p[1] == '\n'; }
+
+int remarks_length(const char* text) {
+  if (!text) return 0;
+  int n = 0;
+  for (const char* p = text; *p; ++p)
+    if (!is_dropped_cr(p)) ++n;
+  return n;
+}
+
+bool put_remarks(std::FILE* file, const char* text) {
+  if (std::fputc(' ', file) == EOF) return false;
+  for (const char* p = text; *p; ++p) {
+    if (is_dropped_cr(p)) continue;
+    if (std::fputc(*p == ' ' ? '~' : *p, file) == EOF) return false;
+  }
+  return !std::ferror(file);
+}
+
+bool put_point(std::FILE* file, const Design_Point& p, const char* end) {
+  return put(file, " %lf %lf %lf %lf %lf%s", p.normal_force, p.moment_in_plane, p.shear_in_plane,
+             p.moment_perpendicular, p.shear_perpendicular, end);
+}
+
+bool write_items(std::FILE* file, Wall_Model* model) {
+  const Print_Control_Settings& pc = model->print_control;
+  if (!put(file, " %d\n", kWallModelFormatVersion)) return false;
+  if (!put(file, " %d %lf %lf %lf", model->support, model->height, model->length, model->thickness))
+    return false;
+  if (!put(file, " %d\n", model->element_type)) return false;
+  if (!put(file, " %d %d %d %lf", model->uls_count, model->sls_rare_count, model->sls_frequent_count,
+           model->bearing_plate_load))
+    return false;
+  if (!put(file, " %lf %lf", model->tension_force_z, model->moment_z)) return false;
+  if (!put(file, " %lf", model->moment_x)) return false;
+  if (!put(file, " %d\n", model->loads_as_resultants)) return false;
+  for (int i = 0; i < model->uls_count; ++i) {
+    if (!put_point(file, model->uls_points[i], "")) return false;
+    if (!put(file, " %lf\n", 0.0)) return false;  // reserved
+    if (!put(file, " %d\n", model->uls_points[i].position)) return false;
+  }
+  for (int i = 0; i < model->sls_rare_count; ++i) {
+    if (!put_point(file, model->sls_rare_points[i], "\n")) return false;
+    if (!put(file, " %d\n", model->sls_rare_points[i].position)) return false;
+  }
+  for (int i = 0; i < model->sls_frequent_count; ++i) {
+    if (!put_point(file, model->sls_frequent_points[i], "\n")) return false;
+    if (!put(file, " %d\n", model->sls_frequent_points[i].position)) return false;
+  }
+  if (!put(file, " %d\n", model->standard)) return false;
+  // The options writer normalises the record; it must do so for the code of
+  // this model, or it would drop what only EN 1996 allows (bonded masonry).
+  Set_Options_Norm_Id(norm_id_of(model));
+  Write_Masonry_Options(model->options, 0, file);
+  if (std::ferror(file)) return false;
+  if (!put(file, " %d %d %d %d %d %d\n", pc.wall_dimensions, pc.material_data, pc.design_values,
+           pc.check_parameters, pc.results_mode, pc.with_information))
+    return false;
+  if (!put(file, " %d %d", pc.at_head, pc.at_foot)) return false;
+  if (!put(file, " %d", pc.direction_selector)) return false;
+  if (!put(file, " %d", pc.at_middle)) return false;
+  if (!put(file, " %d %d\n", pc.regulations, pc.annex_parameters)) return false;
+  Write_Active_NAD_Name(file);
+  if (std::ferror(file)) return false;
+  int n = remarks_length(model->remarks);
+  if (!put(file, " %d", n)) return false;
+  if (n > 0 && !put_remarks(file, model->remarks)) return false;
+  if (!put(file, "\n")) return false;
+  return std::fflush(file) == 0;
+}
+
+// ---- reading
+
+bool fail(const char* what) {
+  std::snprintf(read_failure, sizeof read_failure, "Lesefehler: %s", what);
+  return false;
+}
+
+bool scan(std::FILE* file, int expected, const char* what, const char* format, ...)
+    __attribute__((format(scanf, 4, 5)));
+bool scan(std::FILE* file, int expected, const char* what, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = std::vfscanf(file, format, args);
+  va_end(args);
+  if (n == expected) return true;
+  char text[120];
+  std::snprintf(text, sizeof text, "%s fehlt oder ist nicht lesbar", what);
+  return fail(text);
+}
+
+bool count_ok(int count, const char* what) {
+  if (count >= 0 && count <= kMaxDesignPoints) return true;
+  char text[100];
+  std::snprintf(text, sizeof text, "%d %s (erlaubt 0 bis %d)", count, what, kMaxDesignPoints);
+  return fail(text);
+}
+
+bool scan_values(std::FILE* file, Design_Point& p, const char* what) {
+  return scan(file, 5, what, " %lf %lf %lf %lf %lf", &p.normal_force, &p.moment_in_plane,
+              &p.shear_in_plane, &p.moment_perpendicular, &p.shear_perpendicular);
+}
+
+// n characters after the separating blank, by count; a "\r" in front of a
+// line break is not counted.
+bool scan_remarks(std::FILE* file, Wall_Model* model, int n) {
+  char* text = static_cast<char*>(
+      Allocate_Cleared_Memory("model_100", __LINE__, "remarks", static_cast<std::size_t>(n) + 1, 1));
+  if (!text) Exit_on_Memory_Shortage();
+  int c = std::fgetc(file);  // the separating blank
+  int got = 0;
+  while (c != EOF && got < n) {
+    c = std::fgetc(file);
+    if (c == '\r') {
+      int next = std::fgetc(file);
+      if (next == '\n') {
+        c = next;
+      } else if (next != EOF) {
+        std::ungetc(next, file);
+      }
+    }
+    if (c != EOF) text[got++] = static_cast<char>(c);
+  }
+  if (got < n) {
+    Free_Memory("model_100", __LINE__, "remarks", text);
+    return fail("Vorbemerkungen unvollständig");
+  }
+  Restore_Tilde_Blanks(text);
+  model->remarks = text;
+  return true;
+}
+
+bool read_items(std::FILE* file, Wall_Model* model) {
+  int v = 0;
+  if (!scan(file, 1, "Formatversion", " %d", &v)) return false;
+  if (v > kWallModelFormatVersion) v = kWallModelFormatVersion;
+  if (!scan(file, 4, "Abmessungen", " %d %lf %lf %lf", &model->support, &model->height,
+            &model->length, &model->thickness))
+    return false;
+  if (v >= 1 && !scan(file, 1, "Bauteilart", " %d", &model->element_type)) return false;
+  if (!scan(file, 4, "Anzahl der Bemessungspunkte", " %d %d %d %lf", &model->uls_count,
+            &model->sls_rare_count, &model->sls_frequent_count, &model->bearing_plate_load))
+    return false;
+  // The lists hold 100 points; a larger count can only be a damaged file.
+  if (!count_ok(model->uls_count, "Bemessungspunkte (GZT)") ||
+      !count_ok(model->sls_rare_count, "Punkte seltene EWK (GZG)") ||
+      !count_ok(model->sls_frequent_count, "Punkte häufige EWK (GZG)")) {
+    model->uls_count = model->sls_rare_count = model->sls_frequent_count = 0;
+    return false;
+  }
+  if (v >= 3 && !scan(file, 2, "Zugkraft und Moment", " %lf %lf", &model->tension_force_z,
+                      &model->moment_z))
+    return false;
+  if (v >= 6 && !scan(file, 1, "Moment m_Ed,x", " %lf", &model->moment_x)) return false;
+  if (v >= 4 && !scan(file, 1, "Eingabeart", " %d", &model->loads_as_resultants)) return false;
+  for (int i = 0; i < model->uls_count; ++i) {
+    Design_Point& p = model->uls_points[i];
+    if (!scan_values(file, p, "Bemessungspunkt (GZT)")) return false;
+    double reserved;
+    if (v >= 2 && !scan(file, 1, "Bemessungspunkt (GZT)", " %lf", &reserved)) return false;
+    if (v >= 3 && !scan(file, 1, "Bemessungspunkt (GZT)", " %d", &p.position)) return false;
+  }
+  for (int i = 0; i < model->sls_rare_count; ++i) {
+    Design_Point& p = model->sls_rare_points[i];
+    if (!scan_values(file, p, "Punkt seltene EWK (GZG)")) return false;
+    if (v >= 3 && !scan(file, 1, "Punkt seltene EWK (GZG)", " %d", &p.position)) return false;
+  }
+  for (int i = 0; i < model->sls_frequent_count; ++i) {
+    Design_Point& p = model->sls_frequent_points[i];
+    if (!scan_values(file, p, "Punkt häufige EWK (GZG)")) return false;
+    if (v >= 3 && !scan(file, 1, "Punkt häufige EWK (GZG)", " %d", &p.position)) return false;
+  }
+  if (!scan(file, 1, "Norm", " %d", &model->standard)) return false;
+  // The options are normalised while they are read; that must happen for the
+  // code of this file, or EN-only choices (bonded masonry) would be dropped.
+  Set_Options_Norm_Id(norm_id_of(model));
+  int lead = 0;
+  Masonry_Design_Options* options = Read_Masonry_Options(&lead, file);
+  Free_Masonry_Options(model->options);
+  model->options = options;
+  Print_Control_Settings& pc = model->print_control;
+  if (!scan(file, 6, "Ausdrucksteuerung", " %d %d %d %d %d %d", &pc.wall_dimensions,
+            &pc.material_data, &pc.design_values, &pc.check_parameters, &pc.results_mode,
+            &pc.with_information))
+    return false;
+  pc.at_head = pc.at_foot = 1;
+  pc.direction_selector = 0;
+  if (v >= 3 && !scan(file, 3, "Ausdrucksteuerung", " %d %d %d", &pc.at_head, &pc.at_foot,
+                      &pc.direction_selector))
+    return false;
+  pc.at_middle = 1;
+  if (v >= 7 && !scan(file, 1, "Ausdrucksteuerung", " %d", &pc.at_middle)) return false;
+  pc.regulations = pc.annex_parameters = 1;
+  if (v >= 5 && !scan(file, 2, "Ausdrucksteuerung", " %d %d", &pc.regulations,
+                      &pc.annex_parameters))
+    return false;
+  if (v >= 5) Read_Active_NAD_Name(file);
+  if (v >= 8) {
+    int n = 0;
+    if (!scan(file, 1, "Länge der Vorbemerkungen", "%d", &n)) return false;
+    if (n < 0 || n > kMaxRemarksLength) return fail("Länge der Vorbemerkungen ungültig");
+    if (n > 0 && !scan_remarks(file, model, n)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Init_Wall_Model(Wall_Model* model) {
+  model->thickness = model->length = model->height = 0.0;
+  model->element_type = 0;
+  model->support = 0;
+  model->apply_support_limits = 1;
+  model->uls_count = model->sls_rare_count = model->sls_frequent_count = 0;
+  clear_points(model->uls_points);
+  clear_points(model->sls_rare_points);
+  clear_points(model->sls_frequent_points);
+  model->bearing_plate_load = model->tension_force_z = model->moment_z = model->moment_x = 0.0;
+  model->loads_as_resultants = 0;
+  model->correct_excess_eccentricity = 0;
+  model->initial_eccentricity = model->extra_eccentricity = 0.0;
+  model->head_eccentricity = model->force_ratio = -1.0;
+  Free_Masonry_Options(model->options);
+  model->options = Create_Masonry_Options();
+  if (!model->options) Exit_on_Memory_Shortage();
+  model->print_control = Print_Control_Settings{};
+  Free_Memory("calc_100", __LINE__, "remarks", model->remarks);
+  model->remarks = nullptr;
+  Reset_Wall_Results(&model->results);
+}
+
+int Validate_Wall_Model(Wall_Model* model) {
+  // Written so that a size that is not a number is invalid too.
+  if (!(model->thickness >= 0.001) || !(model->length >= 0.001) || !(model->height >= 0.001))
+    return 1;
+  Masonry_Design_Options* o = model->options;
+  if (!o) return 1;
+  o->gamma_m = Get_Masonry_Safety_Factor(o->safety_factor_choice, o->gamma_m);
+  o->zeta = Get_Masonry_Reduction_Factor(o->safety_factor_choice, o->zeta);
+  return 0;
+}
+
+int Write_Wall_Model(std::FILE* file, Wall_Model* model) {
+  if (file && write_items(file, model)) return 0;
+  Show_Write_Error();
+  return 1;
+}
+
+int Read_Wall_Model(std::FILE* file, Wall_Model* model) {
+  read_failure[0] = '\0';
+  Init_Wall_Model(model);
+  if (!file || !read_items(file, model)) {
+    if (!read_failure[0]) fail("Datei nicht lesbar");
+    if (!refresh_mode) Show_Read_Error();
+    return 1;
+  }
+  Set_Masonry_Norm(norm_id_of(model));
+  if (Validate_Wall_Model(model) != 0) {
+    std::snprintf(read_failure, sizeof read_failure, "%s",
+                  model->options ? "Datenfehler: Abmessung kleiner als 0.001"
+                                 : "Datenfehler: Bemessungsoptionen nicht lesbar");
+    if (!refresh_mode) Show_Data_Error();
+    return 2;
+  }
+  Masonry_Design_Options* o = model->options;
+  if (o->shear_wall_under_wind > 0.001) o->shear_wall_under_wind = -1.0;
+  o->shear_distribution_factor = -1.0;
+  model->initial_eccentricity = 0.0;
+  if (model->standard == 1) o->k0 = 0.0;
+  return 0;
+}
+
+const char* Wall_Model_Read_Failure(void) { return read_failure; }
+
+void Restore_Tilde_Blanks(char* text) {
+  if (!text) return;
+  for (char* p = text; *p; ++p)
+    if (*p == '~') *p = ' ';
+}

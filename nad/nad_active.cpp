@@ -1,0 +1,284 @@
+// The active national-annex set, its catalogue, accessors and the
+// wall-model block "ACTIV_NADNAME".
+#include "nad/nad_active.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/memory.h"
+#include "common/text_tools.h"
+#include "nad/applications.h"
+#include "nad/nad_legacy.h"
+#include "nad/nad_sheets.h"
+#include "platform/kav_env.h"
+
+namespace {
+// Header ints -1: no set applied yet; everything else zero.
+NAD_Record initial_active_record() {
+  NAD_Record record{};
+  record.flag_index = record.user_defined = record.variant = -1;
+  return record;
+}
+}  // namespace
+
+NAD_Record active_nad = initial_active_record();
+char* active_nad_name = nullptr;
+NAD_Catalogue nad_catalogue = {};
+int ec1_definitions_pending = 1;
+int nad_verbose = 0;
+
+namespace {
+
+const char* const germany = "Deutschland";
+const char* const standard_set = "EC-Standardparameter";
+
+int active_flag_index = 0;
+int quiet_mode = 0;
+char print_name[64];
+
+char* copy_string(const char* text) {
+  char* copy = Duplicate_String(__FILE__, __LINE__, "nad name", text);
+  if (!copy) Exit_on_Memory_Shortage();
+  return copy;
+}
+
+void set_active_name(const char* name) {
+  char* copy = copy_string(name);  // copy first: name may be the old one
+  Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
+  active_nad_name = copy;
+}
+
+int checked_flag_index(int flag) { return (flag >= 0 && flag <= NAD_MAX_FLAG_INDEX) ? flag : 19; }
+
+void reset_active_record(void) {
+  Reset_NAD_Record(&active_nad);
+  ec1_definitions_pending = 0;
+}
+
+// Steps 1 and 2 of every accessor; parts also repair a record never filled.
+void accessor_preamble(bool part) {
+  Read_Application_Catalogue();
+  if (!active_nad_name) {
+    Build_NAD_Catalogue();
+    set_active_name(germany);
+    Apply_Active_NAD();
+  }
+  if (part && active_nad.flag_index < 0) reset_active_record();
+}
+
+void activate_germany_if_unset(void) {
+  if (active_nad_name) return;
+  Build_NAD_Catalogue();
+  set_active_name(germany);
+  Apply_Active_NAD();
+}
+
+}  // namespace
+
+const char* Build_NAD_Catalogue(void) {
+  Safeguard_Proper_Version();
+  if (nad_catalogue.count == 0) {
+    nad_catalogue.names[0] = copy_string(standard_set);
+    nad_catalogue.flag_indices[0] = 19;
+    nad_catalogue.file_numbers[0] = 0;
+    nad_catalogue.names[1] = copy_string(germany);
+    nad_catalogue.flag_indices[1] = 18;
+    nad_catalogue.file_numbers[1] = 0;
+    nad_catalogue.count = 2;
+  }
+  for (int i = 2; i < nad_catalogue.count; ++i) {
+    Free_Memory(__FILE__, __LINE__, "catalogue name", nad_catalogue.names[i]);
+    nad_catalogue.names[i] = nullptr;
+  }
+  nad_catalogue.count = 2;
+
+  const char* vevu = KAVGetEnv("VEVU");
+  if (!vevu) return nullptr;
+  for (int n = 1; nad_catalogue.count < NAD_CATALOGUE_SIZE; ++n) {
+    char path[1024];
+    int length = std::snprintf(path, sizeof path, "%s/NADS/%d.NAD", vevu, n);
+    if (length <= 0 || length >= static_cast<int>(sizeof path)) break;
+    std::FILE* f = KAV_fopen(path, "r");
+    if (!f) break;
+    char first_line[200];
+    std::fgets(first_line, sizeof first_line, f);
+    int flag = 19;
+    if (std::fscanf(f, " %d", &flag) != 1) flag = 19;
+    char name[100] = "";
+    Read_Quoted_String(f, name);
+    std::fclose(f);
+    int i = nad_catalogue.count++;
+    nad_catalogue.names[i] = copy_string(name);
+    nad_catalogue.flag_indices[i] = checked_flag_index(flag);
+    nad_catalogue.file_numbers[i] = n;
+  }
+  if (!active_nad_name) active_nad_name = copy_string(germany);
+  return active_nad_name;
+}
+
+int Apply_Active_NAD(void) {
+  int found = -1;
+  if (active_nad_name)
+    for (int i = 0; i < nad_catalogue.count; ++i)
+      if (nad_catalogue.names[i] && std::strcmp(nad_catalogue.names[i], active_nad_name) == 0) {
+        found = i;
+        break;
+      }
+  int file_number = 0;
+  const char* stem = "Deutschland";
+  if (found >= 0) {
+    active_flag_index = nad_catalogue.flag_indices[found];
+    file_number = nad_catalogue.file_numbers[found];
+    if (found == 0) stem = "Standard";
+  } else {
+    if (nad_verbose)
+      std::printf("Can't find %s, taking Deutschland instead\n",
+                  active_nad_name ? active_nad_name : "(null)");
+    set_active_name(germany);
+    active_flag_index = nad_catalogue.count > 1 ? nad_catalogue.flag_indices[1] : 18;
+    file_number = nad_catalogue.count > 1 ? nad_catalogue.file_numbers[1] : 0;
+  }
+  if (ec1_definitions_pending) Read_EC1_Table_Definitions(&active_nad.ec1);
+  reset_active_record();
+  return Load_NAD(file_number, stem, &active_nad);
+}
+
+int Set_Active_NAD_By_Name(const char* name) {
+  // The caller may pass active_nad_name itself, which is freed below.
+  std::string requested = name ? name : "";
+  bool has_name = name != nullptr;
+  Build_NAD_Catalogue();
+  Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
+  active_nad_name = nullptr;
+
+  if (!has_name) {
+    if (nad_verbose) std::printf("\nSET: Preparing %s ...\n", germany);
+    set_active_name(germany);
+    return Apply_Active_NAD();
+  }
+  if (requested == "lokale Definitionen") {
+    // Older wall models carried their own set; they now use the German one.
+    if (nad_verbose) std::printf("\nSET: Preparing %s ...\n", germany);
+    set_active_name(germany);
+    Apply_Active_NAD();
+    return 0;
+  }
+  if (nad_verbose) std::printf("\nSET: Preparing %s ...\n", requested.c_str());
+  set_active_name(requested.c_str());
+  Apply_Active_NAD();
+  if (requested == active_nad_name) return 0;
+
+  // The name was not in the catalogue; "Deutschland" is active now.
+  if (quiet_mode) {
+    std::fprintf(stderr,
+                 "Das mit dem Programm verknüpfte NAD \"%s\" kann nicht gefunden werden; "
+                 "es wird auf das NAD \"%s\" umgeschaltet.\n",
+                 requested.c_str(), active_nad_name);
+    return 0;
+  }
+  if (Show_NAD_Warning_Sheet(requested.c_str())) return Show_NAD_Selection_Sheet();
+  return 0;
+}
+
+const char* Get_Active_NAD_Name(void) {
+  accessor_preamble(false);
+  return active_nad_name;
+}
+
+const char* Get_Active_NAD_Print_Name(void) {
+  accessor_preamble(false);
+  if (!active_nad_name) return "";
+  if (std::strcmp(active_nad_name, germany) == 0 || std::strcmp(active_nad_name, standard_set) == 0)
+    return active_nad_name;
+  // 43 characters of the name leave room for the suffix in 64 bytes.
+  std::snprintf(print_name, sizeof print_name, "%.43s (benutzerdefiniert)", active_nad_name);
+  return print_name;
+}
+
+int Get_Active_NAD_Flag_Index(void) {
+  accessor_preamble(false);
+  return active_flag_index;
+}
+
+EC0_Parameters* Get_NAD_EC0_Parameters(void) {
+  accessor_preamble(true);
+  return &active_nad.ec0;
+}
+EC1_Table_Set* Get_NAD_EC1_Tables(void) {
+  accessor_preamble(true);
+  return &active_nad.ec1;
+}
+EC2_Parameters* Get_NAD_EC2_Parameters(void) {
+  accessor_preamble(true);
+  return &active_nad.ec2;
+}
+EC3_Parameters* Get_NAD_EC3_Parameters(void) {
+  accessor_preamble(true);
+  return &active_nad.ec3;
+}
+EC5_Parameters* Get_NAD_EC5_Parameters(void) {
+  accessor_preamble(true);
+  return &active_nad.ec5;
+}
+EC6_Parameters* Get_NAD_EC6_Parameters(void) {
+  accessor_preamble(true);
+  return &active_nad.ec6;
+}
+EC9_Parameters* Get_NAD_EC9_Parameters(void) {
+  accessor_preamble(true);
+  return &active_nad.ec9;
+}
+int Get_NAD_Variant(void) {
+  accessor_preamble(true);
+  return active_nad.variant;
+}
+
+int Read_Active_NAD_Name(std::FILE* f) {
+  if (f && Find_Keyword_Line("ACTIV_NADNAME", f, nullptr)) {
+    char name[100] = "";
+    if (Read_Quoted_String(f, name) > 0) return Set_Active_NAD_By_Name(name);
+  }
+  // Models written before the block existed use the German set.
+  Build_NAD_Catalogue();
+  set_active_name(germany);
+  return Apply_Active_NAD();
+}
+
+int Write_Active_NAD_Name(std::FILE* f) {
+  activate_germany_if_unset();
+  if (!f) return -1;
+  if (std::fputs("\n\nACTIV_NADNAME\n", f) < 0) return -1;
+  return std::fprintf(f, "\xAE%s\xAF\n", active_nad_name);
+}
+
+int Write_NAD_EC2_File(const char* path_stem) {
+  activate_germany_if_unset();
+  if (!path_stem) return 1;
+  std::string path = std::string(path_stem) + "_EC2.NAD";
+  std::FILE* f = KAV_fopen(path.c_str(), "w");
+  if (!f) return 1;
+  bool ok = Write_NAD_File(f, &active_nad) >= 0;
+  ok = std::fclose(f) == 0 && ok;
+  return ok ? 0 : 1;
+}
+
+int Load_EC1_DIN_1055_Values(void) {
+  return Load_EC1_Values(0, "DIN 1055-(4+5)", &active_nad.ec1);
+}
+
+void Set_NAD_Quiet_Mode(int quiet) { quiet_mode = quiet ? 1 : 0; }
+int Get_NAD_Quiet_Mode(void) { return quiet_mode; }
+
+void Reset_NAD_Store(void) {
+  for (int i = 0; i < nad_catalogue.count; ++i)
+    Free_Memory(__FILE__, __LINE__, "catalogue name", nad_catalogue.names[i]);
+  nad_catalogue = NAD_Catalogue{};
+  Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
+  active_nad_name = nullptr;
+  active_nad = initial_active_record();
+  active_flag_index = 0;
+  ec1_definitions_pending = 1;
+  quiet_mode = 0;
+  Reset_Application_Catalogue();
+}

@@ -1,0 +1,76 @@
+// The active national-annex set, the catalogue of sets and the accessors.
+//
+// One set is active for the whole run, in the global record active_nad,
+// which stays at one address (the editor pages edit its parts in place).
+// Every accessor first reads the application catalogue (once per run) and,
+// when no set was chosen yet, activates "Deutschland".
+//
+// Sets: entry 0 "EC-Standardparameter" (%DATA%/NAD/Standard.NAD, flag 19),
+// entry 1 "Deutschland" (%DATA%/NAD/Deutschland.NAD, flag 18), then the user
+// sets %VEVU%/NADS/1.NAD, 2.NAD, ... (numbered without gaps).
+#pragma once
+#include <cstdio>
+
+#include "nad/nad_record.h"
+
+constexpr int NAD_CATALOGUE_SIZE = 300;
+
+struct NAD_Catalogue {
+  char* names[NAD_CATALOGUE_SIZE];  // heap copies
+  int flag_indices[NAD_CATALOGUE_SIZE];
+  int file_numbers[NAD_CATALOGUE_SIZE];  // 0 built-in, n > 0 user file n
+  int count;
+};
+
+extern NAD_Record active_nad;
+extern char* active_nad_name;  // null: nothing chosen yet
+extern NAD_Catalogue nad_catalogue;
+extern int ec1_definitions_pending;
+
+// Rebuilds the catalogue (after the one-time migration of the legacy store).
+// Returns active_nad_name, set to "Deutschland" when it was null; null when
+// VEVU is not set (then only the built-in entries are listed).
+const char* Build_NAD_Catalogue(void);
+// Resets active_nad to defaults and loads the chosen set over them; a name
+// not in the catalogue falls back to "Deutschland". 1 loaded, 0 defaults only.
+int Apply_Active_NAD(void);
+// Makes a set active by name (null: "Deutschland"). A name that is not in
+// the catalogue activates "Deutschland" and shows the warning sheet, or in
+// quiet mode writes one line to standard error instead. The name may be
+// the store's own active name.
+int Set_Active_NAD_By_Name(const char* name);
+
+const char* Get_Active_NAD_Name(void);
+// The name itself for "Deutschland" and "EC-Standardparameter", else the
+// name followed by " (benutzerdefiniert)" (static buffer of 64 bytes, the
+// name cut so that the suffix fits; valid until the next call).
+const char* Get_Active_NAD_Print_Name(void);
+int Get_Active_NAD_Flag_Index(void);
+
+EC0_Parameters* Get_NAD_EC0_Parameters(void);
+EC1_Table_Set* Get_NAD_EC1_Tables(void);
+EC2_Parameters* Get_NAD_EC2_Parameters(void);
+EC3_Parameters* Get_NAD_EC3_Parameters(void);
+EC5_Parameters* Get_NAD_EC5_Parameters(void);
+EC6_Parameters* Get_NAD_EC6_Parameters(void);
+EC9_Parameters* Get_NAD_EC9_Parameters(void);
+int Get_NAD_Variant(void);
+
+// The wall-model block "ACTIV_NADNAME": "\n\nACTIV_NADNAME\n«name»\n".
+// The reader searches it from the start of the file and activates the name
+// found there (no block, or no name: "Deutschland", silently).
+int Read_Active_NAD_Name(std::FILE* f);
+int Write_Active_NAD_Name(std::FILE* f);
+
+// Writes active_nad to <path_stem>_EC2.NAD; 0 success, 1 failure.
+int Write_NAD_EC2_File(const char* path_stem);
+int Load_EC1_DIN_1055_Values(void);
+
+// Quiet mode: no sheet is opened (refresh mode and runs without a screen);
+// the fallback to "Deutschland" is reported on standard error.
+void Set_NAD_Quiet_Mode(int quiet);
+int Get_NAD_Quiet_Mode(void);
+
+// Frees the store's state and returns it to program start (for tests and
+// tools that run several sessions in one process).
+void Reset_NAD_Store(void);

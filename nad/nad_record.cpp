@@ -1,0 +1,276 @@
+// The national-annex record and its file: reader, writer, loader, user sets.
+#include "nad/nad_record.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/text_tools.h"
+#include "platform/kav_env.h"
+
+namespace {
+
+// Sections whose parts this build reads and writes itself. Every other
+// section is kept verbatim. Add a keyword here when its part is built.
+const char* const handled_sections[] = {"#EC3", "#EC6", "#EC9"};
+
+bool is_handled_section(const char* keyword) {
+  for (const char* handled : handled_sections)
+    if (std::strcmp(handled, keyword) == 0) return true;
+  return false;
+}
+
+// Set files are a few kilobytes; anything far larger is not a set we wrote.
+constexpr std::size_t max_file_bytes = 1 << 20;
+
+void copy_name(char* destination, const char* source) {
+  std::snprintf(destination, NAD_NAME_SIZE, "%s", source ? source : "");
+}
+
+// The keyword of a section line: its text up to the first white space.
+std::string keyword_of(const std::string& line) {
+  std::size_t end = line.find_first_of(" \t\r\n");
+  return line.substr(0, end);
+}
+
+void add_kept_section(NAD_Kept_Sections* kept, const std::string& line, const std::string& body) {
+  if (kept->count >= NAD_KEPT_SECTION_COUNT || line.size() >= NAD_KEPT_LINE_SIZE ||
+      body.size() > static_cast<std::size_t>(NAD_KEPT_TEXT_SIZE - kept->used)) {
+    kept->overflow = 1;
+    return;
+  }
+  NAD_Kept_Section& section = kept->sections[kept->count++];
+  std::snprintf(section.keyword_line, sizeof section.keyword_line, "%s", line.c_str());
+  section.offset = kept->used;
+  section.length = static_cast<int>(body.size());
+  std::memcpy(kept->text + kept->used, body.data(), body.size());
+  kept->used += section.length;
+}
+
+// Collects every section that is not handled, in file order.
+void keep_unhandled_sections(std::FILE* f, NAD_Kept_Sections* kept) {
+  kept->count = 0;
+  kept->used = 0;
+  kept->overflow = 0;
+  std::rewind(f);
+  std::string content;
+  char chunk[4096];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+    content.append(chunk, got);
+    if (content.size() > max_file_bytes) {
+      kept->overflow = 1;
+      return;
+    }
+  }
+  // Start offsets of section lines: a '#' at the start of a line.
+  std::size_t pos = 0;
+  std::string current_line;
+  std::size_t body_start = std::string::npos;
+  bool in_section = false;
+  auto finish = [&](std::size_t body_end, bool followed) {
+    if (!in_section) return;
+    std::string body = content.substr(body_start, body_end - body_start);
+    if (followed) {
+      // Drop the separator "\n\n" that the writer puts in front of the next
+      // section line; "\r\n" counts as a line end as well.
+      for (int i = 0; i < 2 && !body.empty() && body.back() == '\n'; ++i) {
+        body.pop_back();
+        if (!body.empty() && body.back() == '\r') body.pop_back();
+      }
+    }
+    if (!is_handled_section(keyword_of(current_line).c_str()))
+      add_kept_section(kept, current_line, body);
+  };
+  while (pos < content.size()) {
+    std::size_t eol = content.find('\n', pos);
+    std::size_t next = eol == std::string::npos ? content.size() : eol + 1;
+    if (content[pos] == '#') {
+      finish(pos, true);
+      current_line = content.substr(pos, (eol == std::string::npos ? content.size() : eol) - pos);
+      if (!current_line.empty() && current_line.back() == '\r') current_line.pop_back();
+      body_start = next;
+      in_section = true;
+    }
+    pos = next;
+  }
+  finish(content.size(), false);
+}
+
+// First kept section with this keyword that has not been written yet.
+int find_kept(const NAD_Kept_Sections& kept, const char* keyword, const bool* written) {
+  for (int i = 0; i < kept.count; ++i)
+    if (!written[i] && keyword_of(kept.sections[i].keyword_line) == keyword) return i;
+  return -1;
+}
+
+int write_kept(std::FILE* f, const NAD_Kept_Sections& kept, int i) {
+  const NAD_Kept_Section& section = kept.sections[i];
+  if (std::fprintf(f, "%s\n", section.keyword_line) < 0) return -1;
+  if (section.length > 0 &&
+      std::fwrite(kept.text + section.offset, 1, static_cast<std::size_t>(section.length), f) !=
+          static_cast<std::size_t>(section.length))
+    return -1;
+  return section.length;
+}
+
+bool build_set_path(char* out, std::size_t size, int file_number, const char* stem) {
+  if (file_number < 0) return false;
+  const char* folder = KAVGetEnv(file_number > 0 ? "VEVU" : "DATA");
+  if (!folder) return false;
+  int n = file_number > 0 ? std::snprintf(out, size, "%s/NADS/%d.NAD", folder, file_number)
+                          : std::snprintf(out, size, "%s/NAD/%s.NAD", folder, stem ? stem : "");
+  return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+}  // namespace
+
+void Reset_NAD_Record(NAD_Record* record) {
+  if (!record) return;
+  record->flag_index = 19;
+  record->user_defined = 0;
+  record->variant = 0;
+  copy_name(record->name, "EC-Standard");
+  Set_EC0_Defaults(&record->ec0);
+  Set_EC1_Defaults(&record->ec1);
+  Set_EC2_Defaults(&record->ec2);
+  Set_EC3_Defaults(&record->ec3);
+  Set_EC5_Defaults(&record->ec5);
+  Set_EC6_Defaults(&record->ec6);
+  Set_EC9_Defaults(&record->ec9);
+  record->kept.count = 0;
+  record->kept.used = 0;
+  record->kept.overflow = 0;
+}
+
+int Write_NAD_File(std::FILE* f, const NAD_Record* record) {
+  if (!f || !record) return -1;
+  int last = std::fputs("NAD/Version 1\n\n", f);
+  if (last >= 0) last = std::fprintf(f, " %d ", record->flag_index);
+  if (last >= 0) last = Write_Quoted_String(f, record->name) == 0 ? 0 : -1;
+  if (last >= 0) last = std::fprintf(f, " %d\n", record->variant);
+
+  bool written[NAD_KEPT_SECTION_COUNT] = {};
+  const NAD_Kept_Sections& kept = record->kept;
+  const char* const order[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+  for (const char* keyword : order) {
+    if (last < 0) break;
+    last = std::fputs("\n\n", f);
+    if (last < 0) break;
+    int k = is_handled_section(keyword) ? -1 : find_kept(kept, keyword, written);
+    if (k >= 0) {
+      written[k] = true;
+      last = write_kept(f, kept, k);
+      continue;
+    }
+    last = std::fprintf(f, "%s\n", keyword);
+    if (last < 0) break;
+    if (std::strcmp(keyword, "#EC0") == 0) last = Write_EC0_Parameters(f, &record->ec0);
+    if (std::strcmp(keyword, "#EC2") == 0) last = Write_EC2_Parameters(f, &record->ec2);
+    if (std::strcmp(keyword, "#EC3") == 0) last = Write_EC3_Parameters(f, &record->ec3);
+    if (std::strcmp(keyword, "#EC5") == 0) last = Write_EC5_Parameters(f, &record->ec5);
+    if (std::strcmp(keyword, "#EC6") == 0) last = Write_EC6_Parameters(f, &record->ec6);
+    if (std::strcmp(keyword, "#EC9") == 0) last = Write_EC9_Parameters(f, &record->ec9);
+  }
+  // Sections of other programs or later versions follow in their own order.
+  for (int i = 0; i < kept.count && last >= 0; ++i) {
+    if (written[i]) continue;
+    last = std::fputs("\n\n", f);
+    if (last >= 0) last = write_kept(f, kept, i);
+  }
+  if (std::ferror(f)) return -1;
+  return last;
+}
+
+int Read_NAD_File(std::FILE* f, NAD_Record* record) {
+  if (!f || !record) return 0;
+  int format_version = 0;
+  if (std::fscanf(f, "NAD/Version %d", &format_version) != 1) return 0;
+
+  int flag_index = 0;
+  if (std::fscanf(f, "%d", &flag_index) == 1 && flag_index >= 0 && flag_index <= NAD_MAX_FLAG_INDEX)
+    record->flag_index = flag_index;
+  char name[100] = "";
+  Read_Quoted_String(f, name);
+  copy_name(record->name, name);  // cut to 27 characters
+  int variant = 0;
+  if (std::fscanf(f, "%d", &variant) == 1) record->variant = variant;
+
+  if (Find_Keyword_Line("#EC0", f, nullptr)) Read_EC0_Parameters(f, &record->ec0, 1);
+  if (Find_Keyword_Line("#EC2", f, nullptr)) Read_EC2_Parameters(f, &record->ec2);
+  if (Find_Keyword_Line("#EC3", f, nullptr)) Read_EC3_Parameters(f, &record->ec3, 1);
+  if (Find_Keyword_Line("#EC5", f, nullptr)) Read_EC5_Parameters(f, &record->ec5, 1);
+  if (Find_Keyword_Line("#EC6", f, nullptr)) Read_EC6_Parameters(f, &record->ec6);
+  if (Find_Keyword_Line("#EC9", f, nullptr)) Read_EC9_Parameters(f, &record->ec9);
+  keep_unhandled_sections(f, &record->kept);
+  return 1;
+}
+
+int Load_NAD(int file_number, const char* file_stem, NAD_Record* record) {
+  if (!record) return 0;
+  char path[1024];
+  if (!build_set_path(path, sizeof path, file_number, file_stem)) return 0;
+  std::FILE* f = KAV_fopen(path, "r");
+  if (!f) return 0;
+  if (!Read_NAD_File(f, record)) {
+    std::fclose(f);
+    return 0;
+  }
+  record->user_defined = file_number > 0 ? 1 : 0;
+  Load_EC1_Values(file_number, record->name, &record->ec1);
+  Set_EC1_Variant(&record->ec1, record->variant);
+  // The EC0 part keeps its first int: it is the block version there.
+  Set_EC2_Variant(&record->ec2, record->variant);
+  Set_EC3_Variant(&record->ec3, record->variant);
+  Set_EC5_Variant(&record->ec5, record->variant);
+  Set_EC6_Variant(&record->ec6, record->variant);
+  Set_EC9_Variant(&record->ec9, record->variant);
+  std::fclose(f);
+  return 1;
+}
+
+int Save_User_NAD(int n, const NAD_Record* record) {
+  char path[1024], mapped[1024];
+  if (n <= 0 || !build_set_path(path, sizeof path, n, nullptr)) return 1;
+  Map_Platform_Path(path, mapped, sizeof mapped);
+  if (!record) return std::remove(mapped) == 0 ? 0 : 1;
+  // Sections that could not be kept whole would be lost by a rewrite.
+  if (record->kept.overflow) return 1;
+
+  char temporary[1100];
+  std::snprintf(temporary, sizeof temporary, "%s.tmp", mapped);
+  std::FILE* f = std::fopen(temporary, "w");
+  if (!f) return 1;
+  bool ok = Write_NAD_File(f, record) >= 0;
+  ok = std::fflush(f) == 0 && ok && !std::ferror(f);
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) ok = std::rename(temporary, mapped) == 0;
+  if (!ok) {
+    std::remove(temporary);
+    return 1;
+  }
+  return 0;
+}
+
+int Find_Block_Keyword(std::FILE* f, const char* keyword, const char* stop_word, int* number) {
+  if (!f || !keyword) return 0;
+  long start = std::ftell(f);
+  std::size_t keyword_length = std::strlen(keyword);
+  std::size_t stop_length = stop_word ? std::strlen(stop_word) : 0;
+  char line[300];
+  while (std::fgets(line, sizeof line, f)) {
+    if (std::strncmp(line, keyword, keyword_length) == 0) {
+      int value = 0;
+      if (number && std::sscanf(line + keyword_length, "%d", &value) == 1) *number = value;
+      return 1;
+    }
+    if (stop_length > 0 && std::strncmp(line, stop_word, stop_length) == 0) {
+      std::fseek(f, start, SEEK_SET);
+      return 2;
+    }
+    if (nad_verbose && std::strlen(line) > 1) std::printf("***** Spooling *****: %s", line);
+  }
+  std::clearerr(f);
+  std::fseek(f, start, SEEK_SET);
+  return 0;
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cfenv>
+#include <cstdlib>
+#include <string>
+
+#include "common/process_services.h"
+#include "platform/kav_env.h"
+
+namespace {
+
+void abort_with_three(void) { std::exit(3); }
+
+// Handlers installed by a test go back to the defaults, so that the test
+// program can still be stopped.
+struct Default_Handlers {
+  ~Default_Handlers() {
+    for (int s : {SIGABRT, SIGQUIT, SIGTERM, SIGFPE, SIGINT}) signal(s, SIG_DFL);
+    signal_pending = 0;
+  }
+};
+
+}  // namespace
+
+TEST(StdioTable, RegisteredWithPathMapping) {
+  Init_Platform_Hooks();
+  EXPECT_EQ(KAVGetStdioFctPtr(), &Stdio_Function_Table);
+  EXPECT_EQ(Stdio_Function_Table.count, 18);
+
+  char folder[] = "/tmp/torva_stdio_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string path = std::string(folder) + "/Data.TXT";
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  Stdio_Function_Table.fprintf(f, "%d %s", 42, "x");
+  Stdio_Function_Table.fclose(f);
+  // Backslashes and another case reach the same file.
+  std::string windows_name = path.substr(0, path.size() - 8) + "\\data.txt";
+  for (char& c : windows_name)
+    if (c == '/') c = '\\';
+  f = Stdio_Function_Table.fopen(windows_name.c_str(), "r");
+  ASSERT_NE(f, nullptr) << windows_name;
+  int number = 0;
+  char word[4] = {};
+  EXPECT_EQ(Stdio_Function_Table.fscanf(f, "%d %3s", &number, word), 2);
+  EXPECT_EQ(number, 42);
+  Stdio_Function_Table.fclose(f);
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
+TEST(Signals, CaughtSignalsAreFlaggedForTheEventLoop) {
+  Default_Handlers restore;
+  Install_Signal_Handlers(abort_with_three);
+  EXPECT_EQ(signal_pending, 0);
+  EXPECT_EQ(signal_abort_function, abort_with_three);
+  raise(SIGINT);
+  EXPECT_EQ(signal_pending, 1);
+  EXPECT_EQ(signal_number, SIGINT);
+  // Two signals before the loop runs: the later one is shown.
+  raise(SIGTERM);
+  raise(SIGQUIT);
+  EXPECT_EQ(signal_number, SIGQUIT);
+  // A floating-point signal sent by a program carries no error code and is
+  // flagged like the others.
+  raise(SIGFPE);
+  EXPECT_EQ(signal_number, SIGFPE);
+  EXPECT_EQ(signal_subcode, 0);
+  Catch_Signal(SIGFPE, 131);
+  EXPECT_EQ(signal_subcode, 131);
+}
+
+TEST(Signals, TypeLineOfTheSheet) {
+  struct Case {
+    int signal, subcode;
+    const char* text;
+  } cases[] = {
+      {SIGFPE, 131, "TYP: ZERODIVIDE"},       {SIGFPE, 129, "TYP: INVALID FLOAT-OP"},
+      {SIGFPE, 140, "TYP: EXPLICITGEN FLOAT-OP"}, {SIGFPE, 137, nullptr},
+      {SIGFPE, 0, nullptr},                    {SIGABRT, 0, "TYP: ABNORMAL TERM."},
+      {SIGQUIT, 0, "TYP: CONTROL BREAK"},      {SIGTERM, 0, "TYP: CONTROL BREAK"},
+      {SIGINT, 0, "TYP: CONTROL C"},           {SIGSEGV, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    const char* text = Signal_Type_Text(c.signal, c.subcode);
+    if (c.text)
+      EXPECT_STREQ(text, c.text) << c.signal << " " << c.subcode;
+    else
+      EXPECT_EQ(text, nullptr) << c.signal << " " << c.subcode;
+  }
+}
+
+TEST(Signals, ProcessorFloatingPointErrorEndsTheSession) {
+  // Going back to the faulting instruction would fault for ever.
+  EXPECT_EXIT(
+      {
+        Install_Signal_Handlers(abort_with_three);
+        feenableexcept(FE_DIVBYZERO);
+        volatile double zero = 0.0;
+        volatile double result = 1.0 / zero;
+        (void)result;
+        std::exit(9);
+      },
+      testing::ExitedWithCode(3), "");
+}
+
+TEST(Signals, BreakSignalsEndARunWithoutEventLoop) {
+  for (int s : {SIGINT, SIGTERM, SIGQUIT}) {
+    EXPECT_EXIT(
+        {
+          Install_Signal_Handlers(abort_with_three);
+          End_Process_On_Break_Signals();
+          kill(getpid(), s);
+          for (int i = 0; i < 500; ++i) usleep(10000);
+          std::exit(9);
+        },
+        testing::ExitedWithCode(3), "")
+        << s;
+  }
+}
+
+TEST(WallClock, MeasuresElapsedTimeNotProcessorTime) {
+  double start = Wall_Clock_Seconds();
+  usleep(50000);  // sleeping takes no processor time
+  EXPECT_GE(Wall_Clock_Seconds() - start, 0.045);
+}

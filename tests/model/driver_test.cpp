@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/work_files.h"
+#include "frame/model_100.h"
+#include "frame/module_driver.h"
+#include "frame/startup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void put(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Folder {
+  fs::path path;
+  Folder() {
+    char pattern[] = "/tmp/torva_model_XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~Folder() { fs::remove_all(path); }
+  std::vector<std::string> names() const {
+    std::vector<std::string> list;
+    for (const auto& entry : fs::directory_iterator(path)) list.push_back(entry.path().filename());
+    std::sort(list.begin(), list.end());
+    return list;
+  }
+};
+
+const fs::path kExamples = fs::path(TORVA_SOURCE_DIR) / "examples";
+
+// The program as the environment starts it for a refresh, in the folder.
+struct Outcome {
+  int code = -1;
+  std::string err;
+};
+Outcome refresh(const Folder& folder) {
+  fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
+  std::vector<std::string> pairs = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
+                                    "TEMP=" + folder.path.string(),
+                                    "KAV_PRIVATE_DATAPATH=" + (data / "private").string()};
+  std::vector<char*> envp;
+  for (std::string& p : pairs) envp.push_back(p.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> words = {"klw_100", "B12", "1", "7", "5", "-refresh"};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  fs::path err = folder.path / "stderr.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.path.c_str());
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid;
+  Outcome run;
+  if (posix_spawn(&pid, KLW_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.err = slurp(err);
+  fs::remove(err);
+  return run;
+}
+
+}  // namespace
+
+TEST(RefreshRun, ShippedWallsAreReadAndEndWithOne) {
+  for (const char* example : {"din_wall", "en_wall"}) {
+    Folder folder;
+    fs::copy_file(kExamples / example / "B12_07.INP", folder.path / "B12_07.INP");
+    Outcome run = refresh(folder);
+    EXPECT_EQ(run.code, 1) << example << ": " << run.err;
+    EXPECT_EQ(run.err, "") << example;
+  }
+}
+
+TEST(RefreshRun, MissingModelDesignsTheDefaultWall) {
+  Folder folder;
+  Outcome run = refresh(folder);
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_FALSE(fs::exists(folder.path / "B12_07.INP"));  // a refresh never saves
+}
+
+TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
+  const std::string good = slurp(kExamples / "din_wall" / "B12_07.INP");
+  std::string count_101 = good;
+  std::size_t line = count_101.find('\n', count_101.find('\n') + 1);  // items 4 ff.
+  ASSERT_EQ(count_101.substr(line + 1, 3), " 3 ") << "the example holds three ULS points";
+  count_101.replace(line + 1, 3, " 101 ");
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {"truncated", good.substr(0, good.size() / 2), "Lesefehler"},
+      {"101 points", count_101, "101"},
+      {"zero thickness", std::string(" 8\n 1 2.75 1.0 0.0") + good.substr(good.find(" 0\n", 3)),
+       "Datenfehler"},
+  };
+  for (const Case& c : cases) {
+    Folder folder;
+    put(folder.path / "B12_07.INP", c.text);
+    put(folder.path / "B12_07.OLI", "listing of an older model");
+    Outcome run = refresh(folder);
+    EXPECT_EQ(run.code, 0) << c.what;
+    EXPECT_NE(run.err.find("B12_07.INP"), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_FALSE(fs::exists(folder.path / "B12_07.OLI")) << c.what << ": stale listing left";
+    EXPECT_EQ(slurp(folder.path / "B12_07.INP"), c.text) << c.what;
+  }
+}
+
+// The save path of the interactive run, called directly.
+struct SaveFixture : ::testing::Test {
+  Folder folder;
+  static void SetUpTestSuite() {
+    refresh_mode = 1;  // boxes only on standard error
+    Name_Work_Files(7, 5);
+  }
+  void SetUp() override {
+    Set_Work_File_Prefix((folder.path / "B12").c_str());
+    Init_Wall_Model(&wall_model);
+    wall_model.height = 2.75;
+    wall_model.length = 1.0;
+    wall_model.thickness = 17.5;
+    put(folder.path / "B12_07.INP", "old model");
+    put(folder.path / "B12_07.OLI", "old listing");
+  }
+  std::string expected_file() {
+    std::FILE* f = std::tmpfile();
+    Write_Wall_Model(f, &wall_model);
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    std::fclose(f);
+    return text;
+  }
+};
+
+TEST_F(SaveFixture, SaveReplacesTheModelAndThenRemovesTheListing) {
+  ASSERT_EQ(Save_Wall_Model_File(&wall_model), 0);
+  EXPECT_EQ(slurp(folder.path / "B12_07.INP"), expected_file());
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"B12_07.INP"});
+  struct stat info;
+  ASSERT_EQ(stat((folder.path / "B12_07.INP").c_str(), &info), 0);
+  EXPECT_TRUE(info.st_mode & S_IRUSR);
+  EXPECT_TRUE(info.st_mode & S_IWUSR);
+}
+
+TEST_F(SaveFixture, FailedWriteKeepsTheOldModelAndListing) {
+  // The file-size limit makes every write beyond 64 bytes fail, as a full
+  // disk would; it is set in a child so that it cannot touch the test run.
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{64, 64};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(Save_Wall_Model_File(&wall_model));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(slurp(folder.path / "B12_07.INP"), "old model");
+  EXPECT_EQ(slurp(folder.path / "B12_07.OLI"), "old listing");
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.INP", "B12_07.OLI"}));
+}
+
+TEST_F(SaveFixture, FolderThatIsAFileFailsTheSave) {
+  put(folder.path / "plain", "not a folder");
+  Set_Work_File_Prefix((folder.path / "plain" / "B12").c_str());
+  EXPECT_EQ(Save_Wall_Model_File(&wall_model), 1);
+  EXPECT_EQ(slurp(folder.path / "B12_07.OLI"), "old listing");
+}

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "frame/model_100.h"
+#include "frame/mwbemop.h"
+#include "frame/startup.h"
+
+namespace {
+
+std::string contents(std::FILE* f) {
+  std::rewind(f);
+  std::string text;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) text += static_cast<char>(c);
+  return text;
+}
+
+std::FILE* file_with(const std::string& text) {
+  std::FILE* f = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+// The design-options block as its own writer puts it into a model file.
+std::string options_block(int norm_id) {
+  Set_Options_Norm_Id(norm_id);
+  Masonry_Design_Options* options = Create_Masonry_Options();
+  std::FILE* f = std::tmpfile();
+  Write_Masonry_Options(options, 0, f);
+  std::string block = contents(f);
+  std::fclose(f);
+  Free_Masonry_Options(options);
+  return block;
+}
+
+std::string written(Wall_Model* model) {
+  std::FILE* f = std::tmpfile();
+  EXPECT_EQ(Write_Wall_Model(f, model), 0);
+  std::string text = contents(f);
+  std::fclose(f);
+  return text;
+}
+
+int read_text(const std::string& text, Wall_Model* model) {
+  std::FILE* f = file_with(text);
+  int result = Read_Wall_Model(f, model);
+  std::fclose(f);
+  return result;
+}
+
+struct ModelFixture : ::testing::Test {
+  // Value-initialised: zero, as the global model starts.
+  std::unique_ptr<Wall_Model> model = std::make_unique<Wall_Model>();
+  std::unique_ptr<Wall_Model> back = std::make_unique<Wall_Model>();
+  void SetUp() override {
+    refresh_mode = 1;  // no boxes
+    Init_Wall_Model(model.get());
+  }
+  void TearDown() override {
+    for (Wall_Model* m : {model.get(), back.get()}) {
+      Free_Masonry_Options(m->options);
+      std::free(m->remarks);
+    }
+  }
+  // A 2.75 m storey wall, 17.5 cm thick, one ULS point at the foot.
+  void simple_wall() {
+    model->support = 1;
+    model->height = 2.75;
+    model->length = 1.0;
+    model->thickness = 17.5;
+    model->uls_count = 1;
+    model->uls_points[0] = Design_Point{2, -250.5, 0.0, 0.0, 3.2, 1.1};
+    Print_Control_Settings& pc = model->print_control;
+    pc.wall_dimensions = pc.material_data = pc.design_values = pc.check_parameters = 1;
+    pc.at_head = pc.at_foot = pc.at_middle = pc.regulations = pc.annex_parameters = 1;
+    model->remarks = strdup("a b");
+  }
+};
+
+const std::string kNadBlock = "\n\nACTIV_NADNAME\n«Deutschland»\n";
+
+}  // namespace
+
+TEST_F(ModelFixture, VersionEightFileIsWrittenByteForByteAndReadsBack) {
+  simple_wall();
+  std::string expected = std::string(" 8\n") + " 1 2.750000 1.000000 17.500000" + " 0\n" +
+                         " 1 0 0 0.000000" + " 0.000000 0.000000" + " 0.000000" + " 0\n" +
+                         " -250.500000 0.000000 0.000000 3.200000 1.100000" + " 0.000000\n" +
+                         " 2\n" + " 0\n" + options_block(9) + " 1 1 1 1 0 0\n" + " 1 1" +
+                         " 0" + " 1" + " 1 1\n" + kNadBlock + " 3" + " a~b" + "\n";
+  EXPECT_EQ(written(model.get()), expected);
+
+  ASSERT_EQ(read_text(expected, back.get()), 0);
+  EXPECT_EQ(back->support, 1);
+  EXPECT_EQ(back->height, 2.75);
+  EXPECT_EQ(back->length, 1.0);
+  EXPECT_EQ(back->thickness, 17.5);
+  ASSERT_EQ(back->uls_count, 1);
+  EXPECT_EQ(back->uls_points[0].position, 2);
+  EXPECT_EQ(back->uls_points[0].normal_force, -250.5);
+  EXPECT_EQ(back->uls_points[0].moment_perpendicular, 3.2);
+  EXPECT_EQ(back->uls_points[0].shear_perpendicular, 1.1);
+  EXPECT_EQ(0, std::memcmp(&back->print_control, &model->print_control,
+                           sizeof model->print_control));
+  ASSERT_NE(back->remarks, nullptr);
+  EXPECT_STREQ(back->remarks, "a b");
+  // Written again, the model read gives the same file.
+  EXPECT_EQ(written(back.get()), expected);
+}
+
+TEST_F(ModelFixture, NoDesignPointsWriteZeroCountsAndNoPointLines) {
+  simple_wall();
+  model->uls_count = 0;
+  std::string text = written(model.get());
+  EXPECT_NE(text.find(" 0 0 0 0.000000 0.000000 0.000000 0.000000 0\n 0\n"), std::string::npos)
+      << text;
+  ASSERT_EQ(read_text(text, back.get()), 0);
+  EXPECT_EQ(back->uls_count + back->sls_rare_count + back->sls_frequent_count, 0);
+}
+
+TEST_F(ModelFixture, ServiceabilityPointsKeepTheirPositions) {
+  simple_wall();
+  model->sls_rare_count = 2;
+  model->sls_rare_points[1] = Design_Point{3, -120.0, 1.0, 2.0, 3.0, 4.0};
+  model->sls_frequent_count = 1;
+  model->sls_frequent_points[0] = Design_Point{1, -80.25, 0.0, 0.0, 0.5, 0.0};
+  ASSERT_EQ(read_text(written(model.get()), back.get()), 0);
+  EXPECT_EQ(back->sls_rare_count, 2);
+  EXPECT_EQ(back->sls_rare_points[1].position, 3);
+  EXPECT_EQ(back->sls_rare_points[1].shear_perpendicular, 4.0);
+  EXPECT_EQ(back->sls_frequent_points[0].position, 1);
+  EXPECT_EQ(back->sls_frequent_points[0].normal_force, -80.25);
+}
+
+TEST_F(ModelFixture, OlderVersionsFillWhatTheyDoNotCarry) {
+  std::string tail = " 0\n" + options_block(9) + " 1 1 0 1 0 0\n";
+  // Version 2: reserved real per ULS point, no position, no further loads.
+  ASSERT_EQ(read_text(" 2\n 1 2.75 1.0 17.5 1\n 1 0 0 5.0\n -100 1 2 3 4 0.0\n" + tail,
+                      back.get()),
+            0);
+  EXPECT_EQ(back->element_type, 1);
+  EXPECT_EQ(back->bearing_plate_load, 5.0);
+  EXPECT_EQ(back->uls_points[0].normal_force, -100.0);
+  EXPECT_EQ(back->uls_points[0].shear_perpendicular, 4.0);
+  EXPECT_EQ(back->uls_points[0].position, 0);
+  EXPECT_EQ(back->tension_force_z + back->moment_z + back->moment_x, 0.0);
+  const Print_Control_Settings& pc = back->print_control;
+  EXPECT_EQ(pc.design_values, 0);
+  EXPECT_EQ(back->loads_as_resultants, 0);
+  EXPECT_EQ(pc.at_head, 1);
+  EXPECT_EQ(pc.at_foot, 1);
+  EXPECT_EQ(pc.direction_selector, 0);
+  EXPECT_EQ(pc.at_middle, 1);
+  EXPECT_EQ(pc.regulations, 1);
+  EXPECT_EQ(pc.annex_parameters, 1);
+  EXPECT_EQ(back->remarks, nullptr);
+
+  // Version 0: no element type and no reserved real.
+  ASSERT_EQ(read_text(" 0\n 1 2.75 1.0 17.5\n 1 0 0 0.0\n -100 1 2 3 4\n" + tail, back.get()), 0);
+  EXPECT_EQ(back->element_type, 0);
+  EXPECT_EQ(back->uls_points[0].shear_perpendicular, 4.0);
+  EXPECT_EQ(back->print_control.at_middle, 1);
+}
+
+TEST_F(ModelFixture, RemarksAreCountedAndKeepBlanksTildesAndLineBreaks) {
+  simple_wall();
+  struct Case {
+    const char* remarks;
+    const char* written_part;
+    const char* read_back;
+  } cases[] = {
+      {"a b", " 3 a~b\n", "a b"},
+      {"x~y", " 3 x~y\n", "x y"},  // a typed "~" comes back as a blank
+      {"Zeile 1\nZeile 2", " 15 Zeile~1\nZeile~2\n", "Zeile 1\nZeile 2"},
+      {"a\r\nb", " 3 a\nb\n", "a\nb"},  // a "\r" before a line break is not text
+      {nullptr, " 0\n", nullptr},
+      {"", " 0\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::free(model->remarks);
+    model->remarks = c.remarks ? strdup(c.remarks) : nullptr;
+    std::string text = written(model.get());
+    std::string end = kNadBlock + c.written_part;
+    ASSERT_GE(text.size(), end.size());
+    EXPECT_EQ(text.substr(text.size() - end.size()), end) << c.written_part;
+    ASSERT_EQ(read_text(text, back.get()), 0);
+    if (c.read_back) {
+      ASSERT_NE(back->remarks, nullptr);
+      EXPECT_STREQ(back->remarks, c.read_back);
+    } else {
+      EXPECT_EQ(back->remarks, nullptr);
+    }
+  }
+  // A file written on Windows: "\r\n" inside the remarks counts as one character.
+  std::string text = written(model.get());
+  text.replace(text.size() - 3, 3, " 3 a\r\nb\r\n");
+  ASSERT_EQ(read_text(text, back.get()), 0);
+  EXPECT_STREQ(back->remarks, "a\nb");
+}
+
+TEST_F(ModelFixture, DamagedFilesAreReadErrors) {
+  simple_wall();
+  const std::string good = written(model.get());
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"truncated in the points", good.substr(0, good.find(" 3.200000"))},
+      {"truncated in the remarks", good.substr(0, good.size() - 2)},
+      {"101 ULS points", with(" 1 0 0 0.000000", " 101 0 0 0.000000")},
+      {"negative count", with(" 1 0 0 0.000000", " 1 -1 0 0.000000")},
+      {"negative remarks length", with(" 3 a~b", " -3 a~b")},
+      {"absurd remarks length", with(" 3 a~b", " 2000000000 a~b")},
+      {"letters for a number", with(" 2.750000", " x.750000")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read_text(c.text, back.get()), 1) << c.what;
+    EXPECT_STRNE(Wall_Model_Read_Failure(), "") << c.what;
+    EXPECT_LE(back->uls_count, kMaxDesignPoints) << c.what;
+  }
+}
+
+TEST_F(ModelFixture, SizesBelowAMillimetreAreInvalidData) {
+  simple_wall();
+  model->thickness = 0.0005;
+  EXPECT_EQ(read_text(written(model.get()), back.get()), 2);
+  model->thickness = 17.5;
+  model->height = 0.0;
+  EXPECT_EQ(read_text(written(model.get()), back.get()), 2);
+}
+
+TEST_F(ModelFixture, ReadingFixesOptionsForTheCode) {
+  simple_wall();
+  model->options->shear_wall_under_wind = 1.0;
+  model->options->shear_distribution_factor = 2.0;
+  model->options->k0 = 1.0;
+  model->initial_eccentricity = 0.01;
+  ASSERT_EQ(read_text(written(model.get()), back.get()), 0);
+  EXPECT_EQ(back->options->shear_wall_under_wind, -1.0);
+  EXPECT_EQ(back->options->shear_distribution_factor, -1.0);
+  EXPECT_EQ(back->initial_eccentricity, 0.0);
+  EXPECT_EQ(back->options->k0, 1.0);  // DIN keeps its short-wall factor
+
+  model->standard = 1;
+  ASSERT_EQ(read_text(written(model.get()), back.get()), 0);
+  EXPECT_EQ(back->options->k0, 0.0);  // EN 1996: always by norm
+}
+
+TEST_F(ModelFixture, BondedMasonrySurvivesSaveAndReloadUnderEn) {
+  simple_wall();
+  model->standard = 1;
+  model->options->bonded_masonry = 1;
+  model->options->mortar_group = 2;
+  model->options->free_parameters = 0;
+  std::string text = written(model.get());
+  Set_Options_Norm_Id(0);  // as at the start of a run
+  ASSERT_EQ(read_text(text, back.get()), 0);
+  EXPECT_EQ(back->standard, 1);
+  EXPECT_EQ(back->options->bonded_masonry, 1);
+  // Under DIN it is not offered and is dropped.
+  model->standard = 0;
+  ASSERT_EQ(read_text(written(model.get()), back.get()), 0);
+  EXPECT_EQ(back->options->bonded_masonry, 0);
+}
+
+TEST_F(ModelFixture, DefaultsReplaceEverythingButTheCode) {
+  simple_wall();
+  model->standard = 1;
+  model->options->k0 = 0.5;
+  Init_Wall_Model(model.get());  // frees the options and remarks it replaces
+  EXPECT_EQ(model->standard, 1);
+  EXPECT_EQ(model->thickness, 0.0);
+  EXPECT_EQ(model->uls_count, 0);
+  EXPECT_EQ(model->uls_points[0].normal_force, 0.0);
+  EXPECT_EQ(model->apply_support_limits, 1);
+  EXPECT_EQ(model->head_eccentricity, -1.0);
+  EXPECT_EQ(model->force_ratio, -1.0);
+  EXPECT_EQ(model->remarks, nullptr);
+  ASSERT_NE(model->options, nullptr);
+  EXPECT_EQ(model->print_control.at_head, 0);
+  EXPECT_EQ(Validate_Wall_Model(model.get()), 1);
+}
+
+TEST(RestoreTildeBlanks, EveryTildeBecomesABlank) {
+  char text[] = "~a~~b~";
+  Restore_Tilde_Blanks(text);
+  EXPECT_STREQ(text, " a  b ");
+  Restore_Tilde_Blanks(nullptr);
+}

@@ -1,0 +1,136 @@
+// The active set: first use, choosing by name, user sets, the wall-model
+// block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "nad/nad_active.h"
+#include "nad/nad_builtin_sets.h"
+#include "nad_test_util.h"
+
+namespace {
+
+void Save_User_Set(int n, const char* name, double persistent) {
+  auto record = std::make_unique<NAD_Record>();
+  Set_NAD_Germany_Set(record.get());
+  record->flag_index = 5;
+  std::snprintf(record->name, sizeof record->name, "%s", name);
+  record->ec6.gamma_m_persistent = persistent;
+  ASSERT_EQ(0, Save_User_NAD(n, record.get()));
+}
+
+}  // namespace
+
+using NAD_Active = NAD_Store_Test;
+
+TEST_F(NAD_Active, FirstUseActivatesGermany) {
+  const EC6_Parameters* ec6 = Get_NAD_EC6_Parameters();
+  ASSERT_NE(nullptr, ec6);
+  EXPECT_DOUBLE_EQ(1.5, ec6->gamma_m_persistent);
+  EXPECT_DOUBLE_EQ(1.3, ec6->gamma_m_accidental);
+  EXPECT_DOUBLE_EQ(1.2, ec6->gamma_m_seismic);
+  EXPECT_DOUBLE_EQ(1.0, ec6->gamma_m_sls);
+  EXPECT_EQ(1, ec6->variant);
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+  EXPECT_STREQ("Deutschland", active_nad.name);
+  EXPECT_EQ(18, Get_Active_NAD_Flag_Index());
+  EXPECT_EQ(1, Get_NAD_Variant());
+}
+
+TEST_F(NAD_Active, WithoutTheSetFileTheDefaultsStay) {
+  std::string empty = Make_Temp_Folder();
+  setenv("DATA", empty.c_str(), 1);
+  const EC6_Parameters* ec6 = Get_NAD_EC6_Parameters();
+  EXPECT_DOUBLE_EQ(1.5, ec6->gamma_m_accidental);
+  EXPECT_STREQ("EC-Standard", active_nad.name);
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+  std::filesystem::remove_all(empty);
+}
+
+TEST_F(NAD_Active, UnknownNameFallsBackToGermanyQuietly) {
+  Set_NAD_Quiet_Mode(1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(0, Set_Active_NAD_By_Name("Gelöschter Satz"));
+  std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+  EXPECT_DOUBLE_EQ(1.3, Get_NAD_EC6_Parameters()->gamma_m_accidental);
+  EXPECT_EQ(1, std::count(error.begin(), error.end(), '\n'));
+  EXPECT_NE(std::string::npos, error.find("Gelöschter Satz"));
+
+  // "lokale Definitionen" of older models: no message at all.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(0, Set_Active_NAD_By_Name("lokale Definitionen"));
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+}
+
+TEST_F(NAD_Active, UserSetsAreListedWithoutGapsAndChosenByName) {
+  Save_User_Set(1, "Holz 2010", 1.7);
+  Save_User_Set(2, "Zweiter", 1.8);
+  Save_User_Set(4, "Vierter", 1.9);
+  Build_NAD_Catalogue();
+  ASSERT_EQ(4, nad_catalogue.count);  // 4.NAD is behind the gap
+  EXPECT_STREQ("Zweiter", nad_catalogue.names[3]);
+  EXPECT_EQ(2, nad_catalogue.file_numbers[3]);
+
+  EXPECT_EQ(0, Set_Active_NAD_By_Name("Holz 2010"));
+  EXPECT_STREQ("Holz 2010", Get_Active_NAD_Name());
+  EXPECT_DOUBLE_EQ(1.7, Get_NAD_EC6_Parameters()->gamma_m_persistent);
+  EXPECT_EQ(1, active_nad.user_defined);
+  EXPECT_EQ(5, Get_Active_NAD_Flag_Index());
+  EXPECT_STREQ("Holz 2010 (benutzerdefiniert)", Get_Active_NAD_Print_Name());
+
+  // The store's own name passed back in.
+  EXPECT_EQ(0, Set_Active_NAD_By_Name(active_nad_name));
+  EXPECT_STREQ("Holz 2010", Get_Active_NAD_Name());
+  EXPECT_DOUBLE_EQ(1.7, Get_NAD_EC6_Parameters()->gamma_m_persistent);
+}
+
+TEST_F(NAD_Active, PrintNames) {
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Print_Name());
+  Set_Active_NAD_By_Name("EC-Standardparameter");
+  EXPECT_STREQ("EC-Standardparameter", Get_Active_NAD_Print_Name());
+  EXPECT_STREQ("EC-Standard", active_nad.name);  // from Standard.NAD
+  EXPECT_EQ(0, active_nad.variant);
+
+  // A catalogue name of 99 characters still gives a bounded print name.
+  std::string long_name(99, 'L');
+  Write_Text_File(vevu + "/NADS/1.NAD", "NAD/Version 1\n\n 4 \xAE" + long_name + "\xAF 0\n");
+  Set_Active_NAD_By_Name(long_name.c_str());
+  EXPECT_EQ(long_name, Get_Active_NAD_Name());
+  EXPECT_EQ(std::string(43, 'L') + " (benutzerdefiniert)", Get_Active_NAD_Print_Name());
+}
+
+TEST_F(NAD_Active, WallModelBlockRoundTrip) {
+  Save_User_Set(1, "Holz 2010", 1.7);
+  Set_Active_NAD_By_Name("Holz 2010");
+  std::string block = Capture_Stream([](std::FILE* f) { Write_Active_NAD_Name(f); });
+  EXPECT_EQ("\n\nACTIV_NADNAME\n\xAEHolz 2010\xAF\n", block);
+
+  Set_Active_NAD_By_Name(nullptr);
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+  std::FILE* f = Stream_Of("WALL 8\n 1 2 3" + block + "TXB0\n");
+  EXPECT_EQ(0, Read_Active_NAD_Name(f));
+  EXPECT_STREQ("Holz 2010", Get_Active_NAD_Name());
+  char rest[16] = "";
+  EXPECT_NE(nullptr, std::fgets(rest, sizeof rest, f));
+  EXPECT_STREQ("\n", rest);  // right behind the closing byte
+  std::fclose(f);
+
+  // A model written before the block existed.
+  f = Stream_Of("WALL 8\n 1 2 3\n");
+  EXPECT_EQ(1, Read_Active_NAD_Name(f));
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+  std::fclose(f);
+}
+
+TEST_F(NAD_Active, WithoutVEVUOnlyTheBuiltInSetsAreListed) {
+  unsetenv("VEVU");
+  EXPECT_EQ(nullptr, Build_NAD_Catalogue());
+  EXPECT_EQ(2, nad_catalogue.count);
+  EXPECT_EQ(nullptr, active_nad_name);
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+}

@@ -1,0 +1,292 @@
+// The national-annex file: round trips, section handling, damaged blocks,
+// user sets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "nad/nad_builtin_sets.h"
+#include "nad/nad_record.h"
+#include "nad_test_util.h"
+
+namespace {
+
+// Records are large; keep them on the heap.
+std::unique_ptr<NAD_Record> New_Record() {
+  auto record = std::make_unique<NAD_Record>();
+  Reset_NAD_Record(record.get());
+  return record;
+}
+
+std::string Written(const NAD_Record* record) {
+  return Capture_Stream([&](std::FILE* f) { Write_NAD_File(f, record); });
+}
+
+int Read_From(const std::string& text, NAD_Record* record) {
+  std::FILE* f = Stream_Of(text);
+  int result = Read_NAD_File(f, record);
+  std::fclose(f);
+  return result;
+}
+
+const char* const header = "NAD/Version 1\n\n 18 \xAE" "Test\xAF 0\n";
+
+}  // namespace
+
+TEST(NAD_File, DefaultsRoundTripToTheSameRecordAndBytes) {
+  auto defaults = New_Record();
+  std::string bytes = Written(defaults.get());
+  EXPECT_EQ(0u, bytes.find("NAD/Version 1\n\n 19 \xAE" "EC-Standard\xAF 0\n\n\n#EC0\n"));
+
+  auto read = New_Record();
+  Set_NAD_Germany_Set(read.get());  // every value differs from the defaults
+  ASSERT_EQ(1, Read_From(bytes, read.get()));
+  EXPECT_EQ(19, read->flag_index);
+  EXPECT_EQ(0, read->variant);
+  EXPECT_STREQ("EC-Standard", read->name);
+  EXPECT_EQ(1, Compare_EC6_Parameters(&defaults->ec6, &read->ec6));
+  EXPECT_EQ(1, Compare_EC9_Parameters(&defaults->ec9, &read->ec9));
+  EXPECT_EQ(0, Compare_EC3_Parameters(&defaults->ec3, &read->ec3));
+  EXPECT_EQ(5, read->ec3.ec3_1.version);
+  EXPECT_EQ(5, read->ec3.ec3_8.version);
+  EXPECT_EQ(bytes, Written(read.get()));
+}
+
+TEST(NAD_File, GermanSetRoundTrips) {
+  auto germany = New_Record();
+  Set_NAD_Germany_Set(germany.get());
+  std::string bytes = Written(germany.get());
+  auto read = New_Record();
+  ASSERT_EQ(1, Read_From(bytes, read.get()));
+  // The EC3 block carries no variant; loading copies the header's.
+  EXPECT_EQ(0, read->ec3.variant);
+  Set_EC3_Variant(&read->ec3, read->variant);
+  EXPECT_EQ(1, Compare_EC6_Parameters(&germany->ec6, &read->ec6));
+  EXPECT_EQ(1, Compare_EC9_Parameters(&germany->ec9, &read->ec9));
+  EXPECT_EQ(0, Compare_EC3_Parameters(&germany->ec3, &read->ec3));
+  EXPECT_EQ(bytes, Written(read.get()));
+}
+
+TEST(NAD_File, SectionsNotReadHereAreWrittenBackVerbatim) {
+  // EC0/EC2/EC5 blocks of another writer, an unknown section at the end,
+  // and the sections in another order than ours.
+  std::string text = std::string(header) +
+                     "\n\n#EC9\n 5\n 0\n 1.1 1.25 1.25 1.25 1.1 1.25 3.0 1.0 1.2 1.05\n"
+                     "\n\n#EC0\n 5 1.350000 1.000000\n 1.500000 0.000000"
+                     "\n\n#EC2\n 20\n 0\n \xAEX0 \xAF 1.500000\n"
+                     "\n\n#EC5\n 17 0\n"
+                     "\n\n#EC6\n 1\n 0\n 1.600000 1.500000 1.500000 1.000000\n"
+                     "\n\n#EC7 3\n some data\n\n";
+  auto record = New_Record();
+  ASSERT_EQ(1, Read_From(text, record.get()));
+  EXPECT_DOUBLE_EQ(1.05, record->ec9.gamma_m1);
+  EXPECT_DOUBLE_EQ(1.6, record->ec6.gamma_m_persistent);
+  EXPECT_EQ(0, record->kept.overflow);
+
+  std::string written = Written(record.get());
+  EXPECT_NE(std::string::npos, written.find("\n\n#EC0\n 5 1.350000 1.000000\n 1.500000 0.000000\n\n#EC2\n"
+                                            " 20\n 0\n \xAEX0 \xAF 1.500000\n\n\n#EC3\n"));
+  EXPECT_NE(std::string::npos, written.find("\n\n#EC5\n 17 0\n\n\n#EC6\n"));
+  EXPECT_EQ(written.size() - std::string("\n\n#EC7 3\n some data\n\n").size(),
+            written.rfind("\n\n#EC7 3\n some data\n\n"));
+  // Our own output reads back to the same bytes.
+  auto again = New_Record();
+  ASSERT_EQ(1, Read_From(written, again.get()));
+  EXPECT_EQ(written, Written(again.get()));
+}
+
+TEST(NAD_File, FormatLineAndMissingSections) {
+  auto record = New_Record();
+  Set_NAD_Germany_Set(record.get());
+  EXPECT_EQ(0, Read_From("NAD/Versio 1\n", record.get()));
+  EXPECT_EQ(0, Read_From("#EC6\n 1\n 0\n 2.0 2.0 2.0 2.0\n", record.get()));
+  EXPECT_STREQ("Deutschland", record->name);  // untouched
+
+  // Another format number is read like version 1; without sections every
+  // part keeps what the caller set.
+  auto defaults = New_Record();
+  ASSERT_EQ(1, Read_From("NAD/Version 7\n\n 3 \xAEOnly Header\xAF 1\n", defaults.get()));
+  EXPECT_EQ(3, defaults->flag_index);
+  EXPECT_EQ(1, defaults->variant);
+  EXPECT_STREQ("Only Header", defaults->name);
+  EXPECT_DOUBLE_EQ(1.5, defaults->ec6.gamma_m_accidental);
+  EXPECT_EQ(5, defaults->ec3.ec3_1.version);
+}
+
+TEST(NAD_File, NamesAreCutAndBadFlagIndicesRefused) {
+  auto record = New_Record();
+  std::string long_name(60, 'N');
+  ASSERT_EQ(1, Read_From("NAD/Version 1\n\n -4 \xAE" + long_name + "\xAF 1\n", record.get()));
+  EXPECT_EQ(std::string(27, 'N'), record->name);
+  // A negative flag index would mark the set as "never applied".
+  EXPECT_EQ(19, record->flag_index);
+  ASSERT_EQ(1, Read_From("NAD/Version 1\n\n 100000 \xAEX\xAF 1\n", record.get()));
+  EXPECT_EQ(19, record->flag_index);
+}
+
+TEST(EC6_Block, MissingOrDamagedValuesKeepTheDefaultFactors) {
+  struct Case {
+    const char* block;
+    int variant;
+    double persistent, accidental, seismic, sls;
+  } cases[] = {
+      {" 1\n 1\n 1.4 1.3 1.2 1.1\n", 1, 1.4, 1.3, 1.2, 1.1},
+      {" 0\n 1\n 1.4 1.3 1.2 1.1\n", 1, 1.5, 1.5, 1.5, 1.0},  // block version 0
+      {" 1\n 0\n 1.7 1.6\n", 0, 1.7, 1.6, 1.5, 1.0},           // cut short
+      {" 1\n 0\n 1.7 x 1.2 1.1\n", 0, 1.7, 1.5, 1.5, 1.0},     // garbage
+      {" 1\n 0\n 0.0 -1.0 nan 1.1\n", 0, 1.5, 1.5, 1.5, 1.1},  // no factor
+      {"", 0, 1.5, 1.5, 1.5, 1.0},                             // empty section
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    auto record = New_Record();
+    Set_NAD_Germany_Set(record.get());
+    ASSERT_EQ(1, Read_From(std::string(header) + "\n\n#EC6\n" + c.block, record.get()));
+    EXPECT_EQ(c.variant, record->ec6.variant);
+    EXPECT_DOUBLE_EQ(c.persistent, record->ec6.gamma_m_persistent);
+    EXPECT_DOUBLE_EQ(c.accidental, record->ec6.gamma_m_accidental);
+    EXPECT_DOUBLE_EQ(c.seismic, record->ec6.gamma_m_seismic);
+    EXPECT_DOUBLE_EQ(c.sls, record->ec6.gamma_m_sls);
+  }
+  // Without the section the caller's values stay.
+  auto record = New_Record();
+  Set_NAD_Germany_Set(record.get());
+  ASSERT_EQ(1, Read_From(header, record.get()));
+  EXPECT_DOUBLE_EQ(1.3, record->ec6.gamma_m_accidental);
+}
+
+TEST(EC9_Block, VersionLadder) {
+  EC9_Parameters p;
+  std::FILE* f = Stream_Of(" 1 0 1.3 1.4 1.6 9 9 9");
+  Read_EC9_Parameters(f, &p);
+  std::fclose(f);
+  EXPECT_DOUBLE_EQ(1.3, p.gamma_m0);
+  EXPECT_DOUBLE_EQ(1.3, p.gamma_m1);  // stability factor as cross-sections
+  EXPECT_DOUBLE_EQ(1.4, p.gamma_m2);
+  EXPECT_DOUBLE_EQ(1.6, p.gamma_mp);
+  EXPECT_DOUBLE_EQ(1.25, p.gamma_mw);
+  EXPECT_DOUBLE_EQ(1.2, p.constant_c);
+
+  f = Stream_Of(" 4 0 1.3 1.05 1.4 1.6 1 2 3 4 5 1.7 9");
+  Read_EC9_Parameters(f, &p);
+  std::fclose(f);
+  EXPECT_DOUBLE_EQ(1.05, p.gamma_m1);
+  EXPECT_DOUBLE_EQ(5.0, p.gamma_mp_ser);
+  EXPECT_DOUBLE_EQ(1.7, p.constant_c);
+
+  f = Stream_Of(" 5 1 1.3 1.4 1.6 1 2 3 4 5 1.7 1.02");
+  Read_EC9_Parameters(f, &p);
+  std::fclose(f);
+  EXPECT_EQ(1, p.variant);
+  EXPECT_DOUBLE_EQ(1.02, p.gamma_m1);
+}
+
+TEST(EC3_Block, SubPartsAndComparisons) {
+  // Only the EC3-1 line: EC3-8 stays at defaults marked "not read".
+  EC3_Parameters a;
+  std::FILE* f = Stream_Of(
+      " EC3-1 Parameter\n 3 1.1 1.2 1.3 1.0 1.0 1.2 1 1.05\n");
+  Read_EC3_Parameters(f, &a, 1);
+  std::fclose(f);
+  EXPECT_EQ(3, a.ec3_1.version);
+  EXPECT_DOUBLE_EQ(1.05, a.ec3_1.gamma_m_fi);
+  EXPECT_DOUBLE_EQ(0.4, a.ec3_1.lambda_lt0);
+  EXPECT_DOUBLE_EQ(350.0, a.ec3_1.bow_imperfection[0]);
+  EXPECT_EQ(0, a.ec3_8.version);
+  EC3_8_Parameters other;
+  Set_EC3_8_Defaults(&other);
+  other.gamma_m3 = 2.0;
+  EXPECT_EQ(0, Compare_EC3_8_Parameters(&a.ec3_8, &other));
+
+  // kc differences count only when both versions are 2 or more.
+  EC3_1_Parameters x, y;
+  Set_EC3_1_Defaults(&x);
+  Set_EC3_1_Defaults(&y);
+  y.k_c = 0.9;
+  EXPECT_EQ(1, Compare_EC3_1_Parameters(&x, &y));
+  y.version = 1;
+  EXPECT_EQ(0, Compare_EC3_1_Parameters(&x, &y));
+
+  // The copy keeps the destination's variant and versions.
+  EC3_Parameters dst, src;
+  Set_EC3_Defaults(&dst);
+  dst.ec3_1.version = 2;
+  Set_EC3_Variant1_Defaults(&src);
+  Copy_EC3_Parameters(&dst, &src);
+  EXPECT_EQ(0, dst.variant);
+  EXPECT_EQ(2, dst.ec3_1.version);
+  EXPECT_DOUBLE_EQ(1.1, dst.ec3_1.gamma_m1);
+}
+
+TEST(Find_Block_Keyword, StopWordLeavesTheStreamWhereItWas) {
+  std::FILE* f = Stream_Of("line a\n#NAD next\n EC3 Parameter 4\n");
+  int number = 0;
+  EXPECT_EQ(2, Find_Block_Keyword(f, " EC3 Parameter", "#NAD", &number));
+  EXPECT_EQ(0L, std::ftell(f));
+  EXPECT_EQ(1, Find_Block_Keyword(f, " EC3 Parameter", nullptr, &number));
+  EXPECT_EQ(4, number);
+  EXPECT_EQ(0, Find_Block_Keyword(f, " EC3 Parameter", nullptr, &number));
+  std::fclose(f);
+}
+
+class NAD_User_Set : public NAD_Store_Test {};
+
+TEST_F(NAD_User_Set, SurvivesSaveAndReload) {
+  auto record = New_Record();
+  Set_NAD_Germany_Set(record.get());
+  std::snprintf(record->name, sizeof record->name, "%s", "Holz 2010");
+  record->ec6.gamma_m_persistent = 1.7;
+  ASSERT_EQ(0, Save_User_NAD(1, record.get()));
+  EXPECT_FALSE(std::filesystem::exists(vevu + "/NADS/1.NAD.tmp"));
+
+  auto loaded = New_Record();
+  ASSERT_EQ(1, Load_NAD(1, nullptr, loaded.get()));
+  EXPECT_EQ(1, loaded->user_defined);
+  EXPECT_STREQ("Holz 2010", loaded->name);
+  EXPECT_EQ(1, Compare_EC6_Parameters(&record->ec6, &loaded->ec6));
+  EXPECT_EQ(Written(record.get()), Written(loaded.get()));
+
+  ASSERT_EQ(0, Save_User_NAD(1, nullptr));
+  EXPECT_FALSE(std::filesystem::exists(vevu + "/NADS/1.NAD"));
+  EXPECT_EQ(1, Save_User_NAD(1, nullptr));  // nothing left to remove
+}
+
+TEST_F(NAD_User_Set, LoadingCopiesTheHeaderVariantIntoTheParts) {
+  Write_Text_File(vevu + "/NADS/1.NAD", "NAD/Version 1\n\n 5 \xAEU\xAF 1\n\n\n#EC6\n 1\n 0\n"
+                                        " 1.5 1.5 1.5 1.0\n\n\n#EC9\n 5\n 0\n");
+  auto record = New_Record();
+  ASSERT_EQ(1, Load_NAD(1, nullptr, record.get()));
+  EXPECT_EQ(1, record->ec6.variant);
+  EXPECT_EQ(1, record->ec9.variant);
+  EXPECT_EQ(1, record->ec3.variant);
+  EXPECT_EQ(1, record->ec2.variant);
+  EXPECT_EQ(5, record->ec0.version);  // the EC0 part keeps its first int
+}
+
+TEST_F(NAD_User_Set, FailedSavesAreReportedAndKeepTheOldFile) {
+  auto record = New_Record();
+  Write_Text_File(vevu + "/NADS/2.NAD", "old contents");
+  record->kept.overflow = 1;  // a set whose sections could not all be kept
+  EXPECT_EQ(1, Save_User_NAD(2, record.get()));
+  EXPECT_EQ("old contents", Read_Text_File(vevu + "/NADS/2.NAD"));
+
+  record->kept.overflow = 0;
+  std::filesystem::remove_all(vevu + "/NADS");
+  EXPECT_EQ(1, Save_User_NAD(2, record.get()));
+  unsetenv("VEVU");
+  EXPECT_EQ(1, Save_User_NAD(2, record.get()));
+  EXPECT_EQ(0, Load_NAD(2, nullptr, record.get()));
+}
+
+TEST(NAD_Shipped_Data, FilesAreWhatTheWriterGives) {
+  std::string folder = Make_Temp_Folder();
+  std::filesystem::create_directories(folder + "/NAD");
+  ASSERT_EQ(0, Write_Builtin_NAD_Files(folder.c_str()));
+  for (const char* name : {"Standard.NAD", "Deutschland.NAD"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Read_Text_File(folder + "/NAD/" + name),
+              Read_Text_File(Shipped_Data_Folder() + "/NAD/" + name));
+  }
+  std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/kav_env.h"
+#include "platform/kav_oli.h"
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Folder : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/torva_env_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override {
+    DOS_Find_Record record;
+    for (int found = DOSFindFirstFile((folder + "/*").c_str(), &record); found == 0;
+         found = DOSFindNext(&record))
+      std::remove((folder + "/" + record.name).c_str());
+    DOSFindClose(&record);
+    rmdir(folder.c_str());
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(folder + "/" + name, std::ios::binary) << text;
+  }
+  std::string folder;
+};
+
+}  // namespace
+
+TEST_F(Folder, PathMappingNeverCutsAPath) {
+  write("NADs-EC2.DEF", "x");
+  char out[512];
+  std::string windows = folder + "\\nads-ec2.def";
+  ASSERT_EQ(Map_Platform_Path(windows.c_str(), out, sizeof out), out);
+  EXPECT_EQ(std::string(out), folder + "/NADs-EC2.DEF");
+  std::FILE* f = KAV_fopen(windows.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  char tiny[8];
+  EXPECT_EQ(Map_Platform_Path(windows.c_str(), tiny, sizeof tiny), nullptr);
+  EXPECT_STREQ(tiny, "");
+  std::string huge = folder + "/" + std::string(5000, 'a');
+  EXPECT_EQ(KAV_fopen(huge.c_str(), "w"), nullptr);
+}
+
+TEST_F(Folder, CopyNeverEmptiesItsSource) {
+  write("a.txt", "model");
+  std::string a = folder + "/a.txt", b = folder + "/b.txt";
+  EXPECT_NE(KAVCopyFile(a.c_str(), b.c_str(), 0), 0);
+  EXPECT_EQ(slurp(b), "model");
+  EXPECT_EQ(KAVCopyFile(a.c_str(), a.c_str(), 0), 0);
+  EXPECT_EQ(KAVCopyFile(a.c_str(), (folder + "\\A.TXT").c_str(), 0), 0);
+  EXPECT_EQ(slurp(a), "model");
+  write("b.txt", "other");
+  EXPECT_EQ(KAVCopyFile(a.c_str(), b.c_str(), 1), 0);  // target kept
+  EXPECT_EQ(slurp(b), "other");
+  EXPECT_EQ(KAVCopyFile((folder + "/missing").c_str(), b.c_str(), 0), 0);
+}
+
+TEST_F(Folder, DirectorySearchIgnoresCase) {
+  for (const char* name : {"APP100.DEF", "app200.def", "APP.TXT"}) write(name, "");
+  std::set<std::string> found;
+  DOS_Find_Record record;
+  for (int r = DOSFindFirstFile((folder + "\\APP*.DEF").c_str(), &record); r == 0;
+       r = DOSFindNext(&record))
+    found.insert(record.name);
+  DOSFindClose(&record);
+  EXPECT_EQ(found, (std::set<std::string>{"APP100.DEF", "app200.def"}));
+  std::string long_pattern = folder + "/" + std::string(300, '?');
+  EXPECT_NE(DOSFindFirstFile(long_pattern.c_str(), &record), 0);
+  DOSFindClose(&record);
+  EXPECT_NE(DOSFindFirstFile((folder + "/none/*").c_str(), &record), 0);
+  DOSFindClose(&record);
+}
+
+TEST(Spawn, WaitsOrReturnsTheProcess) {
+  char sh[] = "sh", c[] = "-c", exit3[] = "exit 3", nap[] = "sleep 0.3";
+  char* waiting[] = {sh, c, exit3, nullptr};
+  EXPECT_EQ(KAVSpawnv(0, "/bin/sh", waiting), 3);
+  char* running[] = {sh, c, nap, nullptr};
+  std::intptr_t process = KAVSpawnv(2, "/bin/sh", running);
+  ASSERT_GT(process, 0);
+  EXPECT_EQ(CheckKAVProcess(process), 1);
+  for (int i = 0; i < 300 && CheckKAVProcess(process) == 1; ++i) usleep(10000);
+  EXPECT_EQ(CheckKAVProcess(process), 0);
+  EXPECT_EQ(KAVSpawnv(0, "/nonexistent/tool", nullptr), -1);
+}
+
+TEST(Environment, Services) {
+  setenv("KAV_PRIVATE_DATAPATH", "/p", 1);
+  EXPECT_STREQ(CurOb_Privat_Datapath(), "/p");
+  setenv("KAV_PRIVATE_DATAPATH", "", 1);
+  EXPECT_EQ(CurOb_Privat_Datapath(), nullptr);
+  unsetenv("KAV_PRIVATE_DATAPATH");
+  unsetenv("KAV_APPLICATION");
+  EXPECT_EQ(CurOb_Application_Number(), 100);
+  setenv("KAV_APPLICATION", "101", 1);
+  EXPECT_EQ(CurOb_Application_Number(), 101);
+  unsetenv("KAV_APPLICATION");
+  setenv("KAV_USER_UseSheetOkShortKey", "13", 1);
+  char value[21];
+  EXPECT_EQ(KAVGetUserString("UseSheetOkShortKey", value, sizeof value), 1);
+  EXPECT_STREQ(value, "13");
+  EXPECT_EQ(KAVGetUserString("UseSheetHelpShortKey", value, sizeof value), 0);
+  unsetenv("KAV_USER_UseSheetOkShortKey");
+}
+
+TEST(ListingLayout, RealsReadBackAsTheSameFloat) {
+  std::FILE* f = std::tmpfile();
+  OLI_setMarginsCM(f, 65537, -8.0f, 0.0f);
+  OLI_setMarginsCM(f, 1, 1.4f, 13.25f);
+  OLI_reserveSpaceCM(f, 0.123456f);
+  std::rewind(f);
+  char line[128];
+  std::string text;
+  while (std::fgets(line, sizeof line, f)) text += line;
+  std::fclose(f);
+  EXPECT_EQ(text,
+            "#OLI setMarginsCM 65537 -8.0 0.0\n"
+            "#OLI setMarginsCM 1 1.4 13.25\n"
+            "#OLI reserveSpaceCM 0.123456\n");
+}
