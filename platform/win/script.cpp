@@ -288,6 +288,7 @@ void script_finish() {
         keys.push_back({e.key, false});
       else
         apply_pointer(e);
+      if (e.type == EV_MOVE) hover_at(e.x, e.y);
       continue;
     }
     if (backend && backend->pump(0) > 0) continue;
@@ -355,6 +356,16 @@ bool screenshot_png(const char* path) {
 }
 
 namespace {
+std::string quoted(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\n') out += "\\n";
+    else if (c == '"' || c == '\\') out += std::string("\\") + c;
+    else out += c;
+  }
+  return out;
+}
+
 const char* kind_name(int kind) {
   static const char* names[] = {"?",      "button", "help",     "check",  "radio",
                                 "float",  "text",   "list",     "table",  "column",
@@ -368,9 +379,11 @@ int write_state(const char* path) {
   std::FILE* f = std::fopen(path, "w");
   if (!f) return 1;
   std::fprintf(f, "screen %d %d\n", scr.width, scr.height);
+  std::fprintf(f, "title \"%s\"\n", quoted(KAVGetFrameTitle()).c_str());
+  std::fprintf(f, "window %s\n", backend ? backend->name : "none");
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     const Sheet* s = sheets[i];
-    std::fprintf(f, "sheet %zu \"%s\" %d %d %d %d\n", i, s->title.c_str(), s->r.x1, s->r.y1, s->r.x2,
+    std::fprintf(f, "sheet %zu \"%s\" %d %d %d %d\n", i, quoted(s->title).c_str(), s->r.x1, s->r.y1, s->r.x2,
                  s->r.y2);
     for (const Control* c : s->controls) {
       std::string shown = c->text;
@@ -382,10 +395,10 @@ int write_state(const char* path) {
       if (c->kind == C_TEXT && c->buffer) shown = c->buffer;
       std::fprintf(f, "  control %s code %d rect %d %d %d %d state %d text \"%s\" comment \"%s\"\n",
                    kind_name(c->kind), c->code, c->r.x1, c->r.y1, c->r.x2, c->r.y2, c->state,
-                   shown.c_str(), c->comment.c_str());
+                   quoted(shown).c_str(), quoted(c->comment).c_str());
     }
   }
-  for (const TextRecord& t : texts) std::fprintf(f, "text %d %d \"%s\"\n", t.x, t.y, t.text.c_str());
+  for (const TextRecord& t : texts) std::fprintf(f, "text %d %d \"%s\"\n", t.x, t.y, quoted(t.text).c_str());
   return std::fclose(f) == 0 ? 0 : 1;
 }
 

@@ -218,6 +218,10 @@ bool handle_key(Sheet* s, KeyEntry& k, int* code) {
 
 Sheet* top_sheet() { return sheets.empty() ? nullptr : sheets.back(); }
 
+void hover_at(int x, int y) {
+  if (Sheet* s = top_sheet()) update_hover(s, x, y);
+}
+
 Control* control_of(intptr_t handle) {
   Control* c = reinterpret_cast<Control*>(handle);
   return live_controls.count(c) ? c : nullptr;

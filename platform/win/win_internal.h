@@ -281,6 +281,7 @@ struct Sheet {
 extern std::vector<Sheet*> sheets;
 extern bool auto_mark_text;
 Sheet* top_sheet();
+void hover_at(int x, int y);  // tooltips of the topmost sheet's buttons
 Control* control_of(intptr_t handle);  // null for a handle that is gone
 Control* new_control(int kind, Rect r, int state, int code);
 void forget_control(Control* c);
