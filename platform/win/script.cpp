@@ -135,11 +135,13 @@ void execute(const Command& c) {
   } else if (op == "wheel") {
     int n = 0;
     number(c.args[0], &n);
+    x = M_XPOS;
+    y = M_YPOS;
     if (c.args.size() >= 3 && number(c.args[1], &x) && number(c.args[2], &y)) pointer(EV_MOVE, x, y);
     Event e;
     e.type = EV_WHEEL;
-    e.x = M_XPOS;
-    e.y = M_YPOS;
+    e.x = x;
+    e.y = y;
     e.wheel = n;
     deliver(e);
   } else if (op == "key") {
