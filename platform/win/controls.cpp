@@ -306,11 +306,41 @@ Control* add_button(int x, int y, int state, int code, const char* label,
 }
 }  // namespace
 
+// A snapped button shows the look it had on the screen when it was snapped
+// (its picture and whatever the program painted over it), pressed one pixel
+// down and to the right.
+void draw_snapped_face(Control* c, bool down) {
+  Rect r = c->r;
+  int w = c->face.r.x2 - c->face.r.x1 + 1;
+  for (int y = r.y1; y <= r.y2; ++y)
+    for (int x = r.x1; x <= r.x2; ++x) {
+      int sx = x - r.x1, sy = y - r.y1;
+      if (down && x > r.x1 + 1 && y > r.y1 + 1 && x < r.x2 - 1 && y < r.y2 - 1) {
+        sx -= 1;
+        sy -= 1;
+      }
+      if (sx < 0 || sy < 0 || sx >= w || sy > c->face.r.y2 - c->face.r.y1) continue;
+      uint32_t p = c->face.px[static_cast<std::size_t>(sy) * w + sx];
+      if (c->state != 1 && (x + y) % 2 == 0) p = rgb(style.button);
+      set_pixel(x, y, p);
+    }
+  if (down) {
+    frame_rect(r, rgb(style.dark));
+    bevel({r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}, rgb(style.shadow), rgb(style.button), 1);
+  }
+  changed();
+}
+
 void draw_button_face(Control* c, bool pressed) {
-  if (c->state == 0) return;
+  if (c->state == 0 || c->sheet != top_sheet()) return;
   remember_under(c);
   Rect r = c->r;
   bool down = pressed || c->action_state == 1;
+  if (c->snapped && !c->face.px.empty() && c->face.r.x2 - c->face.r.x1 == r.x2 - r.x1 &&
+      c->face.r.y2 - c->face.r.y1 == r.y2 - r.y1) {
+    draw_snapped_face(c, down);
+    return;
+  }
   uint32_t face = c->face_colour >= 0 ? rgb(c->face_colour) : rgb(style.button);
   fill({r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}, face);
   frame_rect(r, rgb(style.dark));
@@ -320,7 +350,7 @@ void draw_button_face(Control* c, bool pressed) {
   else
     bevel(inner, rgb(style.light), rgb(style.shadow), 1);
   int shift = down ? 1 : 0;
-  uint32_t ink = c->state == 1 ? (c->snapped ? 0x000080 : rgb(style.text)) : rgb(style.shadow);
+  uint32_t ink = c->state == 1 ? rgb(style.text) : rgb(style.shadow);
   if (c->picture) {
     if (c->state == 1)
       draw_mono(c->picture, r.x1 + 2 + shift, r.y1 + 3 + shift, ink);
@@ -340,7 +370,8 @@ void draw_button_face(Control* c, bool pressed) {
 }
 
 void draw_control(Control* c) {
-  if (c->state == 0) return;
+  // Only the topmost sheet draws; a sheet below is covered.
+  if (c->state == 0 || c->sheet != top_sheet()) return;
   switch (c->kind) {
     case C_BUTTON:
     case C_HELP: draw_button_face(c, false); break;
@@ -456,6 +487,7 @@ void Change_Activity_PS(intptr_t handle, int state) {
   if (!c) return;
   int old = c->state;
   c->state = state;
+  if (c->sheet != top_sheet()) return;  // covered: shown when drawn again
   if (c->kind == C_COLUMN) {
     if (c->table) draw_table(c->table);
     return;
@@ -515,8 +547,11 @@ void Change_Action_State_PS(intptr_t button, int state) {
 
 void Snap_Colored_Layout_of_Single_Button(intptr_t button) {
   if (Control* c = control_of(button)) {
-    c->snapped = true;
-    draw_control(c);
+    // The look as it is on the screen now becomes the button's face.
+    if (c->state == 0 || c->sheet != top_sheet()) return;
+    c->face = take(c->r);
+    c->face.texts.clear();
+    c->snapped = !c->face.px.empty();
   }
 }
 

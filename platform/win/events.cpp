@@ -56,9 +56,13 @@ int class_of(const Event& e) {
 
 bool signal_waiting() { return signal_flag && *signal_flag && signal_response; }
 
+// The process may end from inside any sheet (the close request, the signal
+// sheet, a memory shortage): the sheets, trees and the window go here.
 void at_exit() {
   if (scripted && script_has_commands())
     std::fprintf(stderr, "KAV_SCRIPT: das Programm endete vor dem Ende des Skripts\n");
+  close_all_sheets();
+  delete_all_trees();
   if (backend) backend->close();
   backend = nullptr;
 }

@@ -314,7 +314,7 @@ bool press_list(Control* c, int x, int y, int* code) {
 // ---- tables
 
 void draw_table(Control* t) {
-  if (t->state == 0 || t->columns.empty()) return;
+  if (t->state == 0 || t->columns.empty() || t->sheet != top_sheet()) return;
   int rows = t->rows;
   int total = t->row_count + (t->table_flag == -1 ? 1 : 0);
   t->scroll_row = std::clamp(t->scroll_row, 0, std::max(0, total - rows));

@@ -87,7 +87,7 @@ Event next_event_or_tick() {
 }  // namespace
 
 void draw_area(Control* a) {
-  if (a->state != 1 || !a->sheet || !a->sheet->activated) return;
+  if (a->state != 1 || !a->sheet || !a->sheet->activated || a->sheet != top_sheet()) return;
   if (a->draw) {
     int fg = scr.fg, bg = scr.bg;
     Rect saved = scr.view;

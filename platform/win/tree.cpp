@@ -99,7 +99,7 @@ void clamp_first(Tree* t) {
 
 void draw_tree(intptr_t handle) {
   Tree* t = tree_of(handle);
-  if (!t || !t->desc || !t->active || !t->sheet || !t->sheet->activated) return;
+  if (!t || !t->desc || !t->active || !t->sheet || !t->sheet->activated || t->sheet != top_sheet()) return;
   Rect a = area_of(t);
   Rect saved = scr.view;
   scr.view = clip(screen_rect(), a);
@@ -189,6 +189,11 @@ bool wheel_tree(intptr_t handle, int notches) {
   t->first -= notches * 3;
   draw_tree(handle);
   return true;
+}
+
+void delete_all_trees() {
+  std::vector<Tree*> all(trees.begin(), trees.end());
+  for (Tree* t : all) deleteTreeView(reinterpret_cast<intptr_t>(t));
 }
 
 void forget_trees_of(Sheet* s) {

@@ -203,6 +203,7 @@ struct Control {
   std::string comment;
   int action_state = 0;
   bool snapped = false;
+  Snapshot face;  // the button's look as it was on the screen when snapped
   int text_colour = -1, face_colour = -1, font_style = 0;
   std::string help_key;
   // check and radio buttons
@@ -323,6 +324,7 @@ bool press_tree(intptr_t tree, int x, int y, int* code);
 bool wheel_tree(intptr_t tree, int notches);
 void draw_tree(intptr_t tree);
 void forget_trees_of(Sheet* s);
+void delete_all_trees();
 // Help (help.cpp)
 void reset_help();
 // Messages (message.cpp)

@@ -195,6 +195,7 @@ TEST_F(Program, SameRunInARealWindowUnderXvfb) {
 #endif
   if (!on_path("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   environment["KAV_WINDOW"] = "sdl";
+  environment["ASAN_OPTIONS"] = "detect_leaks=0";  // the display libraries keep some memory to the end
   Outcome r = run("shot " + folder + "/shot.png\ndump " + folder + "/dump.png\nstate " + folder +
                       "/start.txt\nclose\nexpect Aktuelle Bearbeitung abbrechen?\nkey Enter\n",
                   "2", {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"});

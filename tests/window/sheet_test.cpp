@@ -201,3 +201,30 @@ TEST_F(Sheets, ARunWithoutInputEndsWithTheOpenSheetNamed) {
   sheet(100, 100, 300, 300, "Nachweisparameter");
   EXPECT_EXIT(Edit_Prop_Sheet(), ::testing::ExitedWithCode(3), "keine Eingabe");
 }
+
+TEST_F(Sheets, SnappedButtonKeepsWhatWasPaintedOverItAndCoveredSheetsStayCovered) {
+  Define_Prop_Sheet(0, 0, 799, 599, 0, 0, nullptr, 20, -2);
+  intptr_t b = Add_Single_Button_to_PS(8, 4, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+  pxFgc(RED_CI);  // the module's own face over the button
+  pxRect(12, 8, 30, 16);
+  Snap_Colored_Layout_of_Single_Button(b);
+  Change_Action_State_PS(b, 0);
+  EXPECT_EQ(KAVTest_Pixel(20, 12), 0xFF0000u);
+  uint32_t pressed = 0;
+  script("press 20 12");
+  KAVTest_Call([](void* p) { *static_cast<uint32_t*>(p) = KAVTest_Pixel(31, 17); }, &pressed);
+  script("release 20 12");
+  EXPECT_EQ(Edit_Prop_Sheet(), 2);
+  EXPECT_EQ(pressed, 0xFF0000u);  // shown one pixel down and right while pressed
+  EXPECT_NE(KAVTest_Pixel(31, 17), 0xFF0000u);  // and back in place after the release
+  Change_Position_PS(b, 700, 4);
+  EXPECT_EQ(KAVTest_Pixel(712, 12), 0xFF0000u);
+  // A sheet on top: changes below wait until the sheet is uncovered.
+  sheet(600, 0, 799, 200, "oben");
+  uint32_t covering = KAVTest_Pixel(712, 12);
+  Change_Activity_PS(b, 0);
+  Change_Activity_PS(b, -1);
+  EXPECT_EQ(KAVTest_Pixel(712, 12), covering);
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(KAVTest_Pixel(712, 12), 0xFF0000u);
+}
