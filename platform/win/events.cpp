@@ -261,6 +261,7 @@ int Init_Grafik_Mode(void) {
 #endif
   if (!backend && !scripted) return 1;
   graphics_active = true;
+  register_listing_sheet();
   if (!exit_registered) {
     std::atexit(at_exit);
     exit_registered = true;

@@ -327,6 +327,8 @@ void forget_trees_of(Sheet* s);
 void delete_all_trees();
 // Help (help.cpp)
 void reset_help();
+// The listing viewer's sheet (listing_sheet.cpp)
+void register_listing_sheet();
 // Messages (message.cpp)
 extern std::string last_message;
 
