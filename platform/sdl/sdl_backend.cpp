@@ -46,7 +46,11 @@ void push_key(int code) {
   push_event(e);
 }
 
+int pointer_x = 0, pointer_y = 0;  // where the last pointer event was
+
 void push_pointer(int type, int x, int y, int wheel = 0) {
+  pointer_x = x;
+  pointer_y = y;
   Event e;
   e.type = type;
   e.x = x;
@@ -55,7 +59,23 @@ void push_pointer(int type, int x, int y, int wheel = 0) {
   push_event(e);
 }
 
+// Mouse events the script puts into SDL's queue carry this device number; a
+// script's run takes no pointer input from the display itself.
+const Uint32 script_mouse = 0x4B4156;
+
+bool from_display_under_script(const SDL_Event& ev) {
+  if (!scripted) return false;
+  switch (ev.type) {
+    case SDL_MOUSEMOTION: return ev.motion.which != script_mouse;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return ev.button.which != script_mouse;
+    case SDL_MOUSEWHEEL: return ev.wheel.which != script_mouse;
+    default: return false;
+  }
+}
+
 int translate(const SDL_Event& ev) {
+  if (from_display_under_script(ev)) return 0;
   switch (ev.type) {
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -76,13 +96,10 @@ int translate(const SDL_Event& ev) {
         return 0;
       return 1;
     }
-    case SDL_MOUSEWHEEL: {
-      int x = 0, y = 0;
-      SDL_GetMouseState(&x, &y);
+    case SDL_MOUSEWHEEL:
       if (ev.wheel.y == 0) return 0;
-      push_pointer(EV_WHEEL, x, y, ev.wheel.y);
+      push_pointer(EV_WHEEL, pointer_x, pointer_y, ev.wheel.y);
       return 1;
-    }
     case SDL_KEYDOWN: {
       bool ctrl = (ev.key.keysym.mod & KMOD_CTRL) != 0;
       for (const KeyMap& k : key_map)
@@ -230,6 +247,7 @@ bool inject(const Event& e) {
     case EV_MOVE:
       ev.type = SDL_MOUSEMOTION;
       ev.motion.windowID = window_id;
+      ev.motion.which = script_mouse;
       ev.motion.x = e.x;
       ev.motion.y = e.y;
       break;
@@ -239,6 +257,7 @@ bool inject(const Event& e) {
     case EV_RRELEASE:
       ev.type = (e.type == EV_PRESS || e.type == EV_RPRESS) ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
       ev.button.windowID = window_id;
+      ev.button.which = script_mouse;
       ev.button.button = (e.type == EV_PRESS || e.type == EV_RELEASE) ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
       ev.button.state = ev.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
       ev.button.clicks = 1;
@@ -248,6 +267,7 @@ bool inject(const Event& e) {
     case EV_WHEEL:
       ev.type = SDL_MOUSEWHEEL;
       ev.wheel.windowID = window_id;
+      ev.wheel.which = script_mouse;
       ev.wheel.y = e.wheel;
       break;
     case EV_KEY:

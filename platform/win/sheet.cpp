@@ -142,9 +142,10 @@ bool drag_sheet(Sheet* s, int x, int y) {
     Event e = next_pointer();
     if (e.type == EV_MOVE || e.type == EV_RELEASE) {
       int dx = e.x - lastx, dy = e.y - lasty;
-      // The sheet stays on the screen.
-      dx = std::clamp(dx, -s->r.x1, scr.width - 1 - s->r.x2);
-      dy = std::clamp(dy, -s->r.y1, scr.height - 1 - s->r.y2);
+      // The sheet stays on the screen (one larger than it stays put).
+      auto keep_on = [](int d, int lo, int hi) { return hi < lo ? 0 : std::clamp(d, lo, hi); };
+      dx = keep_on(dx, -s->r.x1, scr.width - 1 - s->r.x2);
+      dy = keep_on(dy, -s->r.y1, scr.height - 1 - s->r.y2);
       if (dx || dy) {
         move_sheet(s, dx, dy);
         moved = true;

@@ -197,9 +197,13 @@ TEST_F(Program, SameRunInARealWindowUnderXvfb) {
   environment["KAV_WINDOW"] = "sdl";
   environment["ASAN_OPTIONS"] = "detect_leaks=0";  // the display libraries keep some memory to the end
   Outcome r = run("shot " + folder + "/shot.png\ndump " + folder + "/dump.png\nstate " + folder +
-                      "/start.txt\nclose\nexpect Aktuelle Bearbeitung abbrechen?\nkey Enter\n",
+                      "/start.txt\nclose\nexpect Aktuelle Bearbeitung abbrechen?\nkey Esc\n"
+                      "echo nein\nclose\nbutton 1\necho nicht mehr\n",
                   "2", {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"});
   EXPECT_EQ(r.code, 0) << r.err;
+  // Esc (a key through the window) answered no; the click on "Ja" yes.
+  EXPECT_NE(r.err.find("nein\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("nicht mehr"), std::string::npos) << r.err;
   std::string state = slurp(folder + "/start.txt");
   ASSERT_NE(state.find("window sdl"), std::string::npos) << state << r.err;
   EXPECT_EQ(buttons(state), main_buttons);
