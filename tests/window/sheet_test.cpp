@@ -228,3 +228,22 @@ TEST_F(Sheets, SnappedButtonKeepsWhatWasPaintedOverItAndCoveredSheetsStayCovered
   Undefine_Prop_Sheet();
   EXPECT_EQ(KAVTest_Pixel(712, 12), 0xFF0000u);
 }
+
+TEST_F(Sheets, RedrawGivesTheSameSheetAgain) {
+  static double value = 2.5;
+  static int check = 1;
+  sheet(50, 50, 600, 500, "Neu zeichnen");
+  Draw_Funny_Area_to_PS(4, 60, 90, 590, 300, 1);
+  Draw_Funny_Text_to_PS(70, 110, "Bemessungsgrößen", 0x11000, 2);
+  Draw_Funny_Line_to_PS(1, 70, 120, 580, 120);
+  Add_Float_to_PS(70, 140, 1, 3, &value, 6, "%6.2f");
+  Add_Logical_Button_to_PS(70, 180, 1, 4, &check, "Option", 0, CHBOX_BUTTON_LAYOUT, CHBOX_BUTTON_LAYOUT);
+  Add_Single_Button_to_PS(70, 450, -1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Activate_Prop_Sheet();
+  std::vector<uint32_t> first = pixels(40, 40, 620, 520);
+  pxFgc(RED_CI);
+  pxRect(60, 60, 500, 400);  // something paints over the sheet
+  Redraw_Prop_Sheet();
+  EXPECT_EQ(pixels(40, 40, 620, 520), first);
+  EXPECT_TRUE(KAVTest_Text_Visible("Bemessungsgrößen"));
+}
