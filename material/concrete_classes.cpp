@@ -207,7 +207,7 @@ double Get_Parabola_Strains(int type, int concrete_class, double f_ck, double de
     // old code: the standard parabola
   } else if (is_ec2_type(type)) {
     double cu = EC2_Strain_Eps_Cu2(f_ck);
-    // EN 1992-1-1, 11.3.5(2): eps_lcu2 = eta_1 eps_cu2
+    // EN 1992-1-1, Tab. 11.3.1: eps_lcu2 = eta_1 eps_cu2
     if (is_lightweight(density)) cu *= EC2_Lightweight_Eta_1(density);
     double c2 = EC2_Strain_Eps_C2(f_ck);
     c = -c2;
@@ -231,6 +231,7 @@ double Get_Bilinear_Strains(int type, int concrete_class, double f_ck, double de
   double c = -1.35, u = -3.5;
   if (type == 0) {
   } else if (is_ec2_type(type)) {
+    // eps_cu3 = eps_cu2 above C50/60 too (EN 1992-1-1, Tab. 3.1), not 2.6
     double cu = EC2_Strain_Eps_Cu3(f_ck);
     if (is_lightweight(density)) cu *= EC2_Lightweight_Eta_1(density);
     double c3 = EC2_Strain_Eps_C3(f_ck);
@@ -259,8 +260,8 @@ double Get_Peak_Strains(int type, int concrete_class, double f_ck, double densit
   double c = -2.0, u = -3.5;
   if (type == 0) {
   } else if (is_lightweight(density)) {
-    // EN 1992-1-1, 11.3.2: the peak strain of lightweight concrete follows
-    // from its strength and its (reduced) modulus.
+    // EN 1992-1-1, Tab. 11.3.1: the peak strain of lightweight concrete
+    // follows from its strength and its reduced modulus.
     int modulus_type = type < 0 ? 4 : type;
     double f_cm = Get_Concrete_Mean_Strength(modulus_type, f_ck, density);
     double e = Get_Concrete_Modulus(modulus_type, concrete_class, f_ck, density, nullptr);

@@ -55,9 +55,9 @@ double EC2_Bond_Strength(double f_ctm);
 
 // ---- DIN 1045-1 ------------------------------------------------------------
 
-// DIN 1045-1, 9.1.3: E_c0m = 9500 f_cm^(1/3) (tangent modulus).
+// DIN 1045-1, Tab. 9: E_c0m = 9500 f_cm^(1/3) (tangent modulus).
 double DIN1045_1_Tangent_Modulus(double f_cm);
-// DIN 1045-1, 9.1.3: alpha_i = 0.8 + 0.2 f_cm/88, at most 1.0 (E_cm =
+// DIN 1045-1, Tab. 9: alpha_i = 0.8 + 0.2 f_cm/88, at most 1.0 (E_cm =
 // alpha_i E_c0m); 0.8 for a negative f_cm.
 double DIN1045_1_Modulus_Factor(double f_cm);
 // DIN 1045-1, 5.3.3: the factor 1/gamma_c' = 1.1 - f_ck/500 of high-strength
