@@ -82,6 +82,11 @@ class Checks : public ::testing::Test {
     return result;
   }
   const Wall_Results& r() const { return m.results; }
+  // The status bits of the checks, without the per-wall bits of the frame
+  // (no bearing plate, buckling length by the rule).
+  int check_status() const {
+    return m.results.status_flags & ~(STATUS_NO_PLATE | STATUS_BUCKLING_BY_FUNCTION);
+  }
   const Point_Result& p(int i) const { return m.results.points[i]; }
   // The log holds the line (a piece of it) exactly.
   void expect_log(const std::string& piece) {
