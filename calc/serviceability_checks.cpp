@@ -13,11 +13,11 @@
 #include "material/masonry_material.h"
 #include "nad/nad_parts.h"
 
-// DIN 1053-100, 9.9.4; DIN EN 1996-1-1/NA, NCI zu 7.2: E = 1000 f_k.
+// DIN 1053-100, 9.9.4 (edge strain of a section with an open joint): E = 1000 f_k.
 double Edge_Strain_Modulus(double f_k) { return 1000.0 * f_k; }
 
-// DIN 1053-100, 9.9.1; DIN EN 1996-1-1/NA, NCI zu 7.2: e <= d/3 under the
-// serviceability combination.
+// DIN 1053-100, 9.9.1 and DIN EN 1996-1-1/NA (NCI, serviceability): the
+// planned eccentricity e <= d/3 under the serviceability combination.
 double Eccentricity_Limit_Utilisation(double e, double b) { return 3.0 * e / b; }
 
 // Rectangular section with an open joint: the stress block is triangular
@@ -34,8 +34,8 @@ double Uncracked_Edge_Stress(double n, double b, double t, double e) {
   return n / (b * t) * (1.0 + 6.0 * e / b) * 0.001;
 }
 
-// DIN 1053-100, 9.9.4; DIN EN 1996-1-1/NA, NCI zu 7.2: linear strain over the
-// section, eps_Z at the open edge.
+// DIN 1053-100, 9.9.4: linear strain over the section, eps_Z at the open
+// edge, at most eps_R = 1e-4.
 double Tensile_Edge_Strain(double eps_d, double b, double b_c) { return (b / b_c - 1.0) * eps_d; }
 
 namespace {

@@ -446,3 +446,55 @@ TEST_F(Edge, PrerequisitesAndConclusion) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pillar under the German annex buckles perpendicular by the DIN formula
+// and in its plane by Annex G with E = 700 f_k.
+TEST_F(Edge, PillarUnderTheGermanAnnex) {
+  use_eurocode("Deutschland");
+  m.element_type = 1;
+  m.support = 1;
+  m.height = 2.5;
+  m.length = 0.49;
+  m.thickness = 24.0;
+  Masonry_Design_Options* o = m.options;
+  o->f_k = 7.0;  // f_d = 3.966667, A = 1176 cm²
+  o->e_modulus = 7000.0;
+  o->creep_coefficient = 0.0;
+  o->slab_full_bearing = 0;  // rho_2 = 1: h_k = 2.5 m, e_init = 0.0055556
+  o->check_buckling = 1;
+  m.uls_count = 1;
+  m.uls_points[0] = Design_Point{3, -300.0, 6.0, 0.0, 3.0, 0.0};
+  ASSERT_EQ(run(), 0);
+  // About y: e_0 = 0.01 + 0.0055556 = 0.0155556 (above 0.05 d), Phi_0 =
+  // 0.870370, Phi_m = 1.14 x 0.870370 - 0.024 x 10.416667 = 0.742222,
+  // U = 300 / (0.742222 x 1176 x 0.396667) = 0.866471.
+  EXPECT_NEAR(p(0).buckl_phi_m_perp, 0.742222, 1e-6);
+  EXPECT_NEAR(p(0).buckl_u_perp, 0.866471, 1e-6);
+  // About z: e_m = 0.0055556 + 6 / 300 = 0.0255556 (above 0.05 l = 0.0245),
+  // A_1 = Phi_0 = 1 - 2 x 0.0255556 / 0.49 = 0.895692; lambda_G = 5.102041 x
+  // sqrt(1 / 700) = 0.192839; u = (0.192839 - 0.063) / (0.73 - 1.17 x
+  // 0.0255556 / 0.49) = 0.194085; Phi_m = 0.895692 exp(-u² / 2) = 0.878980;
+  // U = 300 / (0.878980 x 1176 x 0.396667) = 0.731660.
+  EXPECT_NEAR(p(0).buckl_phi0_inplane, 0.895692, 1e-6);
+  EXPECT_NEAR(p(0).buckl_phi_m_inplane, 0.878980, 1e-6);
+  EXPECT_NEAR(p(0).buckl_u_inplane, 0.731660, 1e-6);
+  expect_log(" Ñ╬\\0╬r = 1-2" + D + "e╬\\mk╬r/d╬\\w╬r = 0.87\n");
+  expect_log(" Abminderungsfaktor Ñ╬\\m╬r = A╬\\1╬r" + D + "e╬/(-u" + D +
+             "╬/u/2)╬r = 0.88  <  Ñ╬\\0╬r = 0.90\n"
+             "  mit A╬\\1╬r = 1-2" + D + "e╬\\mk╬r/l╬\\w╬r = 0.90,"
+             "  u = (┼-0.063)/(0.73-1.17" + D + "e╬\\mk╬r/l╬\\w╬r) = 0.19\n"
+             "  ┼ = h╬\\k╬r/d╬\\w╬r" + D + "(f╬\\k╬r/E)╬/0.5╬r = 0.19,  E = 700" + D +
+             "f╬\\k╬r = 4900.00 MN/m² (s. Tabelle NA.12, Anmerkung)\n");
+
+  // direction_selector 1: the in-plane lines are left out of the log but
+  // computed all the same.
+  m.print_control.direction_selector = 1;
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(log.find(" ╬HKnicken um die z-Achse:"), std::string::npos);
+  expect_log(" ╬HKnicken um die y-Achse:\n");
+  EXPECT_NEAR(p(0).buckl_u_inplane, 0.731660, 1e-6);
+}
+
+}  // namespace
