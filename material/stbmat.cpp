@@ -7,7 +7,6 @@
 #include "common/memory.h"
 #include "material/concrete_classes.h"
 #include "material/concrete_formulas.h"
-#include "material/stbmat_ec2.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec2.h"
 #include "nad/standard_names.h"
