@@ -121,6 +121,6 @@ void Init_Helpview(const char* folder, const char* file);
 void Append_Helpfile(const char* path);
 void Helpview(const char* key);
 
-// ---- listing viewer and printer
+// ---- listing viewer and printer (platform/oli_viewer/oli_quick_view.h)
 int Quick_OLI_View(const char* listing, const char* component_id);
 int Quick_OLI_Print(const char* listing, const char* component_id);

@@ -143,5 +143,4 @@ void Init_Helpview(const char*, const char*) {}
 void Append_Helpfile(const char*) {}
 void Helpview(const char*) {}
 
-int Quick_OLI_View(const char*, const char*) { return 0; }
-int Quick_OLI_Print(const char*, const char*) { return 0; }
+// Quick_OLI_View and Quick_OLI_Print: platform/oli_viewer/oli_quick_view.cpp.

@@ -1,0 +1,36 @@
+// The listing viewer and printer that the program calls after writing a
+// listing (Quick_OLI_View, Quick_OLI_Print, declared in platform/kav_win.h).
+//
+// Quick_OLI_Print writes the PDF beside the listing ("_01.OLI" gives
+// "_01.OLI.pdf") and, when KAV_PRINT_COMMAND names a program, runs it with the
+// PDF as its one argument (an argument vector, never a shell).
+// Quick_OLI_View shows the pages in a sheet of the window when one is open
+// and a sheet function is registered; otherwise (headless) it writes the
+// text and the PDF renderings beside the listing ("_01.OLI.txt", "_01.OLI.pdf").
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/oli_viewer/oli_document.h"
+#include "platform/oli_viewer/oli_page_layout.h"
+
+// A listing laid out for print, as the window's sheet gets it.
+struct OLI_View_Pages {
+  const OLI_Document* document;
+  const OLI_Layout* layout;
+  std::string symbol_folder;
+};
+
+int Count_OLI_View_Pages(const OLI_View_Pages* pages);
+// Pixels of one page, 3 bytes (R, G, B) a pixel, rows from the top; the page
+// width_px wide, its height in *height_px. Returns 0, 1 on a bad request.
+int Render_OLI_View_Page(const OLI_View_Pages* pages, int page, int width_px,
+                         std::vector<unsigned char>* rgb, int* height_px);
+
+// The window stand-in registers the sheet that pages through a listing; it
+// returns when the user closes it. Null removes it.
+typedef int (*OLI_View_Sheet_Function)(const OLI_View_Pages* pages, const char* title);
+void Set_OLI_View_Sheet_Function(OLI_View_Sheet_Function function);
+
+// Path of a rendering beside the listing: its name with ".pdf" or ".txt" appended.
+std::string OLI_Rendering_Path(const char* listing, const char* extension);

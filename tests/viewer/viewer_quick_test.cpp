@@ -1,0 +1,70 @@
+// Quick_OLI_View and Quick_OLI_Print as the program calls them.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/kav_win.h"
+#include "platform/oli_viewer/oli_quick_view.h"
+#include "platform/oli_viewer/oli_text_render.h"
+#include "viewer_test_util.h"
+
+using viewer_test::data;
+using viewer_test::read_file;
+using viewer_test::write_file;
+
+namespace {
+bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+}  // namespace
+
+// Headless view: the text and the PDF rendering land beside the listing.
+TEST(QuickListing, ViewWritesRenderingsBesideTheListing) {
+  std::string folder = viewer_test::scratch_folder("quick_view");
+  std::string listing = folder + "/_01.OLI";
+  ASSERT_TRUE(write_file(listing, read_file(data("page_header.oli"))));
+  EXPECT_EQ(Quick_OLI_View(listing.c_str(), "POS1"), 0);
+  EXPECT_EQ(read_file(folder + "/_01.OLI.txt"), read_file(data("page_header.txt")));
+  EXPECT_EQ(read_file(folder + "/_01.OLI.pdf").substr(0, 5), "%PDF-");
+  EXPECT_NE(Quick_OLI_View((folder + "/missing.OLI").c_str(), "POS1"), 0);
+}
+
+// Print: the PDF is handed to the print program as one argument, whatever
+// the file name holds; no shell sees it.
+TEST(QuickListing, PrintHandsThePdfToTheCommand) {
+  std::string folder = viewer_test::scratch_folder("quick_print");
+  std::string listing = folder + "/a b;touch pwned.OLI";
+  ASSERT_TRUE(write_file(listing, read_file(data("ec6_parameters.oli"))));
+  std::string script = folder + "/print.sh";
+  ASSERT_TRUE(write_file(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$1\")/printed\"\n"));
+  ASSERT_EQ(chmod(script.c_str(), 0755), 0);
+  unsetenv("KAV_PRINT_COMMAND");
+  EXPECT_EQ(Quick_OLI_Print(listing.c_str(), "POS1"), 0);
+  std::string pdf = folder + "/a b;touch pwned.OLI.pdf";
+  EXPECT_TRUE(exists(pdf));
+  EXPECT_FALSE(exists(folder + "/printed"));
+  setenv("KAV_PRINT_COMMAND", script.c_str(), 1);
+  EXPECT_EQ(Quick_OLI_Print(listing.c_str(), "POS1"), 0);
+  EXPECT_EQ(read_file(folder + "/printed"), "1\n" + pdf + "\n");
+  EXPECT_FALSE(exists(folder + "/pwned"));
+  setenv("KAV_PRINT_COMMAND", (folder + "/no-such-program").c_str(), 1);
+  EXPECT_NE(Quick_OLI_Print(listing.c_str(), "POS1"), 0);
+  unsetenv("KAV_PRINT_COMMAND");
+}
+
+// The hook for the window's sheet: page count and pixels of a page.
+TEST(QuickListing, ViewPagesForTheSheet) {
+  OLI_Document d = viewer_test::parse(read_file(data("verification_printout.oli")));
+  OLI_Metrics m;
+  Init_OLI_Print_Metrics(&m);
+  OLI_Layout layout;
+  Layout_OLI_Document(&d, &m, &layout);
+  OLI_View_Pages pages{&d, &layout, ""};
+  EXPECT_EQ(Count_OLI_View_Pages(&pages), 2);
+  std::vector<unsigned char> rgb;
+  int height = 0;
+  EXPECT_EQ(Render_OLI_View_Page(&pages, 1, 400, &rgb, &height), 0);
+  EXPECT_EQ(rgb.size(), static_cast<std::size_t>(400 * height * 3));
+  EXPECT_EQ(OLI_Rendering_Path("x\\_02.OLI", "pdf"), "x/_02.OLI.pdf");
+  EXPECT_EQ(OLI_Rendering_Path("", "txt"), "");
+}
