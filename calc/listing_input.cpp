@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/listing_blocks.h"
 #include "frame/model_100.h"
 #include "frame/mwbemop.h"
 #include "frame/options_print.h"

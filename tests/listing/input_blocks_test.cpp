@@ -9,33 +9,10 @@
 
 namespace {
 
-// A model with the defaults and every check off; the tests switch on what
-// they need.
-struct Model_Fixture : ListingTest {
-  std::unique_ptr<Wall_Model> holder{new Wall_Model{}};
-  Wall_Model& m = *holder;
-  Masonry_Design_Options* o = nullptr;
-  void SetUp() override {
-    ListingTest::SetUp();
-    Init_Wall_Model(&m);
-    o = m.options;
-    o->check_compression = o->check_shear = o->check_buckling = 0;
-    o->check_eccentricity_limit = o->check_edge_strain = 0;
-    m.print_control = Print_Control_Settings{};
-  }
-  void TearDown() override {
-    Free_Masonry_Options(m.options);
-    m.options = nullptr;
-    ListingTest::TearDown();
-  }
-  void Point(Design_Point* list, int i, int position, double n, double mp, double vp, double ms, double vs) {
-    list[i] = Design_Point{position, n, mp, vp, ms, vs};
-  }
+struct InputBlocksTest : Model_Fixture {
   std::string Dimensions() { return Capture([&](std::FILE* f) { Print_Wall_Dimensions(f, &m); }); }
   std::string Design_Values() { return Capture([&](std::FILE* f) { Print_Design_Values(f, &m); }); }
 };
-
-using InputBlocksTest = Model_Fixture;
 
 TEST_F(InputBlocksTest, DimensionsOfWallAndPillar) {
   m.print_control.wall_dimensions = 1;

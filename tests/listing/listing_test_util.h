@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "frame/model_100.h"
 #include "frame/mwbemop.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
@@ -51,5 +53,30 @@ class ListingTest : public ::testing::Test {
     Clear_Masonry_Options(&o);
     o.catalogue_unit = -1;
     return o;
+  }
+};
+
+// A model with the defaults and every check off; the tests switch on what
+// they need.
+struct Model_Fixture : ListingTest {
+  std::unique_ptr<Wall_Model> holder{new Wall_Model{}};
+  Wall_Model& m = *holder;
+  Masonry_Design_Options* o = nullptr;
+  void SetUp() override {
+    ListingTest::SetUp();
+    Init_Wall_Model(&m);
+    o = m.options;
+    o->check_compression = o->check_shear = o->check_buckling = 0;
+    o->check_eccentricity_limit = o->check_edge_strain = 0;
+    m.print_control = Print_Control_Settings{};
+  }
+  void TearDown() override {
+    Free_Masonry_Options(m.options);
+    m.options = nullptr;
+    ListingTest::TearDown();
+  }
+  static void Point(Design_Point* list, int i, int position, double n, double mp, double vp, double ms,
+                    double vs) {
+    list[i] = Design_Point{position, n, mp, vp, ms, vs};
   }
 };
