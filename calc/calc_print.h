@@ -3,9 +3,15 @@
 
 struct Wall_Model;
 
-// Calculates the wall and writes the listing "_%02d.OLI": 0 when the listing
-// was written; 1 when it cannot be opened or (error_only set) the
-// calculation failed.
+// Calculates the wall and writes the listing "_%02d.OLI": contents entry,
+// preliminary remarks, page header with the input blocks, then the error
+// table (the calculation failed), the log (detailed mode; the summary tables
+// when the log cannot be read back) or the summary tables, and at the end the
+// national-annex parameters and the regulations as the print control says.
+// 0 when the listing was written; 1 when it cannot be created or written (in
+// refresh mode with one line on standard error), or when error_only is set
+// and the calculation failed (no listing then). The error table "_%02d.ERR"
+// is rewritten on every call, the log "_%02d.ERG" only in the detailed mode.
 int Calculate_And_Print(Wall_Model* model, int error_only);
 
 // One message box each: "Lesefehler !!!" (101), "Schreibfehler !!!" (102),

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -126,7 +127,14 @@ TEST_F(Program, ArgumentTable) {
     Outcome r = run(c.arguments);
     EXPECT_EQ(r.code, c.code) << shown;
     EXPECT_EQ(r.out, c.out) << shown;
-    EXPECT_EQ(r.err, "") << shown;
+    // The longest id names a listing longer than a file name may be: the
+    // refresh run says so in one line.
+    if (!c.arguments.empty() && c.arguments[0].size() == 249) {
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      EXPECT_NE(r.err.find("_07.OLI: Schreibfehler: Liste nicht schreibbar\n"), std::string::npos);
+    } else {
+      EXPECT_EQ(r.err, "") << shown;
+    }
   }
 }
 

@@ -1,0 +1,347 @@
+// The calculate-and-print driver and the listing services around it: the
+// listing opener, the page header and the error-table files.
+#include "calc/calc_print.h"
+
+#include <cstring>
+
+#include "calc/calc_100.h"
+#include "calc/listing_blocks.h"
+#include "calc/oli_listing.h"
+#include "calc/print_control.h"
+#include "common/work_files.h"
+#include "frame/model_100.h"
+#include "frame/startup.h"
+#include "nad/nad_active.h"
+#include "nad/standard_names.h"
+#include "nad_pages/ec6_print.h"
+#include "platform/kav_env.h"
+#include "platform/kav_oli.h"
+#include "platform/kav_win.h"
+
+namespace {
+
+constexpr const char* kTableHead = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+
+const char* text_or_empty(const char* text) { return text ? text : ""; }
+
+// Product folder of the running application, holding its VERSION file.
+const char* product_folder(void) {
+  switch (CurOb_Application_Number()) {
+    case 101: return "Q7-KLW01";
+    case 100: return "Q7-TORVA";
+    case 58: return "Q7-QRN58";
+    case 56: return "Q7-QRN56";
+    default: return "Q7-KREMO";
+  }
+}
+
+void write_block(std::FILE* listing, OLI_Block_Writer writer, void* user_data) {
+  std::fputs(kTableHead, listing);
+  writer(listing, user_data);
+  std::fputs("#END_OF_TEXT\n", listing);
+}
+
+// The header hands the model to its block writers as user data.
+int wall_dimensions_block(std::FILE* listing, void* model) {
+  return Print_Wall_Dimensions(listing, static_cast<Wall_Model*>(model));
+}
+int material_data_block(std::FILE* listing, void* model) {
+  return Print_Material_Data(listing, static_cast<Wall_Model*>(model));
+}
+int design_values_block(std::FILE* listing, void* model) {
+  Print_Design_Values(listing, static_cast<Wall_Model*>(model));
+  return 1;
+}
+
+// "nach ..." below the title; kept from the last call for any other code.
+char subtitle_text[256];
+
+void fill_subtitle(int standard) {
+  if (standard == 0) {
+    std::snprintf(subtitle_text, sizeof subtitle_text, "nach %s", Get_Standard_Name(9, 1, 0));
+  } else if (standard == 1) {
+    char name[128];
+    std::snprintf(name, sizeof name, "%s", Get_Standard_Name(22, 1, 0));
+    std::snprintf(subtitle_text, sizeof subtitle_text, "nach %s, NA: %s", name,
+                  text_or_empty(Get_Active_NAD_Print_Name()));
+  }
+}
+
+void write_regulations(std::FILE* listing, int standard) {
+  OLI_setBookmark(listing, 0, "Vorschriften");
+  std::fputs("#SHOWTABLE\n1 0 0\n Vorschriften\n0 0 -1 -1\n", listing);
+  const char* lines[8] = {};
+  int count = Get_Standard_Bibliography(standard == 1 ? 22 : 9, lines);
+  for (int i = 0; i < count && i < 8; ++i) std::fprintf(listing, " %s\n", text_or_empty(lines[i]));
+  std::fputs("#END_OF_TEXT\n", listing);
+}
+
+void close_file(std::FILE** file) {
+  if (*file) std::fclose(*file);
+  *file = nullptr;
+}
+
+// The results part of the listing.
+void write_results(std::FILE* listing, Wall_Model* model, int failed, std::FILE** errors,
+                   std::FILE** log) {
+  if (failed) {
+    if (*errors) Copy_Table_File(listing, *errors);
+    close_file(errors);
+    close_file(log);
+    return;
+  }
+  if (*log) {
+    close_file(log);
+    *log = Open_Work_File(erg_file_name, "r+");
+    if (*log) {
+      Copy_Table_File(listing, *log);
+      close_file(log);
+    } else {
+      // Without its log the listing still shows what the calculation found.
+      Print_Results_Summary(listing, model);
+    }
+  } else {
+    Print_Results_Summary(listing, model);
+  }
+  close_file(errors);
+}
+
+void report_unwritten_listing(void) {
+  if (!refresh_mode) return;
+  const char* path = Get_Work_File_Path(oli_file_name);
+  std::fprintf(stderr, "%s: Schreibfehler: Liste nicht schreibbar\n", path ? path : oli_file_name);
+}
+
+}  // namespace
+
+// ---- listing and plot file
+
+std::FILE* Open_OLI_File(const char* number, const char* title, int continue_page) {
+  std::FILE* listing = Open_Work_File(oli_file_name, "w");
+  if (!listing) return nullptr;
+  number = text_or_empty(number);
+  title = text_or_empty(title);
+  if (!continue_page) std::fputs("#NEWPAGE\n", listing);
+  OLI_setFlags(listing, 896);
+  OLI_setLayout(listing, 4113);
+  std::fputs("#CONTENTS\n", listing);
+  if (*number) {
+    std::fprintf(listing, " POS. %s", number);
+    if (*title) std::fprintf(listing, ": %s", title);
+  } else if (*title) {
+    std::fprintf(listing, " %s", title);
+  }
+  std::fputs(" \n", listing);
+  return listing;
+}
+
+std::FILE* Open_OLI_File_Simple(const char* number, const char* title, int continue_page) {
+  std::FILE* listing = Open_Work_File(oli_file_name, "w");
+  if (!listing) return nullptr;
+  if (!continue_page) std::fputs("#NEWPAGE\n", listing);
+  OLI_setLayout(listing, 4115);
+  std::fprintf(listing, "#CONTENTS\n POS. %s: %s\n", text_or_empty(number), text_or_empty(title));
+  return listing;
+}
+
+std::FILE* Open_Plot_File(void) { return KAV_fopen(spf_file_name, "w"); }
+
+// ---- page header
+
+OLI_Header_Layout* Init_OLI_Header_Layout(OLI_Header_Layout* layout) {
+  if (!layout) return layout;
+  *layout = OLI_Header_Layout{};
+  layout->symbol_number = -1;
+  layout->continue_after_header = 1;
+  return layout;
+}
+
+int Write_OLI_Page_Header(std::FILE* listing, const OLI_Header_Layout* layout) {
+  OLI_Header_Layout defaults;
+  if (!layout) layout = Init_OLI_Header_Layout(&defaults);
+  const char* version = Read_Program_Version(product_folder());
+  OLI_setYPositionCM(listing, 4, 0.0f);
+  OLI_setMarginsCM(listing, 1, 0.0f, 0.0f);
+  OLI_reserveSpaceCM(listing, 6.0f);
+  OLI_setFlags(listing, 896);
+  if (version) {
+    OLI_storeYPosition(listing, 1);
+    OLI_setMarginsCM(listing, 1, 13.0f, 0.0f);
+    std::fprintf(listing, "%s ╬S%s\n#END_OF_TEXT\n", kTableHead, version);
+    OLI_restoreYPosition(listing, 1);
+    OLI_setMarginsCM(listing, 1, 0.0f, 0.0f);
+  }
+  std::fprintf(listing, "#SHOWTABLE\n1 1 0\n %s\n %s\n0 0 -1 -1\n#END_OF_TEXT\n",
+               text_or_empty(layout->title), text_or_empty(layout->subtitle));
+  OLI_setYPositionCM(listing, 1, static_cast<float>(layout->y_position));
+  OLI_storeYPosition(listing, 0);
+  if (layout->symbol_number < 0) {
+    OLI_setMarginsCM(listing, 1, static_cast<float>(layout->symbol_width), 0.0f);
+  } else {
+    OLI_resetMaxMargin(listing);
+    std::fprintf(listing, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 %.1f 0 %.1f\n", layout->symbol_width,
+                 layout->symbol_height);
+    std::fprintf(listing, "27 0.0 %.1f %%FONT%%\\QRN_%03d.OCM\n", layout->symbol_height,
+                 layout->symbol_number);
+    if (layout->second_symbol_name)
+      std::fprintf(listing, "27 %.1f %.1f %%FONT%%\\%s.OCM\n", 0.75 * layout->symbol_width,
+                   layout->symbol_height, layout->second_symbol_name);
+    std::fputs("-1\n", listing);
+  }
+  struct {
+    const char* text;
+    const char* form;
+  } materials[] = {{layout->reinforcement_text_1, " Bewehrung %s\n"},
+                   {layout->reinforcement_text_2, " Bewehrung %s\n"},
+                   {layout->concrete_text, " Beton %s\n"},
+                   {layout->material_safety_text, " Materialsicherheit %s\n"},
+                   {layout->exposure_class_text, " Expositionsklasse %s\n"}};
+  int present = 0;
+  for (const auto& m : materials) present += m.text != nullptr;
+  std::fprintf(listing, "#SHOWTABLE\n0 %d 0\n", present);
+  for (const auto& m : materials)
+    if (m.text) std::fprintf(listing, m.form, m.text);
+  std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
+  if (layout->first_block) {
+    OLI_restoreYPosition(listing, 0);
+    OLI_setMarginsChar(listing, 0x80001, 1.0f, 0, 0, 0);
+    if (layout->second_block) OLI_resetMaxMargin(listing);
+    write_block(listing, layout->first_block, layout->user_data);
+  }
+  if (layout->second_block) {
+    OLI_restoreYPosition(listing, 0);
+    OLI_setMarginsChar(listing, 0x80001, 1.0f, 0, 0, 0);
+    OLI_setFlags(listing, 640);
+    write_block(listing, layout->second_block, layout->user_data);
+    OLI_setFlags(listing, 896);
+  }
+  OLI_setYPositionCM(listing, 4, 0.0f);
+  OLI_setMarginsCM(listing, 1, 0.0f, 0.0f);
+  if (!layout->continue_after_header) return 0;
+  if (layout->heading) {
+    OLI_reserveSpaceCM(listing, 3.5f);
+    std::fprintf(listing, "#SHOWTABLE\n1 0 0\n %s", layout->heading);
+    if (!layout->third_block) return 1;
+    std::fputs("\n0 0 -1 -1\n", listing);
+  } else {
+    if (!layout->third_block) return 1;
+    std::fputs("#SHOWTABLE\n0 0 0\n\n0 0 -1 -1\n", listing);
+  }
+  layout->third_block(listing, layout->user_data);
+  std::fputs("#END_OF_TEXT\n", listing);
+  return 1;
+}
+
+// ---- error-table files
+
+std::FILE* Open_Error_Table_File(const char* name) {
+  std::FILE* table = Open_Work_File(name, "w+");
+  if (table) std::fputs(kTableHead, table);
+  return table;
+}
+
+int Copy_Table_File(std::FILE* to, std::FILE* from) {
+  if (!to || !from) return 1;
+  std::rewind(from);
+  char buffer[4096];
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, from)) > 0) std::fwrite(buffer, 1, count, to);
+  std::fputs("#END_OF_TEXT\n", to);
+  return 0;
+}
+
+int Close_Table_File_Block(std::FILE* table) {
+  if (!table) return 1;
+  // A file opened for update starts at its beginning: the closing line
+  // belongs behind the lines already written, not over the table head.
+  if (std::fseek(table, 0, SEEK_END) != 0) return 1;
+  return std::fputs("#END_OF_TEXT\n", table) < 0 ? 1 : 0;
+}
+
+int Add_Error_Table_Line(std::FILE* table, int value, const char* text) {
+  if (table) std::fprintf(table, " %s\n", text_or_empty(text));
+  return value;
+}
+
+int Copy_Error_File_With_Notice(std::FILE* to, std::FILE* from) {
+  if (!to) return 1;
+  std::fputs(" ╬bDer Nachweis kann nicht geführt werden ==>╬r\n#END_OF_TEXT\n", to);
+  if (from) Copy_Table_File(to, from);
+  return 0;
+}
+
+void Show_Message_Line(const char* text) {
+  Init_Message();
+  Fill_Message(text_or_empty(text));
+  Draw_Message();
+}
+
+int Scan_Quoted_Text(std::FILE* file, char* buffer) {
+  if (!file || !buffer) return 1;
+  return std::fscanf(file, " \xAE%100[^\xAF]\xAF", buffer) == 1 ? 0 : 1;
+}
+
+int Write_Quoted_Text_Line(std::FILE* file, const char* text) {
+  if (!file || !text) return 1;
+  return std::fprintf(file, "\xAE%s\xAF\n", text) < 0 ? 1 : 0;
+}
+
+// ---- the driver
+
+int Calculate_And_Print(Wall_Model* model, int error_only) {
+  std::FILE* log = model->print_control.results_mode == 1 ? Open_Error_Table_File(erg_file_name)
+                                                          : nullptr;
+  std::FILE* errors = Open_Error_Table_File(err_file_name);
+  int failed = Calculate_Masonry_Wall(model, errors, log);
+  if (errors) {
+    std::fclose(errors);
+    errors = Open_Work_File(err_file_name, "r+");
+  }
+  if (failed && error_only) {
+    if (errors) {
+      Close_Table_File_Block(errors);
+      std::fclose(errors);
+    }
+    close_file(&log);
+    return 1;
+  }
+  std::FILE* listing = Open_OLI_File(position_number, position_title, 1);
+  if (!listing) {
+    close_file(&errors);
+    close_file(&log);
+    report_unwritten_listing();
+    return 1;
+  }
+  fill_subtitle(model->standard);
+  Print_Preliminary_Remarks(listing, model->remarks);
+
+  const Print_Control_Settings& pc = model->print_control;
+  OLI_Header_Layout layout;
+  Init_OLI_Header_Layout(&layout);
+  layout.title = "Mauerwerksbemessung";
+  layout.subtitle = subtitle_text;
+  if (pc.wall_dimensions || pc.check_parameters || pc.material_data)
+    layout.symbol_number = model->element_type == 1 ? 101 : 100;
+  layout.symbol_width = layout.symbol_height = 3.0;
+  layout.y_position = -0.6;
+  layout.user_data = model;
+  if (pc.wall_dimensions || pc.check_parameters) layout.first_block = wall_dimensions_block;
+  if (pc.material_data) layout.second_block = material_data_block;
+  if (pc.design_values) layout.third_block = design_values_block;
+  Write_OLI_Page_Header(listing, &layout);
+
+  write_results(listing, model, failed, &errors, &log);
+
+  if (model->standard == 1 && pc.annex_parameters) {
+    OLI_setBookmark(listing, 0, "Parameter des nationalen Anhangs");
+    Print_EC6_Parameters(listing);
+  }
+  if (pc.regulations) write_regulations(listing, model->standard);
+  bool written = !std::ferror(listing);
+  if (std::fclose(listing) != 0) written = false;
+  if (!written) {
+    report_unwritten_listing();
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,94 @@
+// The program as the environment runs it with "-refresh": the listing of a
+// shipped wall, and of a component without a model file.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc_test_util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int spawn(const std::vector<std::string>& words, const fs::path& folder, const fs::path& err) {
+  fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
+  std::vector<std::string> pairs = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
+                                    "TEMP=" + folder.string(),
+                                    "KAV_PRIVATE_DATAPATH=" + (data / "private").string()};
+  std::vector<char*> envp, argv;
+  for (std::string& p : pairs) envp.push_back(p.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> copy = words;
+  for (std::string& w : copy) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid;
+  int code = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return code;
+}
+
+int refresh(const fs::path& folder) {
+  return spawn({KLW_EXE, "B12", "1", "7", "5", "-refresh"}, folder, folder / "stderr.txt");
+}
+
+// The renderer's structural check, once it is built beside the program.
+void expect_listing_checks(const fs::path& listing) {
+  fs::path viewer = fs::path(TORVA_BINARY_DIR) / "oliview";
+  if (!fs::exists(viewer)) return;
+  EXPECT_EQ(spawn({viewer.string(), "--check", listing.string()}, listing.parent_path(),
+                  listing.parent_path() / "check.txt"),
+            0)
+      << Slurp(listing.parent_path() / "check.txt");
+}
+
+}  // namespace
+
+TEST(Refresh, ShippedWallsGiveACompleteListing) {
+  for (const char* example : {"din_wall", "en_wall"}) {
+    Temp_Folder folder;
+    fs::copy(fs::path(TORVA_SOURCE_DIR) / "examples" / example, folder.path);
+    Put(folder.path / "B12_07.TXT", "x\n12\nInnenwand EG\n");
+    ASSERT_EQ(refresh(folder.path), 1) << example;
+    EXPECT_EQ(Slurp(folder.path / "stderr.txt"), "") << example;
+    std::string out = Slurp(folder.path / "B12_07.OLI");
+    EXPECT_EQ(out.rfind("#SETFLAGS\n896\n#OLI setLayout 4113\n#CONTENTS\n POS. 12: Innenwand EG \n", 0), 0u)
+        << example;
+    EXPECT_NE(out.find(" Mauerwerksbemessung\n nach "), std::string::npos) << example;
+    EXPECT_NE(out.find("%FONT%\\QRN_100.OCM"), std::string::npos) << example;
+    std::size_t regulations = out.find("#OLI setBookmark 0 \xAEVorschriften\xAF\n");
+    ASSERT_NE(regulations, std::string::npos) << example;
+    EXPECT_TRUE(out.ends_with("#END_OF_TEXT\n"));
+    if (std::string(example) == "en_wall") {
+      std::size_t annex = out.find("#OLI setBookmark 0 \xAEParameter des nationalen Anhangs\xAF\n");
+      EXPECT_LT(annex, regulations);
+    }
+    EXPECT_EQ(out.find("Ungültige Eingabedaten"), std::string::npos);
+    expect_listing_checks(folder.path / "B12_07.OLI");
+  }
+}
+
+TEST(Refresh, WithoutAModelFileTheDefaultsSayWhyThereAreNoResults) {
+  Temp_Folder folder;
+  ASSERT_EQ(refresh(folder.path), 1);
+  std::string out = Slurp(folder.path / "B12_07.OLI");
+  EXPECT_NE(out.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n !!! Ungültige Eingabedaten: Höhe, Länge oder Dicke ¾ 0 "
+                     "!!!\n#END_OF_TEXT\n"),
+            std::string::npos)
+      << out;
+  expect_listing_checks(folder.path / "B12_07.OLI");
+}
