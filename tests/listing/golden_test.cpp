@@ -1,0 +1,314 @@
+// Golden listings: the program recalculates a wall as the environment does
+// ("-refresh") and its listing must equal the stored one byte for byte and
+// pass the renderer's check. The shipped examples and further walls that
+// between them run every check under both codes.
+//
+// TORVA_UPDATE_GOLDEN=1 writes the listings of this build as the new golden
+// files (tests/listing/data/<wall>.oli); review the difference before you
+// commit it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "listing_test_util.h"
+#include "platform/oli_viewer/oli_check.h"
+#include "platform/oli_viewer/oli_parser.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Folder {
+  fs::path path;
+  Folder() {
+    char pattern[] = "/tmp/torva_golden_XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~Folder() { fs::remove_all(path); }
+};
+
+// klw_100 B12 1 7 5 -refresh in the folder; the exit code.
+int Refresh(const fs::path& folder) {
+  const fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
+  std::vector<std::string> pairs = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
+                                    "TEMP=" + folder.string(),
+                                    "KAV_PRIVATE_DATAPATH=" + (data / "private").string()};
+  std::vector<char*> envp;
+  for (std::string& p : pairs) envp.push_back(p.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> words = {KLW_EXE, "B12", "1", "7", "5", "-refresh"};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const fs::path err = folder / "stderr.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid;
+  int code = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return code;
+}
+
+void All_Print_Switches(Wall_Model* m, int with_information) {
+  Print_Control_Settings& pc = m->print_control;
+  pc = Print_Control_Settings{};
+  pc.wall_dimensions = pc.material_data = pc.design_values = pc.check_parameters = 1;
+  pc.with_information = with_information;
+  pc.at_head = pc.at_foot = pc.at_middle = 1;
+  pc.regulations = pc.annex_parameters = 1;
+}
+
+void No_Checks(Masonry_Design_Options* o) {
+  o->check_compression = o->check_buckling = o->check_shear = o->check_combined = 0;
+  o->check_partial_area = o->check_flexural_tension = o->check_accidental = 0;
+  o->check_basement_wall = o->check_wind_minimum_load = 0;
+  o->check_eccentricity_limit = o->check_edge_strain = 0;
+}
+
+void Set_Point(Design_Point* p, int position, double n, double mp, double vp, double ms, double vs) {
+  *p = Design_Point{position, n, mp, vp, ms, vs};
+}
+
+// A DIN pillar of calcium-silicate units held at head and foot, loaded in
+// both directions: compression, buckling, shear and the eccentricity limit.
+void Din_Pillar(Wall_Model* m) {
+  m->standard = 0;
+  m->element_type = 1;
+  m->support = 1;
+  m->height = 2.6;
+  m->length = 0.365;
+  m->thickness = 24;
+  Masonry_Design_Options* o = m->options;
+  No_Checks(o);
+  o->check_compression = o->check_buckling = o->check_shear = o->check_eccentricity_limit = 1;
+  o->oblique_bending = 1;
+  o->masonry_unit_kind = 1;
+  o->masonry_unit_form = 2;
+  o->strength_class = 5;
+  o->mortar_group = 3;
+  m->uls_count = 3;
+  Set_Point(&m->uls_points[0], 1, -320, 4.5, 2.0, 6.0, 3.0);
+  Set_Point(&m->uls_points[1], 2, -335, -3.0, 2.0, -4.0, 3.0);
+  Set_Point(&m->uls_points[2], 3, -328, 2.0, 0, 3.0, 0);
+  m->sls_rare_count = 2;
+  Set_Point(&m->sls_rare_points[0], 1, -230, 3.0, 0, 4.0, 0);
+  Set_Point(&m->sls_rare_points[1], 2, -240, -2.0, 0, -3.0, 0);
+  All_Print_Switches(m, 1);
+}
+
+// A DIN wall with the single checks: tension and flexural tension, partial-
+// area pressure, accidental actions, basement wall, wind minimum load and
+// the edge strain, in clay units of the catalogue.
+void Din_Special(Wall_Model* m) {
+  m->standard = 0;
+  m->element_type = 0;
+  m->support = 1;
+  m->height = 2.5;
+  m->length = 1.8;
+  m->thickness = 17.5;
+  Masonry_Design_Options* o = m->options;
+  No_Checks(o);
+  o->check_compression = o->check_flexural_tension = o->check_partial_area = 1;
+  o->check_accidental = o->check_basement_wall = o->check_wind_minimum_load = o->check_edge_strain = 1;
+  o->masonry_unit_kind = 0;
+  o->catalogue_unit = 3;
+  o->masonry_unit_form = 1;
+  o->strength_class = 4;
+  o->mortar_group = 1;
+  o->plate_length = 20;
+  o->plate_width = 17.5;
+  o->plate_edge_distance = 40;
+  o->fill_height = 1.5;
+  o->backfill_weight = 19;
+  o->wind_load = 0.8;
+  o->slab_bearing_depth = 17.5;
+  m->bearing_plate_load = 60;
+  m->tension_force_z = 0.8;
+  m->moment_z = 0.4;
+  m->moment_x = 0.3;
+  m->uls_count = 2;
+  Set_Point(&m->uls_points[0], 1, -95, 0, 0, 1.2, 2.5);
+  Set_Point(&m->uls_points[1], 2, -110, 0, 0, -0.8, 2.5);
+  m->sls_rare_count = 2;
+  Set_Point(&m->sls_rare_points[0], 1, -70, 8.0, 0, 0.8, 0);
+  Set_Point(&m->sls_rare_points[1], 2, -80, -6.0, 0, -0.5, 0);
+  All_Print_Switches(m, 1);
+}
+
+// EN 1996 with the general rules ("EC-Standardparameter"): a wall held on
+// four sides with free strength values and a user-defined gamma_M, without
+// legends.
+void En_General(Wall_Model* m) {
+  m->standard = 1;
+  m->element_type = 0;
+  m->support = 3;
+  m->height = 2.8;
+  m->length = 3.0;
+  m->thickness = 24;
+  Masonry_Design_Options* o = m->options;
+  No_Checks(o);
+  o->check_compression = o->check_buckling = o->check_shear = o->check_partial_area = 1;
+  o->check_flexural_tension = o->check_basement_wall = o->check_wind_minimum_load = 1;
+  o->free_parameters = 1;
+  o->f_k = 4.5;
+  o->e_modulus = 4500;
+  o->f_bk = 10;
+  o->f_vk0 = 0.2;
+  o->f_xk1 = 0.1;
+  o->f_xk2 = 0.4;
+  o->safety_factor_choice = 3;
+  o->gamma_m = 1.7;
+  o->plate_length = 25;
+  o->plate_width = 24;
+  o->plate_edge_distance = 60;
+  o->fill_height = 1.2;
+  o->wind_load = 0.6;
+  m->bearing_plate_load = 90;
+  m->moment_z = 0.6;
+  m->moment_x = 0.25;
+  m->uls_count = 3;
+  Set_Point(&m->uls_points[0], 1, -150, 10, 6, 1.5, 1.8);
+  Set_Point(&m->uls_points[1], 2, -170, -8, 6, -1.0, 1.8);
+  Set_Point(&m->uls_points[2], 3, -160, 1, 0, 0.7, 0);
+  All_Print_Switches(m, 0);
+}
+
+// EN 1996 with the German annex in the single-points mode (head and middle):
+// compression, buckling, combined, shear of element masonry, the
+// eccentricity limit in both directions and the frequent edge strain.
+void En_German_Single_Points(Wall_Model* m) {
+  m->standard = 1;
+  m->element_type = 0;
+  m->support = 1;
+  m->height = 2.75;
+  m->length = 2.5;
+  m->thickness = 20;
+  Masonry_Design_Options* o = m->options;
+  No_Checks(o);
+  o->check_compression = o->check_buckling = o->check_combined = o->check_shear = 1;
+  o->check_eccentricity_limit = o->check_edge_strain = 1;
+  o->edge_strain_combination = 1;
+  o->element_masonry = 1;
+  o->masonry_unit_kind = 1;
+  o->masonry_unit_form = 2;
+  o->strength_class = 6;
+  o->mortar_group = 5;
+  o->masonry_unit_group = 1;
+  m->uls_count = 4;
+  Set_Point(&m->uls_points[0], 1, -210, 25, 12, 2.0, 2.2);
+  Set_Point(&m->uls_points[1], 2, -225, -20, 12, -1.5, 2.2);
+  Set_Point(&m->uls_points[2], 3, -218, 3, 0, 1.1, 0);
+  Set_Point(&m->uls_points[3], 0, -200, 0, 10, 0, 1.5);
+  m->sls_rare_count = 2;
+  Set_Point(&m->sls_rare_points[0], 1, -150, 0, 0, 1.5, 0);
+  Set_Point(&m->sls_rare_points[1], 2, -160, 0, 0, -1.0, 0);
+  m->sls_frequent_count = 2;
+  Set_Point(&m->sls_frequent_points[0], 1, -140, 15, 0, 0, 0);
+  Set_Point(&m->sls_frequent_points[1], 2, -150, -12, 0, 0, 0);
+  All_Print_Switches(m, 1);
+  m->print_control.results_mode = 2;
+  m->print_control.at_foot = 0;
+}
+
+// The DIN example wall in the detailed results mode: the listing carries the
+// calculation's log.
+void Din_Detailed(Wall_Model* m) {
+  Din_Special(m);
+  m->options->check_buckling = m->options->check_shear = 1;
+  m->print_control.results_mode = 1;
+}
+
+struct Wall {
+  const char* name;
+  const char* example;  // shipped example folder, or null
+  void (*build)(Wall_Model*);
+  const char* annex;
+};
+
+const Wall kWalls[] = {
+    {"din_wall", "din_wall", nullptr, nullptr},
+    {"en_wall", "en_wall", nullptr, nullptr},
+    {"din_pillar", nullptr, Din_Pillar, "Deutschland"},
+    {"din_special", nullptr, Din_Special, "Deutschland"},
+    {"en_general", nullptr, En_General, "EC-Standardparameter"},
+    {"en_german_single_points", nullptr, En_German_Single_Points, "Deutschland"},
+    {"din_detailed", nullptr, Din_Detailed, "Deutschland"},
+};
+
+struct GoldenTest : ListingTest, ::testing::WithParamInterface<Wall> {};
+
+// The model file of a built wall, as the module saves it.
+void Write_Model(const Wall& wall, const fs::path& path) {
+  Wall_Model* m = new Wall_Model{};
+  Init_Wall_Model(m);
+  wall.build(m);
+  Set_Active_NAD_By_Name(wall.annex);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Write_Wall_Model(f, m), 0);
+  std::fclose(f);
+  Free_Masonry_Options(m->options);
+  delete m;
+}
+
+TEST_P(GoldenTest, ListingEqualsTheGoldenOne) {
+  const Wall& wall = GetParam();
+  Folder folder;
+  const fs::path model = folder.path / "B12_07.INP";
+  if (wall.example)
+    fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "examples" / wall.example / "B12_07.INP", model);
+  else
+    Write_Model(wall, model);
+  ASSERT_EQ(Refresh(folder.path), 1) << Slurp(folder.path / "stderr.txt");
+  const std::string listing = Slurp(folder.path / "B12_07.OLI");
+  ASSERT_FALSE(listing.empty());
+
+  OLI_Document document;
+  ASSERT_EQ(Parse_OLI_Listing(reinterpret_cast<const unsigned char*>(listing.data()), listing.size(), &document), 0);
+  std::string report;
+  EXPECT_EQ(Check_OLI_Document(&document, 0, &report), 0) << report;
+
+  const fs::path golden = fs::path(TORVA_TEST_DATA) / (std::string(wall.name) + ".oli");
+  const char* update = std::getenv("TORVA_UPDATE_GOLDEN");
+  if (update && std::strcmp(update, "1") == 0) {
+    fs::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::binary) << listing;
+    std::printf("wrote %s\n", golden.c_str());
+    return;
+  }
+  if (!fs::exists(golden)) GTEST_SKIP() << "no golden listing " << golden << " (TORVA_UPDATE_GOLDEN=1 writes it)";
+  EXPECT_TRUE(Slurp(golden) == listing) << wall.name << ": the listing differs from " << golden
+                                        << "; TORVA_UPDATE_GOLDEN=1 rewrites it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, GoldenTest, ::testing::ValuesIn(kWalls),
+                         [](const ::testing::TestParamInfo<Wall>& info) { return std::string(info.param.name); });
+
+}  // namespace
