@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/calc_run.h"
 #include "calc/listing_blocks.h"
 #include "frame/model_100.h"
 #include "frame/mwbemop.h"
@@ -174,6 +175,8 @@ void Effective_Check_Options(const Wall_Model* model, Masonry_Design_Options* co
     Copy_Masonry_Options(model->options, copy);
   else
     Clear_Masonry_Options(copy);
+  // A slab bearing centred is not a full bearing, as the calculation takes it.
+  copy->slab_full_bearing = Effective_Slab_Full_Bearing(model->options);
   if (model->element_type == 1) {
     copy->check_flexural_tension = 0;
     copy->check_basement_wall = 0;

@@ -262,6 +262,8 @@ const Wall kWalls[] = {
     {"din_detailed", nullptr, Din_Detailed, "Deutschland"},
 };
 
+void PrintTo(const Wall& wall, std::ostream* out) { *out << wall.name; }
+
 struct GoldenTest : ListingTest, ::testing::WithParamInterface<Wall> {};
 
 // The model file of a built wall, as the module saves it.

@@ -86,6 +86,19 @@ TEST_F(InputBlocksTest, CheckRelatedDataOnlyWhenThereIsSomethingToSay) {
   EXPECT_EQ(o->check_partial_area, 1);
 }
 
+TEST_F(InputBlocksTest, CentredSlabBearingIsNoFullBearing) {
+  m.print_control.check_parameters = 1;
+  o->check_buckling = 1;
+  o->buckling_value = 0;
+  o->creep_coefficient = 0.5;
+  o->limit_slenderness = 20;
+  o->slab_full_bearing = 1;
+  EXPECT_NE(Dimensions().find(" flächig aufgelagerte Massivdecke\n"), std::string::npos);
+  o->centre_slab_bearing = 2;
+  EXPECT_EQ(Dimensions().find("flächig"), std::string::npos);
+  EXPECT_EQ(o->slab_full_bearing, 1);  // the user's choice is kept
+}
+
 TEST_F(InputBlocksTest, MaterialData) {
   o->free_parameters = 0;
   o->catalogue_unit = -1;
