@@ -49,21 +49,11 @@ const char* Position_Phrase(const Wall_Model* model) {
   if (!Single_Points_Mode(model)) return text;
   const Print_Control_Settings& pc = model->print_control;
   const char* word = Element_Word(model);
-  int n = 0;
-  auto add = [&](const char* format, const char* argument) {
-    if (n < static_cast<int>(sizeof text))
-      n += std::snprintf(text + n, sizeof text - n, format, argument);
-  };
-  if (pc.at_head || pc.at_foot) {
-    add(" am %s", "");
-    if (pc.at_head) add("%skopf", word);
-    if (pc.at_head && pc.at_foot) add(", %s", "");
-    if (pc.at_foot) add("%sfuß", word);
-  }
-  if (pc.at_middle) {
-    if (pc.at_head || pc.at_foot) add(",%s", "");
-    add(" in %smitte", word);
-  }
+  char head[20] = "", foot[20] = "", middle[24] = "";
+  if (pc.at_head) std::snprintf(head, sizeof head, "%skopf", word);
+  if (pc.at_foot) std::snprintf(foot, sizeof foot, "%s%sfuß", pc.at_head ? ", " : "", word);
+  if (pc.at_middle) std::snprintf(middle, sizeof middle, "%s in %smitte", pc.at_head || pc.at_foot ? "," : "", word);
+  std::snprintf(text, sizeof text, "%s%s%s%s", pc.at_head || pc.at_foot ? " am " : "", head, foot, middle);
   return text;
 }
 
