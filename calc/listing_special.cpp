@@ -247,10 +247,13 @@ void Print_Basement_Wall_Summary(std::FILE* out, Wall_Model* m) {
     const bool half_height = backfill_weight > 0.001;
     std::fprintf(out, "%s", half_height ? " Nachweis nach Gln. (39) und (40) in halber Anschütthöhe:\n"
                                         : " Nachweis nach Gln. (41) und (42) unterhalb der Kellerdecke:\n");
+    // The limit with the factor of the two-way load transfer, as the
+    // condition below compares it.
+    const double limit = r.basement_n_lim * r.basement_two_way_factor;
     if (half_height)
-      std::fprintf(out, " Grenzwert der Normalkraft N╬\\1,lim,d╬r = %.2lf kN \n", r.basement_n_lim);
+      std::fprintf(out, " Grenzwert der Normalkraft N╬\\1,lim,d╬r = %.2lf kN \n", limit);
     else
-      std::fprintf(out, " Grenzwert der Normalkraft N╬\\o,lim,d╬r = %.2lf kN \n", r.basement_n_lim);
+      std::fprintf(out, " Grenzwert der Normalkraft N╬\\o,lim,d╬r = %.2lf kN \n", limit);
     std::fprintf(out, " Bemessungswert des Tragwiderstands N╬\\1,Rd╬r = %.2lf kN \n", r.basement_n_rd);
     std::fprintf(out, " Voraussetzung für die Gültigkeit des Bogenmodells: N╬\\Ed,inf╬r/N╬\\1,Rd╬r = %.3lf",
                  r.basement_t_inf);

@@ -368,7 +368,7 @@ TEST_F(SummaryTest, BasementWall) {
   r.support_used = 1;
   r.basement_n_ed_inf = 40, r.basement_e_inf = 0.01, r.basement_n_ed_sup = 60, r.basement_e_sup = 0.02;
   std::strcpy(r.basement_remark_inf, "ok");
-  r.basement_n_lim = 35, r.basement_n_rd = 300, r.basement_t_inf = 1.143, r.basement_u = 0.2;
+  r.basement_n_lim = 35, r.basement_two_way_factor = 1, r.basement_n_rd = 300, r.basement_t_inf = 1.143, r.basement_u = 0.2;
   EXPECT_EQ(Block_Text(Print_Basement_Wall_Summary),
             kBegin + title +
                 " N╬\\1,Ed,inf╬r = 40.00 kN,  e╬\\inf╬r = 1.00 cm ok\n"
@@ -383,6 +383,11 @@ TEST_F(SummaryTest, BasementWall) {
                 " Querschnittsausnutzung U = N╬\\Ed,sup╬r/N╬\\1,Rd╬r = 0.200 ¾ 1  ê  ok\n"
                 "#END_OF_TEXT\n" +
                 kEnd);
+  // The limit carries the factor of the two-way load transfer.
+  r.basement_two_way_factor = 0.75;
+  r.basement_n_lim = 97.6;
+  EXPECT_NE(Block_Text(Print_Basement_Wall_Summary).find(" N╬\\1,lim,d╬r = 73.20 kN \n"), std::string::npos);
+  r.basement_n_lim = 35;
   // The arch model fails: the block ends after the condition.
   r.basement_t_inf = 0.8;
   std::string text = Block_Text(Print_Basement_Wall_Summary);
