@@ -252,7 +252,9 @@ int run_checks(Calc_Run* run) {
                   " ╬H╬NVereinfachter Nachweis für Kellerwände mit horizontalem Erddruck\n");
     if (Check_Basement_Wall(run)) return 1;
   }
-  if (run->wind_minimum_load) {
+  // The wind minimum load has no basic-rule form; without a wind load it has
+  // nothing to verify. Neither case writes a heading.
+  if (run->wind_minimum_load && run->german_rules && m->options->wind_load > 0.001) {
     write_heading(
         run, " ╬H╬NVereinfachter Nachweis der Mindestauflast für windbeanspruchte Außenwände\n");
     if (Check_Wind_Minimum_Load(run)) return 1;

@@ -81,6 +81,15 @@ int CheckKAVProcess(std::intptr_t process) {
 
 void ShowKAVProcessWindow(std::intptr_t, int) {}
 
+int FindKAVWindow(const char*, int) { return 0; }
+
+int KAVRemoveFile(const char* path, int) {
+  if (!path) return 0;
+  char mapped[4096];
+  if (!Map_Platform_Path(path, mapped, sizeof mapped)) return 0;
+  return std::remove(mapped) == 0 ? 1 : 0;
+}
+
 void KAVSleep(int milliseconds) {
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
@@ -124,12 +133,29 @@ int (*KAVGetCloseFct(void))(void) { return close_function; }
 void KAVSetFrameTitle(const char* title) { frame_title = title ? title : ""; }
 const char* KAVGetFrameTitle(void) { return frame_title.c_str(); }
 
+namespace {
+int (*clipboard_get)(char*, int) = nullptr;
+void (*clipboard_set)(const char*) = nullptr;
+}  // namespace
+
+void KAVSetClipboardHandlers(int (*get)(char*, int), void (*set)(const char*)) {
+  clipboard_get = get;
+  clipboard_set = set;
+}
+
 int KAVGetClipboardText(char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
+  if (clipboard_get) return clipboard_get(buffer, size);
   copy_bounded(buffer, static_cast<std::size_t>(size), clipboard_text);
   return static_cast<int>(std::strlen(buffer));
 }
-void KAVSetClipboardText(const char* text) { clipboard_text = text ? text : ""; }
+void KAVSetClipboardText(const char* text) {
+  if (clipboard_set) {
+    clipboard_set(text ? text : "");
+    return;
+  }
+  clipboard_text = text ? text : "";
+}
 
 // ---- directory search
 
@@ -148,11 +174,20 @@ void split_pattern(const char* path, std::string& folder, std::string& pattern) 
   }
 }
 
+// The last byte of the pattern field marks a search for folders only.
+bool is_folder(const DOS_Find_Record* record, const char* name) {
+  std::string path = std::string(record->folder) + "/" + name;
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 int next_match(DOS_Find_Record* record) {
   DIR* dir = static_cast<DIR*>(record->handle);
   if (!dir) return 1;
+  bool folders_only = record->pattern[sizeof record->pattern - 1] == 'D';
   while (dirent* entry = readdir(dir)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    if (folders_only && !is_folder(record, entry->d_name)) continue;
     // Windows patterns match without regard to case.
     if (fnmatch(record->pattern, entry->d_name, FNM_CASEFOLD) == 0) {
       copy_bounded(record->name, sizeof record->name, entry->d_name);
@@ -174,6 +209,21 @@ int DOSFindFirstFile(const char* path, DOS_Find_Record* record) {
   if (!Map_Platform_Path(folder.c_str(), mapped, sizeof mapped)) return 1;
   copy_bounded(record->folder, sizeof record->folder, mapped);
   copy_bounded(record->pattern, sizeof record->pattern, pattern);
+  record->handle = opendir(mapped);
+  return next_match(record);
+}
+
+int DOSFindFirstDirectory(const char* path, DOS_Find_Record* record) {
+  if (!record) return 1;
+  std::memset(record, 0, sizeof *record);
+  std::string folder, pattern;
+  split_pattern(path, folder, pattern);
+  if (pattern.size() >= sizeof record->pattern - 1) return 1;
+  char mapped[sizeof record->folder];
+  if (!Map_Platform_Path(folder.c_str(), mapped, sizeof mapped)) return 1;
+  copy_bounded(record->folder, sizeof record->folder, mapped);
+  copy_bounded(record->pattern, sizeof record->pattern - 1, pattern);
+  record->pattern[sizeof record->pattern - 1] = 'D';
   record->handle = opendir(mapped);
   return next_match(record);
 }

@@ -25,6 +25,11 @@ std::intptr_t KAVSpawnv(int mode, const char* program, char* const argv[]);
 int CheckKAVProcess(std::intptr_t process);
 // Brings the window of a started process to the front (no windows here).
 void ShowKAVProcessWindow(std::intptr_t process, int how);
+// 1 when a window of the environment with that title (the first count
+// characters compared) exists; the stand-in knows none (0).
+int FindKAVWindow(const char* title, int count);
+// Removes a file (through the path mapping); 1 when it was removed.
+int KAVRemoveFile(const char* path, int flag);
 void KAVSleep(int milliseconds);
 // Copies a file; returns non-zero on success. flag 0 overwrites the target,
 // any other flag leaves an existing target alone and fails. A file is never
@@ -40,9 +45,11 @@ int (*KAVGetCloseFct(void))(void);
 void KAVSetFrameTitle(const char* title);
 const char* KAVGetFrameTitle(void);
 
-// Clipboard.
+// Clipboard (code page 850 text).
 int KAVGetClipboardText(char* buffer, int size);
 void KAVSetClipboardText(const char* text);
+// The window library hands over the window's clipboard (null: our own).
+void KAVSetClipboardHandlers(int (*get)(char* buffer, int size), void (*set)(const char* text));
 
 // Directory search with a wildcard pattern ("*" and "?") in the last
 // component of the path. First field: the found name.
@@ -53,6 +60,7 @@ struct DOS_Find_Record {
   char folder[1024];
 };
 int DOSFindFirstFile(const char* path, DOS_Find_Record* record);  // 0 = found
+int DOSFindFirstDirectory(const char* path, DOS_Find_Record* record);  // folders only
 int DOSFindNext(DOS_Find_Record* record);                          // 0 = found
 void DOSFindClose(DOS_Find_Record* record);
 

@@ -113,6 +113,8 @@ TEST_F(Frame, SwitchRulesByElementCodeAndDirection) {
 TEST_F(Frame, ChecksRunInTheirFixedOrder) {
   switch_all(1);
   m.options->fill_height = 1.0;
+  // The wind minimum load is verified only with a wind load.
+  m.options->wind_load = 1.0;
   std::string log;
   ASSERT_EQ(run(&log), 0);
   const char* headings[] = {
