@@ -245,21 +245,186 @@ void Din_Detailed(Wall_Model* m) {
   m->print_control.results_mode = 1;
 }
 
+// Walls of the checks' own tests, with the values worked out by hand there.
+
+void Free_Strengths(Masonry_Design_Options* o, double f_k, double f_bz, double f_vk0, double f_xk1 = 0,
+                    double f_xk2 = 0) {
+  o->free_parameters = 1;
+  o->f_k = f_k;
+  o->e_modulus = 1000.0 * f_k;
+  o->f_bk = 12.0;
+  o->f_bz = f_bz;
+  o->f_vk0 = f_vk0;
+  o->f_xk1 = f_xk1;
+  o->f_xk2 = f_xk2;
+}
+
+void Plain_Wall(Wall_Model* m, int standard, int support, double height, double length, double thickness,
+                int totals) {
+  m->standard = standard;
+  m->element_type = 0;
+  m->support = support;
+  m->height = height;
+  m->length = length;
+  m->thickness = thickness;
+  m->loads_as_resultants = totals;
+  No_Checks(m->options);
+  m->options->buckling_value = 1.0;  // h_k = h_w
+  m->options->buckling_as_factor = 0;
+  All_Print_Switches(m, 1);
+}
+
+// DIN basement wall held on three sides with the wind minimum load:
+// N_Ed,inf 281.25 kN, N_Ed,sup 412.50 kN, k N_lim 73.20 kN, t 3.842,
+// N_1,Rd 1535.74 kN, U 0.269; a 20 cm, N_hm,Ed 225 kN, N_hm,Rd 18.34 kN, 12.267.
+void Din_Basement_Wind(Wall_Model* m) {
+  Plain_Wall(m, 0, 2, 2.5, 3.75, 36.5, 0);
+  Masonry_Design_Options* o = m->options;
+  Free_Strengths(o, 6.0, 0.2, 0.1);
+  m->bearing_plate_load = 150;
+  o->plate_length = o->plate_width = 20;
+  o->check_basement_wall = 1;
+  o->backfill_weight = 19;
+  o->fill_height = 2.0;
+  o->k_gh = 0.39;
+  o->check_wind_minimum_load = 1;
+  o->wind_load = 0.8;
+  o->slab_bearing_depth = 20;
+  m->uls_count = 5;
+  Set_Point(&m->uls_points[0], 1, -60, 0, 0, 1.0, 0);
+  Set_Point(&m->uls_points[1], 3, -75, 0, 0, 2.0, 0);
+  Set_Point(&m->uls_points[2], 2, -90, 0, 0, 0.5, 0);
+  Set_Point(&m->uls_points[3], 3, -110, 0, 0, 3.0, 0);
+  Set_Point(&m->uls_points[4], 1, -80, 0, 0, 0, 0);
+}
+
+// German annex, plate and in-plane shear of a wall with totals: point 1
+// V_Rd 91.02 kN (U 0.066) and 63.24 kN (U 0.633); point 2 has no
+// compressed length and fails in both directions.
+void En_German_Shear(Wall_Model* m) {
+  Plain_Wall(m, 1, 1, 2.75, 2.0, 24.0, 1);
+  Masonry_Design_Options* o = m->options;
+  Free_Strengths(o, 5.0, 0.4, 0.22);
+  o->check_shear = 1;
+  o->shear_distribution_factor = -1.0;
+  o->shear_wall_under_wind = 0.0;
+  m->uls_count = 2;
+  Set_Point(&m->uls_points[0], 2, -180, 70, 40, 1.5, 6);
+  Set_Point(&m->uls_points[1], 0, -100, 110, 5, 0, 3);
+}
+
+// General Eurocode rules, plate bending with arching: point 3 governs,
+// N 128 kN, e 28.1 mm; f_x1d 0.156, m_xRd 1.493 (U 0.167); m_zRd 2.56
+// (U 0.586); horizontal arching m_bRd 0.138, U 10.851.
+void En_Plate_Bending(Wall_Model* m) {
+  Plain_Wall(m, 1, 1, 2.75, 4.0, 24.0, 0);
+  Masonry_Design_Options* o = m->options;
+  Free_Strengths(o, 6.0, 0.3, 0.2, 0.1, 0.4);
+  o->check_flexural_tension = 1;
+  m->moment_x = 0.25;
+  m->moment_z = 1.5;
+  m->uls_count = 4;
+  Set_Point(&m->uls_points[0], 1, -50, 0, 0, 0, 0);
+  Set_Point(&m->uls_points[1], 3, -40, 0, 0, 0.4, 0);
+  Set_Point(&m->uls_points[2], 0, -32, 0, 0, 0.9, 0);
+  Set_Point(&m->uls_points[3], 2, -20, 0, 0, 0, 0);
+}
+
+// DIN tension and flexural tension from the overlap: f_x2d 0.057,
+// n_zRd 9.94 kN/m (U 0.201), m_zRd 0.29 kNm/m (U 0.690).
+void Din_Tension(Wall_Model* m) {
+  Plain_Wall(m, 0, 1, 2.5, 3.0, 17.5, 0);
+  Masonry_Design_Options* o = m->options;
+  Free_Strengths(o, 5.0, 0.5, 0.1);
+  o->check_flexural_tension = 1;
+  o->overlap = 100;
+  o->masonry_unit_height = 238;
+  m->tension_force_z = 2.0;
+  m->moment_z = 0.2;
+  m->uls_count = 1;
+  Set_Point(&m->uls_points[0], 0, -30, 0, 0, 0, 0);
+}
+
+// A short DIN wall under an accidental horizontal load: lambda 21.7 above
+// erf lambda 18.9, the check is required.
+void Din_Accidental(Wall_Model* m) {
+  Plain_Wall(m, 0, 1, 2.5, 0.8, 11.5, 0);
+  Free_Strengths(m->options, 5.0, 0.2, 0.1);
+  m->options->check_accidental = 1;
+}
+
+// A DIN pillar 24 x 49 cm in shear: V_Rd 64.83 kN in both directions,
+// U 0.123 about the z axis and 0.077 about the y axis.
+void Din_Pillar_Shear(Wall_Model* m) {
+  Plain_Wall(m, 0, 1, 2.5, 0.49, 24.0, 1);
+  m->element_type = 1;
+  Masonry_Design_Options* o = m->options;
+  Free_Strengths(o, 5.0, 0.4, 0.22);
+  o->check_shear = 1;
+  o->shear_distribution_factor = -1.0;
+  o->shear_wall_under_wind = 0.0;
+  m->uls_count = 1;
+  Set_Point(&m->uls_points[0], 0, -200, 10, 8, 2, 5);
+}
+
 struct Wall {
   const char* name;
   const char* example;  // shipped example folder, or null
   void (*build)(Wall_Model*);
   const char* annex;
+  std::vector<std::string> expected;  // lines the listing must hold
 };
 
 const Wall kWalls[] = {
-    {"din_wall", "din_wall", nullptr, nullptr},
-    {"en_wall", "en_wall", nullptr, nullptr},
-    {"din_pillar", nullptr, Din_Pillar, "Deutschland"},
-    {"din_special", nullptr, Din_Special, "Deutschland"},
-    {"en_general", nullptr, En_General, "EC-Standardparameter"},
-    {"en_german_single_points", nullptr, En_German_Single_Points, "Deutschland"},
-    {"din_detailed", nullptr, Din_Detailed, "Deutschland"},
+    {"din_wall", "din_wall", nullptr, nullptr, {}},
+    {"en_wall", "en_wall", nullptr, nullptr, {}},
+    {"din_pillar", nullptr, Din_Pillar, "Deutschland", {}},
+    {"din_special", nullptr, Din_Special, "Deutschland", {}},
+    {"en_general", nullptr, En_General, "EC-Standardparameter", {}},
+    {"en_german_single_points", nullptr, En_German_Single_Points, "Deutschland", {}},
+    {"din_detailed", nullptr, Din_Detailed, "Deutschland", {}},
+    {"din_basement_wind",
+     nullptr,
+     Din_Basement_Wind,
+     "Deutschland",
+     {" N╬\\1,Ed,inf╬r = 281.25 kN,  e╬\\inf╬r = 2.67 cm ",
+      " N╬\\1,Ed,sup╬r = 412.50 kN,  e╬\\sup╬r = 2.73 cm ",
+      " Grenzwert der Normalkraft N╬\\1,lim,d╬r = 73.20 kN \n",
+      " Bemessungswert des Tragwiderstands N╬\\1,Rd╬r = 1535.74 kN \n",
+      " Voraussetzung für die Gültigkeit des Bogenmodells: N╬\\Ed,inf╬r/N╬\\1,Rd╬r = 3.842 ‗ 1  ê  ok\n",
+      " Querschnittsausnutzung U = N╬\\Ed,sup╬r/N╬\\1,Rd╬r = 0.269 ¾ 1  ê  ok\n",
+      " Deckenauflagertiefe a = 20.0 cm\n Bemessungswert der minimalen Auflast N╬\\hm,Ed╬r = 225.00 kN\n"
+      " Bemessungswert der erforderlichen Auflast N╬\\hm,Rd╬r = 18.34 kN \n"
+      " N╬\\hm,Ed╬r/N╬\\hm,Rd╬r = 12.267 ‗ 1  ê  ok\n"}},
+    {"en_german_shear",
+     nullptr,
+     En_German_Shear,
+     "Deutschland",
+     {"   1 F   180.00    1.50    6.00  0.83", "   91.02 0.066 ", "   63.24 0.633 ", "10.000 "}},
+    {"en_plate_bending",
+     nullptr,
+     En_Plate_Bending,
+     "EC-Standardparameter",
+     {"   3     128.00    3.60  2.81  0.13  0.27    2.56 0.586   0.1410.851  0.16   1.49 0.167  U╬\\b╬r>1\n"}},
+    {"din_tension",
+     nullptr,
+     Din_Tension,
+     "Deutschland",
+     {"\n n╬\\zEd╬r = 2.00 kN/m,  m╬\\zEd╬r = 0.20 kNm/m\n",
+      "   1      90.00    0.00  0.00  0.17  0.06    9.94 0.201   0.29 0.690 ok\n"}},
+    {"din_pillar_shear",
+     nullptr,
+     Din_Pillar_Shear,
+     "Deutschland",
+     {" Biegung um die y-Achse\n", "   64.83 0.077 ", " Biegung um die z-Achse\n", "   64.83 0.123 "}},
+    {"din_accidental",
+     nullptr,
+     Din_Accidental,
+     "Deutschland",
+     {" zweiseitig gehaltene Wand\n"
+      " d╬\\w╬r = 115 mm  <  175 mm,  ┼ = h╬\\k╬r/d╬\\w╬r = 21.7  >  12,  l╬\\w╬r = 0.800 m  <  2 m\n"
+      " Voraussetzungen erfüllt  ê  Überprüfung:\n"
+      " ┼ = 21.7  >  erf ┼ = 18.9  ê  ╬HNachweis erforderlich !!\n"}},
 };
 
 void PrintTo(const Wall& wall, std::ostream* out) { *out << wall.name; }
@@ -291,6 +456,8 @@ TEST_P(GoldenTest, ListingEqualsTheGoldenOne) {
   ASSERT_EQ(Refresh(folder.path), 1) << Slurp(folder.path / "stderr.txt");
   const std::string listing = Slurp(folder.path / "B12_07.OLI");
   ASSERT_FALSE(listing.empty());
+
+  for (const std::string& line : wall.expected) EXPECT_NE(listing.find(line), std::string::npos) << line;
 
   OLI_Document document;
   ASSERT_EQ(Parse_OLI_Listing(reinterpret_cast<const unsigned char*>(listing.data()), listing.size(), &document), 0);
