@@ -127,7 +127,9 @@ TEST_F(Driver, DetailedModeCopiesTheLog) {
   m.uls_points[0] = Design_Point{0, -185.0, 0.0, 0.0, 2.4, 1.8};
   ASSERT_EQ(Calculate_And_Print(&m, 0), 0);
   std::string log = file("_07.ERG");
-  EXPECT_EQ(log.rfind(kHead + " ╬H╬NVoraussetzungen\n", 0), 0u) << log;
+  // The derivation of the buckling length stands ahead of the prerequisites.
+  EXPECT_EQ(log.rfind(kHead + " ╬H╬NErmittlung des Knicklängenbeiwerts", 0), 0u) << log;
+  EXPECT_NE(log.find(" ╬H╬NVoraussetzungen\n"), std::string::npos) << log;
   std::string out = listing();
   std::size_t at = out.find(log + "#END_OF_TEXT\n#OLI setBookmark 0 \xAEVorschriften");
   EXPECT_NE(at, std::string::npos) << out;
