@@ -96,69 +96,108 @@ void Set_Point(Design_Point* p, int position, double n, double mp, double vp, do
   *p = Design_Point{position, n, mp, vp, ms, vs};
 }
 
-// A DIN pillar of calcium-silicate units held at head and foot, loaded in
-// both directions: compression, buckling, shear and the eccentricity limit.
-void Din_Pillar(Wall_Model* m) {
-  m->standard = 0;
-  m->element_type = 1;
-  m->support = 1;
-  m->height = 2.6;
-  m->length = 0.365;
-  m->thickness = 24;
-  Masonry_Design_Options* o = m->options;
-  No_Checks(o);
-  o->check_compression = o->check_buckling = o->check_shear = o->check_eccentricity_limit = 1;
-  o->oblique_bending = 1;
-  o->masonry_unit_kind = 1;
-  o->masonry_unit_form = 2;
-  o->strength_class = 5;
-  o->mortar_group = 3;
-  m->uls_count = 3;
-  Set_Point(&m->uls_points[0], 1, -320, 4.5, 2.0, 6.0, 3.0);
-  Set_Point(&m->uls_points[1], 2, -335, -3.0, 2.0, -4.0, 3.0);
-  Set_Point(&m->uls_points[2], 3, -328, 2.0, 0, 3.0, 0);
-  m->sls_rare_count = 2;
-  Set_Point(&m->sls_rare_points[0], 1, -230, 3.0, 0, 4.0, 0);
-  Set_Point(&m->sls_rare_points[1], 2, -240, -2.0, 0, -3.0, 0);
-  All_Print_Switches(m, 1);
+// Free strengths f_k (E = 1000 f_k) as the checks' tests use them.
+void Free_F_k(Masonry_Design_Options* o, double f_k) {
+  o->free_parameters = 1;
+  o->f_bk = 12.0;
+  o->f_k = f_k;
+  o->e_modulus = 1000.0 * f_k;
 }
 
-// A DIN wall with the single checks: tension and flexural tension, partial-
-// area pressure, accidental actions, basement wall, wind minimum load and
-// the edge strain, in clay units of the catalogue.
-void Din_Special(Wall_Model* m) {
+// A DIN wall held on two sides with creep: compression (LF 1 N_Rd 1674.44,
+// U 0.470; LF 3 in plane U 0.634, in two directions 0.705), buckling (LF 3
+// Phi_0 0.87, Phi_m 0.68, U 0.405), combined (Phi 0.30, U 0.931), partial-
+// area pressure (alpha 1.05, U 0.640), eccentricity limit and edge strain
+// (LF 2 sigma 1.70, eps_D 0.243, eps_Z 0.012 per mille).
+void Din_Creep_Wall(Wall_Model* m) {
   m->standard = 0;
   m->element_type = 0;
   m->support = 1;
-  m->height = 2.5;
-  m->length = 1.8;
+  m->height = 2.75;
+  m->length = 4.25;
   m->thickness = 17.5;
   Masonry_Design_Options* o = m->options;
   No_Checks(o);
-  o->check_compression = o->check_flexural_tension = o->check_partial_area = 1;
-  o->check_accidental = o->check_basement_wall = o->check_wind_minimum_load = o->check_edge_strain = 1;
-  o->masonry_unit_kind = 0;
-  o->catalogue_unit = 3;
-  o->masonry_unit_form = 1;
-  o->strength_class = 4;
-  o->mortar_group = 1;
+  Free_F_k(o, 7.0);
+  o->creep_coefficient = -1.0;
+  o->check_compression = o->check_buckling = o->check_combined = 1;
+  o->check_partial_area = o->check_eccentricity_limit = o->check_edge_strain = 1;
   o->plate_length = 20;
-  o->plate_width = 17.5;
-  o->plate_edge_distance = 40;
-  o->fill_height = 1.5;
-  o->backfill_weight = 19;
-  o->wind_load = 0.8;
-  o->slab_bearing_depth = 17.5;
-  m->bearing_plate_load = 60;
-  m->tension_force_z = 0.8;
-  m->moment_z = 0.4;
-  m->moment_x = 0.3;
-  m->uls_count = 2;
-  Set_Point(&m->uls_points[0], 1, -95, 0, 0, 1.2, 2.5);
-  Set_Point(&m->uls_points[1], 2, -110, 0, 0, -0.8, 2.5);
+  o->plate_width = 15;
+  o->plate_edge_distance = 10;
+  m->bearing_plate_load = 80;
+  m->uls_count = 3;
+  Set_Point(&m->uls_points[0], 1, -185.0, 0, 0, 7.0, 1.8);
+  Set_Point(&m->uls_points[1], 2, -198.6, 0, 0, -1.2, 1.8);
+  Set_Point(&m->uls_points[2], 3, -191.8, 230.0, 0, 0.9, 0);
+  m->sls_rare_count = 3;
+  Set_Point(&m->sls_rare_points[0], 1, -132.0, 0, 0, 1.7, 1.3);
+  Set_Point(&m->sls_rare_points[1], 2, -141.5, 110.0, 0, -0.9, 1.3);
+  Set_Point(&m->sls_rare_points[2], 3, -120.4, 0, 0, 0.6, 0);
+  All_Print_Switches(m, 1);
+}
+
+// An EN wall under the German annex held on four sides: compression (LF 2
+// U 0.357, 0.334, in two directions 0.371), buckling (LF 2 U 0.375),
+// partial-area pressure by the 60 degree spread (alpha 1.36, U 0.601), the
+// eccentricity limit over both lists (LF 3 in plane e 0.686 m) and the
+// frequent edge strain (LF 3 sigma 1.79, eps_Z 0.068 per mille).
+void En_Four_Sided_Wall(Wall_Model* m) {
+  m->standard = 1;
+  m->element_type = 0;
+  m->support = 3;
+  m->height = 2.75;
+  m->length = 3.0;
+  m->thickness = 24.0;
+  Masonry_Design_Options* o = m->options;
+  No_Checks(o);
+  Free_F_k(o, 6.0);
+  o->creep_coefficient = -1.0;
+  o->overlap = 60;
+  o->masonry_unit_height = 248;
+  o->masonry_unit_length = 365;
+  o->check_compression = o->check_buckling = o->check_combined = 1;
+  o->check_partial_area = o->check_eccentricity_limit = o->check_edge_strain = 1;
+  o->edge_strain_combination = 1;
+  o->plate_length = 15;
+  o->plate_width = 24;
+  o->plate_edge_distance = 60;
+  m->bearing_plate_load = 100;
+  m->uls_count = 3;
+  Set_Point(&m->uls_points[0], 1, -250, 0, 0, 6.0, 0);
+  Set_Point(&m->uls_points[1], 3, -262, 15.0, 0, 2.0, 0);
+  Set_Point(&m->uls_points[2], 2, -274, 0, 0, -3.0, 0);
   m->sls_rare_count = 2;
-  Set_Point(&m->sls_rare_points[0], 1, -70, 8.0, 0, 0.8, 0);
-  Set_Point(&m->sls_rare_points[1], 2, -80, -6.0, 0, -0.5, 0);
+  Set_Point(&m->sls_rare_points[0], 1, -180, 0, 0, 4.0, 0);
+  Set_Point(&m->sls_rare_points[1], 2, -190, 0, 0, -2.0, 0);
+  m->sls_frequent_count = 3;
+  Set_Point(&m->sls_frequent_points[0], 0, -170, 100.0, 0, 0, 0);
+  Set_Point(&m->sls_frequent_points[1], 1, -160, 20.0, 0, 0, 0);
+  Set_Point(&m->sls_frequent_points[2], 2, -175, -120.0, 0, 0, 0);
+  All_Print_Switches(m, 1);
+}
+
+// A DIN pillar bent about both axes, loads as totals: compression (LF 2
+// U 0.652, 0.691, 0.774), buckling (LF 2 U 0.736 about y, 0.705 about z,
+// 0.892 in two directions) and the eccentricity limit of both directions.
+void Din_Pillar_Two_Directions(Wall_Model* m) {
+  m->standard = 0;
+  m->element_type = 1;
+  m->support = 1;
+  m->height = 2.5;
+  m->length = 0.49;
+  m->thickness = 24.0;
+  Masonry_Design_Options* o = m->options;
+  No_Checks(o);
+  Free_F_k(o, 8.0);
+  o->creep_coefficient = 0.0;
+  o->check_compression = o->check_buckling = o->check_combined = o->check_eccentricity_limit = 1;
+  m->uls_count = 2;
+  Set_Point(&m->uls_points[0], 1, -300, 5.0, 0, 3.0, 0);
+  Set_Point(&m->uls_points[1], 3, -310, 12.0, 0, 4.0, 0);
+  m->sls_rare_count = 2;
+  Set_Point(&m->sls_rare_points[0], 1, -220, 4.0, 0, 2.0, 0);
+  Set_Point(&m->sls_rare_points[1], 2, -230, -30.0, 0, -1.0, 0);
   All_Print_Switches(m, 1);
 }
 
@@ -200,48 +239,17 @@ void En_General(Wall_Model* m) {
   All_Print_Switches(m, 0);
 }
 
-// EN 1996 with the German annex in the single-points mode (head and middle):
-// compression, buckling, combined, shear of element masonry, the
-// eccentricity limit in both directions and the frequent edge strain.
-void En_German_Single_Points(Wall_Model* m) {
-  m->standard = 1;
-  m->element_type = 0;
-  m->support = 1;
-  m->height = 2.75;
-  m->length = 2.5;
-  m->thickness = 20;
-  Masonry_Design_Options* o = m->options;
-  No_Checks(o);
-  o->check_compression = o->check_buckling = o->check_combined = o->check_shear = 1;
-  o->check_eccentricity_limit = o->check_edge_strain = 1;
-  o->edge_strain_combination = 1;
-  o->element_masonry = 1;
-  o->masonry_unit_kind = 1;
-  o->masonry_unit_form = 2;
-  o->strength_class = 6;
-  o->mortar_group = 5;
-  o->masonry_unit_group = 1;
-  m->uls_count = 4;
-  Set_Point(&m->uls_points[0], 1, -210, 25, 12, 2.0, 2.2);
-  Set_Point(&m->uls_points[1], 2, -225, -20, 12, -1.5, 2.2);
-  Set_Point(&m->uls_points[2], 3, -218, 3, 0, 1.1, 0);
-  Set_Point(&m->uls_points[3], 0, -200, 0, 10, 0, 1.5);
-  m->sls_rare_count = 2;
-  Set_Point(&m->sls_rare_points[0], 1, -150, 0, 0, 1.5, 0);
-  Set_Point(&m->sls_rare_points[1], 2, -160, 0, 0, -1.0, 0);
-  m->sls_frequent_count = 2;
-  Set_Point(&m->sls_frequent_points[0], 1, -140, 15, 0, 0, 0);
-  Set_Point(&m->sls_frequent_points[1], 2, -150, -12, 0, 0, 0);
-  All_Print_Switches(m, 1);
+// The four-sided EN wall in the single-points mode, head and middle only.
+void En_Single_Points(Wall_Model* m) {
+  En_Four_Sided_Wall(m);
   m->print_control.results_mode = 2;
   m->print_control.at_foot = 0;
 }
 
-// The DIN example wall in the detailed results mode: the listing carries the
-// calculation's log.
+// The DIN wall with creep in the detailed results mode: the listing carries
+// the calculation's log.
 void Din_Detailed(Wall_Model* m) {
-  Din_Special(m);
-  m->options->check_buckling = m->options->check_shear = 1;
+  Din_Creep_Wall(m);
   m->print_control.results_mode = 1;
 }
 
@@ -378,10 +386,26 @@ struct Wall {
 const Wall kWalls[] = {
     {"din_wall", "din_wall", nullptr, nullptr, {}},
     {"en_wall", "en_wall", nullptr, nullptr, {}},
-    {"din_pillar", nullptr, Din_Pillar, "Deutschland", {}},
-    {"din_special", nullptr, Din_Special, "Deutschland", {}},
+    {"din_creep_wall",
+     nullptr,
+     Din_Creep_Wall,
+     "Deutschland",
+     {"  1674.44 0.470 ok\n", " 0.87 0.68  2010.43 0.405 ok\n", " 0.30   875.92 0.931 ok\n",
+      "  F╬\\1d╬r = 80.00 kN  ê  ╠╬\\1d╬r = 2.67 MN/m²\n", "       1.05  4.17 0.640 ok\n",
+      "    1.70 0.243 0.012 0.100 "}},
+    {"en_four_sided_wall",
+     nullptr,
+     En_Four_Sided_Wall,
+     "Deutschland",
+     {" 0.357 ", " 0.334 ", " 0.371 ", " 0.375 ", "       1.36  4.62 0.601 ok\n", " 0.686 ", "    1.79 ",
+      " 0.068 "}},
+    {"din_pillar_two_directions",
+     nullptr,
+     Din_Pillar_Two_Directions,
+     "Deutschland",
+     {" 0.652 ", " 0.691 ", " 0.774 ", " 0.736 ", " 0.705 ", " 0.892 "}},
     {"en_general", nullptr, En_General, "EC-Standardparameter", {}},
-    {"en_german_single_points", nullptr, En_German_Single_Points, "Deutschland", {}},
+    {"en_single_points", nullptr, En_Single_Points, "Deutschland", {}},
     {"din_detailed", nullptr, Din_Detailed, "Deutschland", {}},
     {"din_basement_wind",
      nullptr,
