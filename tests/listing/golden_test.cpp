@@ -375,6 +375,15 @@ void Din_Pillar_Shear(Wall_Model* m) {
   Set_Point(&m->uls_points[0], 0, -200, 10, 8, 2, 5);
 }
 
+// Free strengths without f_k: the material cannot be built, the listing
+// carries the error table instead of results and still ends with the
+// national-annex parameters and the regulations.
+void En_Material_Failure(Wall_Model* m) {
+  Plain_Wall(m, 1, 1, 2.5, 1.0, 24.0, 0);
+  Free_F_k(m->options, 0.0);
+  m->options->check_compression = 1;
+}
+
 struct Wall {
   const char* name;
   const char* example;  // shipped example folder, or null
@@ -441,6 +450,11 @@ const Wall kWalls[] = {
      Din_Pillar_Shear,
      "Deutschland",
      {" Biegung um die y-Achse\n", "   64.83 0.077 ", " Biegung um die z-Achse\n", "   64.83 0.123 "}},
+    {"en_material_failure",
+     nullptr,
+     En_Material_Failure,
+     "Deutschland",
+     {" !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n", " Vorschriften\n"}},
     {"din_accidental",
      nullptr,
      Din_Accidental,
