@@ -80,7 +80,7 @@ TEST_F(Driver, BlocksAndSymbolByPrintSwitches) {
             std::string::npos)
       << out;
   EXPECT_NE(out.find("#OLI restoreYPosition 0\n#OLI setMarginsChar 524289 1.0 0.0 0.0 0.0\n"
-                     "#SETFLAGS\n640\n" + kHead + "#END_OF_TEXT\n#SETFLAGS\n896\n"),
+                     "#SETFLAGS\n640\n" + kHead + " ╬HMaterialdaten:\n"),
             std::string::npos);
   EXPECT_EQ(out.find("#OLI resetMaxMargin\n" + kHead), std::string::npos);
 
