@@ -298,10 +298,10 @@ void Draw_Picture_Choice_Popup(const Choice_Popup_State* state) {
   pxBuff(previous);
 }
 
-int Run_Choice_Popup(int x, int y, const View_Area_Item* item) {
-  if (!item || item->extra <= 0) return 0;
-  take_colours();
-  Choice_Popup_State s{};
+int Place_Choice_Popup(int x, int y, const View_Area_Item* item, Choice_Popup_State* state) {
+  if (!item || !state || item->extra <= 0) return 1;
+  Choice_Popup_State& s = *state;
+  s = Choice_Popup_State{};
   s.item = item;
   s.x = x;
   s.y = y;
@@ -328,15 +328,22 @@ int Run_Choice_Popup(int x, int y, const View_Area_Item* item) {
   s.bottom = s.top + height;
   if (s.rows >= s.count) s.scroll_bar = 0;
   setup_scroll_bar(s, s.current);
-  open_mark(s.right - 14, y - 9, s.right - 4, y + 1);
-  return open_and_run(s, s.left + width / 2);
+  return 0;
 }
 
-int Run_Picture_Choice_Popup(int area_top, int area_bottom, int x, int y,
-                             const View_Area_Item* item) {
-  if (!item || item->extra <= 0 || item->y2 <= 0) return 0;
-  take_colours();
+int Run_Choice_Popup(int x, int y, const View_Area_Item* item) {
   Choice_Popup_State s{};
+  if (Place_Choice_Popup(x, y, item, &s) != 0) return 0;
+  take_colours();
+  open_mark(s.right - 14, y - 9, s.right - 4, y + 1);
+  return open_and_run(s, (s.left + s.right) / 2);
+}
+
+int Place_Picture_Choice_Popup(int area_top, int area_bottom, int x, int y,
+                               const View_Area_Item* item, Choice_Popup_State* state) {
+  if (!item || !state || item->extra <= 0 || item->y2 <= 0) return 1;
+  Choice_Popup_State& s = *state;
+  s = Choice_Popup_State{};
   s.item = item;
   s.x = x;
   s.y = y;
@@ -375,12 +382,20 @@ int Run_Picture_Choice_Popup(int area_top, int area_bottom, int x, int y,
   if (s.rows < n) {
     s.scroll_bar = 1;
     height = p * s.rows + 6;
-    if (s.top < y) s.top = y - p * s.rows - 6;
+    if (s.top < y) s.top = y - height;
   }
   s.left = x;
   s.right = x + width;
   s.bottom = s.top + height;
   setup_scroll_bar(s, s.current);
-  open_mark(x + width - 14, y + 4, x + width - 4, y + 15);
-  return open_and_run(s, x + width / 2);
+  return 0;
+}
+
+int Run_Picture_Choice_Popup(int area_top, int area_bottom, int x, int y,
+                             const View_Area_Item* item) {
+  Choice_Popup_State s{};
+  if (Place_Picture_Choice_Popup(area_top, area_bottom, x, y, item, &s) != 0) return 0;
+  take_colours();
+  open_mark(s.right - 14, y + 4, s.right - 4, y + 15);
+  return open_and_run(s, (s.left + s.right) / 2);
 }

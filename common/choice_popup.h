@@ -34,5 +34,10 @@ int Run_Choice_Popup(int x, int y, const View_Area_Item* item);
 // the view area's screen edges.
 int Run_Picture_Choice_Popup(int area_top, int area_bottom, int x, int y,
                              const View_Area_Item* item);
+// Where the list opens, its rows and scroll bar, without drawing: 0 done,
+// 1 for an item without choices.
+int Place_Choice_Popup(int x, int y, const View_Area_Item* item, Choice_Popup_State* state);
+int Place_Picture_Choice_Popup(int area_top, int area_bottom, int x, int y,
+                               const View_Area_Item* item, Choice_Popup_State* state);
 void Draw_Choice_Popup(const Choice_Popup_State* state);
 void Draw_Picture_Choice_Popup(const Choice_Popup_State* state);

@@ -15,9 +15,11 @@
 
 namespace {
 
-// The hover pass waits for pointer moves, presses, the wheel and sheet
-// events; keys, the right button and ticks are added as the area needs.
-constexpr int HOVER_CLASSES = KAV_MSG_LEFT_DOWN | KAV_MSG_MOVE | KAV_MSG_WHEEL | KAV_MSG_LEAVE;
+// The hover pass waits for pointer moves, presses, the wheel, sheet events
+// and keys (a key must reach the sheet even while the pointer rests on the
+// area); the right button and ticks are added as the area needs.
+constexpr int HOVER_CLASSES =
+    KAV_MSG_LEFT_DOWN | KAV_MSG_MOVE | KAV_MSG_WHEEL | KAV_MSG_LEAVE | KAV_MSG_KEY;
 
 struct Screen_Rect {
   int x1, y1, x2, y2;
@@ -88,7 +90,6 @@ int tip_white = -1, tip_black = -1;
 
 int hover_classes(const Scrollable_View_Area* a) {
   int classes = HOVER_CLASSES;
-  if (any_short_key() || a->hover_stop_on_key) classes |= KAV_MSG_KEY;
   if (a->hover_stop_on_right_button) classes |= KAV_MSG_RIGHT_DOWN;
   if (a->hover_stop_flag) classes |= KAV_MSG_TICK;
   return classes;
