@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/view_area.h"
 #include "common/view_area_items.h"
 #include "platform/kav_env.h"
 #include "platform/kav_win.h"
@@ -23,20 +24,17 @@ const unsigned char dot_bits[] = {0x00, 0x00, 0x1F, 0x00, 0x3F, 0x80, 0x7F, 0xC0
 constexpr int POPUP_CLASSES = KAV_MSG_LEFT_DOWN | KAV_MSG_MOVE | KAV_MSG_WHEEL | KAV_MSG_KEY;
 
 struct Popup_Colours {
-  bool taken = false;
-  int black, background, highlight, track, white, red;
+  int black = -1, background = -1, highlight = -1, track = -1, white = -1, red = -1;
 };
 Popup_Colours colours;
 
 void take_colours() {
-  if (colours.taken) return;
-  colours.black = Nearest_Color_Index(0, 0, 0);
-  colours.background = Nearest_RGB_Color(235, 255, 255);
-  colours.highlight = Nearest_Color_Index(0, 80, 150);
-  colours.track = Nearest_RGB_Color(201, 237, 237);
-  colours.white = Nearest_Color_Index(255, 255, 255);
-  colours.red = Nearest_Color_Index(255, 0, 0);
-  colours.taken = true;
+  Keep_View_Area_Colour(&colours.black, 0, 0, 0, Nearest_Color_Index);
+  Keep_View_Area_Colour(&colours.background, 235, 255, 255, Nearest_RGB_Color);
+  Keep_View_Area_Colour(&colours.highlight, 0, 80, 150, Nearest_Color_Index);
+  Keep_View_Area_Colour(&colours.track, 201, 237, 237, Nearest_RGB_Color);
+  Keep_View_Area_Colour(&colours.white, 255, 255, 255, Nearest_Color_Index);
+  Keep_View_Area_Colour(&colours.red, 255, 0, 0, Nearest_Color_Index);
 }
 
 int round_up_even(int v) { return v + (v & 1); }

@@ -107,12 +107,21 @@ Scrollable_View_Area* Get_View_Area_Slot(int area) {
   return a->handle < 0 ? nullptr : a;
 }
 
-int Get_View_Area_Default_Colour(void) {
-  if (!default_colour_known) {
-    default_colour = Nearest_Color_Index(255, 251, 240);
-    default_colour_known = true;
+int Keep_View_Area_Colour(int* cached, int red, int green, int blue,
+                          int (*nearest)(int red, int green, int blue)) {
+  if (*cached >= 0) {
+    int r = -1, g = -1, b = -1;
+    pxQCR(*cached, &r, &g, &b);
+    if (r == red && g == green && b == blue) return *cached;
   }
-  return default_colour;
+  *cached = nearest(red, green, blue);
+  return *cached;
+}
+
+int Get_View_Area_Default_Colour(void) {
+  if (!default_colour_known) default_colour = -1;
+  default_colour_known = true;
+  return Keep_View_Area_Colour(&default_colour, 255, 251, 240, Nearest_Color_Index);
 }
 
 void Reset_View_Area_Settings(void) {

@@ -133,6 +133,11 @@ Scrollable_View_Area* Get_View_Area_Slot(int area);
 // The library's draw request; the user data is the area number.
 void View_Area_Draw_Callback(int unused, int scroll_x, int scroll_y, int x1, int y1, int x2,
                              int y2, intptr_t data);
+// A colour taken from the library once and kept in *cached (-1 at first):
+// asked again only when the entry no longer holds that colour (the palette
+// was set up anew). nearest is Nearest_Color_Index or Nearest_RGB_Color.
+int Keep_View_Area_Colour(int* cached, int red, int green, int blue,
+                          int (*nearest)(int red, int green, int blue));
 // The default background, taken from the library on first use.
 int Get_View_Area_Default_Colour(void);
 // Forgets the process-wide values (default colour, short-key settings), so

@@ -372,10 +372,8 @@ void Show_Tooltip(const char* text, int first_line) {
     tooltip_shown = false;
   }
   if (!text || first_line == 0) return;
-  if (tip_white < 0) {
-    tip_white = Nearest_RGB_Color(255, 255, 255);
-    tip_black = Nearest_RGB_Color(0, 0, 0);
-  }
+  Keep_View_Area_Colour(&tip_white, 255, 255, 255, Nearest_RGB_Color);
+  Keep_View_Area_Colour(&tip_black, 0, 0, 0, Nearest_RGB_Color);
   Pop_RFont(4096);
   int lines = 1, widest = 0;
   for (const char* line = text;;) {

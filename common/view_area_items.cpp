@@ -544,10 +544,9 @@ struct Render_Context {
 int grey_ci = -1, black_ci = -1, white_ci = -1;
 
 void take_colours() {
-  if (grey_ci >= 0) return;
-  grey_ci = Nearest_Color_Index(190, 190, 190);
-  black_ci = Nearest_Color_Index(0, 0, 0);
-  white_ci = Nearest_Color_Index(255, 255, 255);
+  Keep_View_Area_Colour(&grey_ci, 190, 190, 190, Nearest_Color_Index);
+  Keep_View_Area_Colour(&black_ci, 0, 0, 0, Nearest_Color_Index);
+  Keep_View_Area_Colour(&white_ci, 255, 255, 255, Nearest_Color_Index);
 }
 
 void dashed_rectangle(int x1, int y1, int x2, int y2) {

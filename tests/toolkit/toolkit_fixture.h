@@ -16,7 +16,7 @@
 #include "platform/kav_win.h"
 
 class Toolkit : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     for (const char* name : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey",
                              "UseSheetJumpShortKey"})
