@@ -229,7 +229,8 @@ void open_mark(int x1, int y1, int x2, int y2) {
   pxQVwp(&vx1, &vy1, &vx2, &vy2);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   pxFgc(colours.red);
-  pxMask(x1, y1, x2, y2, dot_bits, 2);
+  // The dot is 11 rows high; a taller rectangle would read past its rows.
+  pxMask(x1, y1, x2, std::min(y2, y1 + 10), dot_bits, 2);
   pxView(vx1, vy1, vx2, vy2);
 }
 

@@ -63,6 +63,8 @@ struct Mask_Bitmap {
 typedef void (*View_Area_Draw_Fct)(int x1, int y1, int x2, int y2, void* data);
 // Change callback: a number field passes its double*, check and radio texts,
 // choice lists and picture choices the new int value (cast to a pointer).
+// It may change the sheet's variables, not the area's items (the event
+// function is still walking them); rebuild after Handle_View_Area_Event.
 typedef void (*View_Area_Change_Callback)(void* value);
 
 // One node of an area's item list. Which field means what depends on kind.

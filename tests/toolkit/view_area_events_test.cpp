@@ -383,3 +383,51 @@ TEST_F(ViewAreaEvents, AFieldPartlyOutOfTheViewTakesNoClick) {
   EXPECT_DOUBLE_EQ(top_field, 1);
   EXPECT_DOUBLE_EQ(low_field, 2);
 }
+
+TEST_F(ViewAreaEvents, HoverPassEndsAtItsRectangleAndAtTheStopFlag) {
+  int area = open_sheet();
+  Add_Label_to_View_Area(area, 20, 20, "Bereich", 4096, 0, 0);
+  Finish_View_Area_Layout(area);
+  // Confined to content (0, 0)-(100, 100): a move beyond it ends the pass.
+  Set_View_Area_Hover_Rectangle(area, 0, 0, 100, 100);
+  script("move " + at(sx(area, 50), sy(area, 50)) + "\nmove " + at(sx(area, 150), sy(area, 50)) +
+         "\nmove " + at(sx(area, 60), sy(area, 60)));
+  Track_View_Area_Hover(area);
+  EXPECT_EQ(KAVTest_Pending(), 1);
+  // The stop flag ends it at the next tick.
+  int stop = 0;
+  Set_View_Area_Hover_Stop_Flag(area, &stop);
+  KAVTest_Call([](void* p) { *static_cast<int*>(p) = 1; }, &stop);
+  script("tick\nmove " + at(sx(area, 70), sy(area, 70)));
+  Track_View_Area_Hover(area);
+  EXPECT_EQ(KAVTest_Pending(), 1);
+  // The right button, when asked for.
+  stop = 0;
+  Set_View_Area_Hover_Stop_on_Right_Button(area, 1);
+  Set_View_Area_Hover_Stop_Flag(area, nullptr);
+  script("rclick " + at(sx(area, 50), sy(area, 50)) + "\nmove 5 5");
+  Track_View_Area_Hover(area);
+  EXPECT_EQ(KAVTest_Pending(), 1);
+  script("key Esc");
+  run_sheet(area);
+}
+
+TEST_F(ViewAreaEvents, ItemsFollowADraggedSheet) {
+  int area = open_sheet();
+  int on = 1, checked = 0;
+  Add_Check_Text_to_View_Area(area, 40, 40, "verschoben", 4096, 0, &checked, &on);
+  Finish_View_Area_Layout(area);
+  int x = sx(area, 50), y = sy(area, 36);
+  std::string s = "press 300 110\nmove 350 150\nrelease 350 150\n";  // the title bar
+  s += "click " + at(x, y) + "\n";            // where the box was: outside the area now
+  s += "click " + at(x + 50, y + 40) + "\n";  // where it is now
+  s += "move 5 5\nkey Esc\n";
+  script(s);
+  std::vector<int> results = run_sheet(area);
+  EXPECT_EQ(results, (std::vector<int>{1}));
+  EXPECT_EQ(checked, 1);
+  int ox = 0, oy = 0;
+  Get_View_Area_Screen_Origin(area, &ox, &oy);
+  EXPECT_EQ(ox, VIEW_X1 + 50);
+  EXPECT_EQ(oy, VIEW_Y1 + 40);
+}
