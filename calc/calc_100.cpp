@@ -252,7 +252,9 @@ int run_checks(Calc_Run* run) {
                   " ╬H╬NVereinfachter Nachweis für Kellerwände mit horizontalem Erddruck\n");
     if (Check_Basement_Wall(run)) return 1;
   }
-  if (run->wind_minimum_load) {
+  // The wind minimum load has no basic-rule form; without a wind load it has
+  // nothing to verify. Neither case writes a heading.
+  if (run->wind_minimum_load && run->german_rules && m->options->wind_load > 0.001) {
     write_heading(
         run, " ╬H╬NVereinfachter Nachweis der Mindestauflast für windbeanspruchte Außenwände\n");
     if (Check_Wind_Minimum_Load(run)) return 1;
@@ -279,7 +281,11 @@ double max_utilisation(const Calc_Run* run) {
   const Wall_Model* m = run->model;
   const Wall_Results* r = run->results;
   double u = 0.0;
-  int ecc_count = run->eurocode ? m->sls_frequent_count : m->sls_rare_count;
+  // Under DIN the eccentricity limit indexes the rare list; under the German
+  // annex it writes the perpendicular values of the rare list and the in-plane
+  // values of the frequent list into the same entries, so both counts count.
+  int ecc_count = m->sls_rare_count;
+  if (run->eurocode && m->sls_frequent_count > ecc_count) ecc_count = m->sls_frequent_count;
   if (ecc_count > kWallResultsMaxPoints) ecc_count = kWallResultsMaxPoints;
   for (int i = 0; i < ecc_count; ++i) {
     take_max(&u, r->ecc_limit[i].ecc_u_inplane);

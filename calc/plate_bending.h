@@ -1,6 +1,6 @@
 // Check 7: walls under horizontal load perpendicular to their plane, once per
 // wall. Eurocode: plate bending with arching; DIN: tension and flexural
-// tension.
+// tension. Moments in kNm/m, forces in kN/m, stresses in N/mm², lengths in m.
 #pragma once
 
 struct Calc_Run;
@@ -8,3 +8,31 @@ struct Calc_Run;
 // Called only when check_flexural_tension remains on (never for a pillar),
 // after the frame wrote the heading line of the code. 0: the run goes on.
 int Check_Plate_Bending_Tension(Calc_Run* run);
+
+// ---- Formulas (pure functions)
+
+// Apparent design flexural strength with the failure plane parallel to the
+// bed joints: f_xd1,app = (f_xk1 + sigma_d) / gamma_M (EN 1996-1-1 6.3.1(4)).
+double Compute_Flexural_Strength_Parallel(double f_xk1, double sigma_dd, double gamma_m);
+// Characteristic flexural strength with the failure plane perpendicular to
+// the bed joints from the overlap: f_xk2,1 = (alpha f_vk0 + 0.6 sigma_Dd)
+// ü / h_St, alpha 1.0 or 0.5 with unmortared head joints (DIN 1053-100;
+// DIN EN 1996-1-1/NA NDP to 3.6.3).
+double Compute_Overlap_Flexural_Strength(double alpha, double f_vk0, double sigma_dd,
+                                         double overlap_ratio);
+// Its limit by the unit tension: f_xk2,2 = 0.5 f_bt, at most 0.7 N/mm².
+double Compute_Overlap_Flexural_Strength_Limit(double f_bt);
+// Resisting moment of the section per metre: f_xd d² / 6 [kNm/m]
+// (EN 1996-1-1 6.3.1 (6.15), Z = t² / 6).
+double Compute_Flexural_Resistance(double f_xd, double d);
+// Resisting tensile force per metre: d f_x2d [kN/m] (DIN 1053-100).
+double Compute_Tension_Resistance(double d, double f_x2d);
+// Design lateral strength of a wall arching between supports at the span
+// l_a: q_lat,d = f_d (d / l_a)² (EN 1996-1-1 6.3.2).
+double Compute_Arching_Strength(double f_d, double d, double span);
+// Arching capacity as a moment per metre, q_lat,d d² / 6 [kNm/m]. The
+// standard compares q_lat,d with the lateral load; the moment form, required
+// in addition to the flexural check, errs on the safe side and is kept.
+double Compute_Arching_Resistance(double q_lat_d, double d);
+// U = E / R; a resistance not above 0 is no resistance: 10.
+double Compute_Plate_Utilisation(double e_d, double r_d);

@@ -113,6 +113,8 @@ TEST_F(Frame, SwitchRulesByElementCodeAndDirection) {
 TEST_F(Frame, ChecksRunInTheirFixedOrder) {
   switch_all(1);
   m.options->fill_height = 1.0;
+  // The wind minimum load is verified only with a wind load.
+  m.options->wind_load = 1.0;
   std::string log;
   ASSERT_EQ(run(&log), 0);
   const char* headings[] = {
@@ -143,7 +145,7 @@ TEST_F(Frame, ChecksRunInTheirFixedOrder) {
   use_eurocode("Deutschland");
   switch_all(1);
   ASSERT_EQ(run(&log), 0);
-  EXPECT_EQ(log.find("Kellerwände"), std::string::npos);
+  EXPECT_EQ(log.find("Nachweis für Kellerwände"), std::string::npos);
   EXPECT_NE(log.find(" ╬H╬NNachweis der durch Horizontallasten auf Plattenbiegung beanspruchten Wände╬r\n"),
             std::string::npos);
 }

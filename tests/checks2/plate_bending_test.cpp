@@ -1,0 +1,193 @@
+// Check 7: plate bending with arching (Eurocode) and tension with flexural
+// tension (DIN), once per wall. Expected values are worked out by hand from
+// EN 1996-1-1 6.3.1, 6.3.2 and DIN 1053-100.
+#include "calc/plate_bending.h"
+#include "checks2_fixture.h"
+
+namespace {
+
+const char* const kEcHeading =
+    " ╬H╬NNachweis der durch Horizontallasten auf Plattenbiegung beanspruchten Wände╬r\n";
+const char* const kDinHeading = " ╬H╬NNachweis der Zug- und Biegezugbeanspruchung╬r\n";
+
+class Plate_Bending_Test : public Checks_Test {
+ protected:
+  // Basic Eurocode rules, free strengths f_k 6, f_xk1 0.1, f_xk2 0.4,
+  // gamma_M 1.5, zeta 1.0 (f_d = 4.0); held on two sides, h_w 2.75 m,
+  // l_w 4.0 m, d_w 24 cm, loads per metre; m_xEd 0.25, m_zEd 1.5 kNm/m.
+  void Ec_Wall() {
+    Use_Eurocode(0);
+    Use_Free_Strengths(6.0, 0.3, 0.2, 0.1, 0.4);
+    Set_Wall(1, 2.75, 4.0, 24.0, 0);
+    o->check_flexural_tension = 1;
+    m->moment_x = 0.25;
+    m->moment_z = 1.5;
+  }
+};
+
+TEST_F(Plate_Bending_Test, Eurocode_Flexure_With_Vertical_And_Horizontal_Arching) {
+  Ec_Wall();
+  Add_Point(1, -50.0, 0.0, 0.0, 0.0, 0.0);  // head: not taken
+  Add_Point(3, -40.0, 0.0, 0.0, 0.4, 0.0);  // s = 0.160 / 0.96 = 0.1667
+  Add_Point(0, -32.0, 0.0, 0.0, 0.9, 0.0);  // s = 0.128 / 0.96 = 0.1333: governs
+  Add_Point(2, -20.0, 0.0, 0.0, 0.0, 0.0);  // foot: not taken
+  ASSERT_EQ(Run(), 0);
+  // Point 3: N = 32 4 = 128 kN, M = 0.9 4 = 3.6 kNm, e = 28.1 mm,
+  // d_c = min(1.5 (0.24 - 0.05625), 0.24) = 0.24, s = 0.1333.
+  // Parallel plane: f_x1d = (0.1 + 0.1333) / 1.5 = 0.1556; m_xRd = 0.1556
+  // 0.24² / 6 1000 = 1.493; U = 0.25 / 1.493 = 0.167.
+  // Vertical arching: 2.75 / 0.24 = 11.5 < 20, s > 0.1: q = 4.0 (0.24 /
+  // 2.75)² = 0.03047; m_bRd = 0.03047 0.0576 / 6 1000 = 0.2925; U = 0.855.
+  // Perpendicular plane: f_x2d = 0.4 / 1.5 = 0.2667; m_zRd = 2.56; U = 0.586.
+  // Horizontal arching: 4.0 / 0.24 = 16.7; q = 4.0 (0.24 / 4)² = 0.0144;
+  // m_bRd = 0.13824; U = 1.5 / 0.13824 = 10.851: a failure.
+  const std::string expected =
+      " ╬Sim Grenzzustand der Tragfähigkeit\n"
+      " ╬_Nachweis der Biegezugbeanspruchung╬r\n"
+      " ╬{╬R3840} aus LF 3: N╬\\Ed╬r = -n╬\\Ed╬r" DOT "l╬\\w╬r = 128.00 kN  M╬\\Ed╬r = m╬\\Ed╬r" DOT
+      "l╬\\w╬r = 3.60 kNm  ê  e = M╬\\Ed╬r/N╬\\Ed╬r = 28.1 mm\n"
+      " Dicke des gedrückten Querschnitts d╬\\c╬r = 1.5" DOT "(d╬\\w╬r-2" DOT
+      "e) ¾ d╬\\w╬r  ê  d╬\\c╬r = 24.0 cm\n"
+      " Fläche des gedrückten Querschnitts A╬\\c╬r = d╬\\c╬r" DOT "l╬\\w╬r = 9600.00 cm²\n"
+      " ╬SBruchebene parallel zur Lagerfuge╬r\n"
+      " Biegemoment aus Horizontallast m╬\\xEd╬r = 0.25 kNm/m\n"
+      " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = 0.13 N/mm²\n"
+      " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = (f╬\\xk1╬r+╠╬\\Dd╬r)/└╬\\M╬r = 0.156 "
+      "N/mm²\n"
+      " Bemessungswert des aufnehmbaren Biegemoments m╬\\xRd╬r = f╬\\x1d╬r" DOT
+      "d╬\\w╬r╬/2╬r/6 = 1.49 kNm/m  >  m╬\\xEd╬r\n"
+      " Querschnittsausnutzung U╬\\mx╬r = m╬\\xEd╬r/m╬\\xRd╬r = 0.167 ¾ 1  ê  ╬Hok\n"
+      " ╬_Nachweis der vertikalen Bogentragwirkung╬r\n"
+      " Schlankheit ┼ = h╬\\w╬r/d╬\\w╬r = 11.5  <  20  ê  ╬Hok\n"
+      " Bemessungswert der Druckspannung aus Vertikallast ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = 0.13 N/mm²  "
+      ">  0.1 N/mm²  ê  ╬Hok\n"
+      " Voraussetzungen erfüllt  ê  Bogentragwirkung kann sich einstellen\n"
+      " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r" DOT
+      "(d╬\\w╬r/h╬\\w╬r)² = 0.030 N/mm²\n"
+      " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = 0.855 ¾ 1  ê  ╬Hok\n"
+      " ╬S(Bruchebene senkrecht zur Lagerfuge)\n"
+      " Biegemoment aus Horizontallast m╬\\zEd╬r = 1.50 kNm/m\n"
+      " Bemessungswert der Biegezugfestigkeit f╬\\x2d╬r = f╬\\xk2╬r/└╬\\M╬r = 0.267 N/mm²\n"
+      " Bemessungswert des aufnehmbaren Biegemoments m╬\\zRd╬r = f╬\\x2d╬r" DOT
+      "d╬\\w╬r╬/2╬r/6 = 2.56 kNm/m  >  m╬\\zEd╬r\n"
+      " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = 0.586 ¾ 1  ê  ╬Hok\n"
+      " ╬_Nachweis der horizontalen Bogentragwirkung╬r\n"
+      " Schlankheit in Längsrichtung ┼ = l╬\\w╬r/d╬\\w╬r = 16.7  <  20  ê  ╬Hok\n"
+      " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = 0.13 N/mm²  >  0.1 N/mm²  "
+      "ê  ╬Hok\n"
+      " Voraussetzungen erfüllt  ê  Bogentragwirkung kann sich einstellen\n"
+      " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r" DOT
+      "(d╬\\w╬r/l╬\\w╬r)² = 0.014 N/mm²\n"
+      " Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r" DOT
+      "d╬\\w╬r╬/2╬r/6 = 0.14 kNm/m  <  m╬\\zEd╬r\n"
+      " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = 10.851 > 1  ê  ╬HFehler !!\n";
+  EXPECT_EQ(Block(kEcHeading), expected);
+  const Wall_Results& r = R();
+  EXPECT_EQ(r.plate_point_index, 2);
+  EXPECT_NEAR(r.plate_n_ed, 128.0, 1e-9);
+  EXPECT_NEAR(r.plate_e, 0.028125, 1e-12);
+  EXPECT_NEAR(r.plate_sigma_dd, 0.133333, 1e-6);
+  EXPECT_NEAR(r.plate_f_x1d, 0.155556, 1e-6);
+  EXPECT_NEAR(r.plate_m_xRd, 1.493333, 1e-6);
+  EXPECT_NEAR(r.plate_u_mx, 0.167411, 1e-6);
+  EXPECT_NEAR(r.plate_m_bRd_vertical, 0.292475, 1e-6);
+  EXPECT_NEAR(r.plate_u_b_vertical, 0.854775, 1e-6);
+  EXPECT_NEAR(r.plate_m_zRd, 2.56, 1e-9);
+  EXPECT_NEAR(r.plate_u_mz, 0.5859375, 1e-9);
+  EXPECT_NEAR(r.plate_m_bRd_horizontal, 0.13824, 1e-9);
+  EXPECT_NEAR(r.plate_u_b_horizontal, 10.850694, 1e-6);
+  EXPECT_STREQ(r.plate_bending_remark, "U╬\\b╬r>1");
+  EXPECT_EQ(r.status_flags & (STATUS_FAILED | STATUS_U_ABOVE_1), STATUS_FAILED | STATUS_U_ABOVE_1);
+  EXPECT_NEAR(r.u_max, 10.850694, 1e-6);
+}
+
+// All points at the head or the foot: no governing point, s = 0, so the
+// arching cannot develop. Parallel plane: f_x1d = 0.1 / 1.5 = 0.0667,
+// m_xRd = 0.64, U = 0.25 / 0.64 = 0.391.
+TEST_F(Plate_Bending_Test, No_Governing_Point_Leaves_No_Arching) {
+  Ec_Wall();
+  m->moment_z = 0.0;
+  Add_Point(1, -50.0, 0.0, 0.0, 0.0, 0.0);
+  Add_Point(2, -60.0, 0.0, 0.0, 0.0, 0.0);
+  ASSERT_EQ(Run(), 0);
+  std::string block = Block(kEcHeading);
+  EXPECT_NE(block.find(" ╬{╬R3840} aus LF 0: N╬\\Ed╬r = -n╬\\Ed╬r" DOT "l╬\\w╬r = 0.00 kN"),
+            std::string::npos)
+      << block;
+  EXPECT_NE(block.find(" Voraussetzungen nicht erfüllt  ê  Bogentragwirkung kann sich nicht einstellen !!\n"),
+            std::string::npos);
+  EXPECT_EQ(R().plate_point_index, -1);
+  EXPECT_NEAR(R().plate_u_mx, 0.390625, 1e-9);
+  EXPECT_EQ(R().plate_u_b_vertical, 10.0);
+  EXPECT_STREQ(R().plate_bending_remark, "U╬\\b╬r>1");
+}
+
+// DIN: tension n_zEd 2 kN/m and m_zEd 0.2 kNm/m, f_xk2 from the overlap.
+// d_w 17.5 cm, l_w 3 m, free f_vk0 0.1, f_bz 0.5, ü 100 / h_St 238.
+// N = 30 3 = 90 kN, d_c = 0.175, s = 0.09 / 0.525 = 0.1714;
+// f_xk2,1 = (0.1 + 0.6 0.1714) 0.4202 = 0.0852; f_xk2,2 = min(0.25, 0.7);
+// f_x2d = 0.0852 / 1.5 = 0.0568; n_zRd = 0.175 0.0568 1000 = 9.94 kN/m,
+// U_n = 2 / 9.94 = 0.201; m_zRd = 0.0568 0.030625 / 6 1000 = 0.290,
+// U_mz = 0.2 / 0.290 = 0.690.
+TEST_F(Plate_Bending_Test, Din_Tension_And_Flexural_Tension_From_The_Overlap) {
+  Use_Din();
+  Use_Free_Strengths(5.0, 0.5, 0.1);
+  Set_Wall(1, 2.5, 3.0, 17.5, 0);
+  o->check_flexural_tension = 1;
+  o->overlap = 100.0;
+  o->masonry_unit_height = 238.0;
+  m->tension_force_z = 2.0;
+  m->moment_z = 0.2;
+  Add_Point(0, -30.0, 0.0, 0.0, 0.0, 0.0);
+  ASSERT_EQ(Run(), 0);
+  const std::string expected =
+      " ╬Sim Grenzzustand der Tragfähigkeit\n"
+      " ╬_Nachweis der Zug- und Biegezugbeanspruchung╬r\n"
+      " aus LF 1: N╬\\Ed╬r = -n╬\\Ed╬r" DOT "l╬\\w╬r = 90.00 kN  M╬\\Ed╬r = m╬\\Ed╬r" DOT
+      "l╬\\w╬r = 0.00 kNm  ê  e = M╬\\Ed╬r/N╬\\Ed╬r = 0.0 mm\n"
+      " Dicke des gedrückten Querschnitts d╬\\c╬r = 1.5" DOT "(d╬\\w╬r-2" DOT
+      "e) ¾ d╬\\w╬r  ê  d╬\\c╬r = 17.5 cm\n"
+      " Fläche des gedrückten Querschnitts A╬\\c╬r = d╬\\c╬r" DOT "l╬\\w╬r = 5250.00 cm²\n"
+      " ╬S(Bruchebene senkrecht zur Lagerfuge)\n"
+      " Zugkraft aus Horizontallast n╬\\zEd╬r = 2.00 kN/m   Biegemoment aus Horizontallast "
+      "m╬\\zEd╬r = 0.20 kNm/m\n"
+      " Fläche des überdrückten Querschnitts A╬\\c╬r = d╬\\c╬r" DOT "l╬\\w╬r = 0.525 m²\n"
+      " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = 0.17 N/mm²\n"
+      " charakteristische Haftscherfestigkeit f╬\\vk0╬r = 0.10 N/mm²\n"
+      " Überbindemaß/Steinhöhe ü╬\\St╬r/h╬\\St╬r = 0.42\n"
+      " charakteristische Biegezugfestigkeit f╬\\xk2,1╬r = (║" DOT "f╬\\vk0╬r+0.6" DOT
+      "╠╬\\Dd╬r)" DOT "ü╬\\St╬r/h╬\\St╬r = 0.085 N/mm²,  ║ = 1.0\n"
+      "                                      f╬\\xk2,2╬r = 0.5" DOT
+      "f╬\\bz╬r ¾ 0.70 N/mm  ê  f╬\\xk2,2╬r = 0.250 N/mm²\n"
+      " Bemessungswert der Biegezugfestigkeit f╬\\x2d╬r = min(f╬\\xk2,1╬r,f╬\\xk2,2╬r)/└╬\\M╬r = "
+      "0.057 N/mm²\n"
+      " Bemessungswert der aufnehmbaren Zugkraft n╬\\zRd╬r = d╬\\w╬r" DOT
+      "f╬\\x2d╬r = 9.94 kN/m  >  n╬\\zEd╬r\n"
+      " Querschnittsausnutzung U╬\\n╬r = n╬\\zEd╬r/n╬\\zRd╬r = 0.201 ¾ 1  ê  ╬Hok\n"
+      " Bemessungswert des aufnehmbaren Biegemoments m╬\\zRd╬r = f╬\\x2d╬r" DOT
+      "d╬\\w╬r╬/2╬r/6 = 0.29 kNm/m  >  m╬\\zEd╬r\n"
+      " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = 0.690 ¾ 1  ê  ╬Hok\n";
+  EXPECT_EQ(Block(kDinHeading), expected);
+  EXPECT_NEAR(R().plate_f_x2d, 0.0568230, 1e-6);
+  EXPECT_NEAR(R().plate_u_n, 0.201127, 1e-6);
+  EXPECT_NEAR(R().plate_u_mz, 0.689577, 1e-6);
+  EXPECT_EQ(R().plate_u_mx, 0.0);
+  EXPECT_STREQ(R().plate_bending_remark, "ok");
+}
+
+TEST_F(Plate_Bending_Test, Din_Without_Horizontal_Action) {
+  Use_Din();
+  Use_Free_Strengths(5.0, 0.5, 0.1);
+  Set_Wall(1, 2.5, 3.0, 17.5, 0);
+  o->check_flexural_tension = 1;
+  Add_Point(0, -30.0, 0.0, 0.0, 0.0, 0.0);
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(Block(kDinHeading),
+            " ╬Sim Grenzzustand der Tragfähigkeit\n"
+            " n╬\\zEd╬r = 0.00 kN/m  ¾  0 ?? \n"
+            " m╬\\zEd╬r = 0.00 kNm/m  =  0 ?? \n"
+            " m╬\\xEd╬r = 0.00 kNm/m  =  0 ?? \n");
+  EXPECT_EQ(R().status_flags & STATUS_INCOMPLETE, STATUS_INCOMPLETE);
+}
+
+}  // namespace
