@@ -327,6 +327,14 @@ void Push_Mouse_Move_Restriction(void) {
   if (!restrictions.empty()) restrictions.pop_back();
 }
 
+void Repost_Mouse_Press(void) {
+  Event e;
+  e.type = EV_PRESS;
+  e.x = M_XPOS;
+  e.y = M_YPOS;
+  events.push_front(e);
+}
+
 int Get_Mouse_Event(void) {
   for (;;) {
     take_leading_keys();
