@@ -335,6 +335,17 @@ void Repost_Mouse_Press(void) {
   events.push_front(e);
 }
 
+void Repost_Mouse_Click(int x, int y) {
+  Event release;
+  release.type = EV_RELEASE;
+  release.x = x;
+  release.y = y;
+  events.push_front(release);
+  Event press = release;
+  press.type = EV_PRESS;
+  events.push_front(press);
+}
+
 int Get_Mouse_Event(void) {
   for (;;) {
     take_leading_keys();
