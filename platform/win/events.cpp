@@ -399,7 +399,7 @@ int getkeymask(void) {
     if (e.type != EV_PRESS) continue;
     if (s->title_bar && contains(title_rect(s), e.x, e.y)) return 1;
     for (Control* c : s->controls)
-      if (c->state != 0 && control_takes_press(c) && contains(c->r, e.x, e.y)) return 1;
+      if (control_hit(c, e.x, e.y)) return 1;
     break;
   }
   return 0;
