@@ -63,6 +63,8 @@ int Write_NAD_Factor_Row(std::FILE* out, const char* index, double value, const 
 
 int Set_NAD_Rule_Flags(int eurocode, int* flags, int count) {
   Set_All_NAD_Flags(flags, count, 0);
+  // A page may be built before any accessor of the store read the catalogue.
+  Read_Application_Catalogue();
   if (!Get_NAD_Filter_State()) return 0;
   for (int k = 0; k < count; ++k) flags[k] = Is_NAD_Rule_Shown(static_cast<unsigned int>(eurocode), k);
   return 1;
