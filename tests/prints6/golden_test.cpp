@@ -67,3 +67,26 @@ TEST_P(Golden, PrintOutEqualsItsGoldenListing) {
 
 INSTANTIATE_TEST_SUITE_P(Sets, Golden, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.golden); });
+
+// All print-outs one after another, as a host's listing strings them
+// together, under filters that leave head-only tables at an end.
+TEST_F(Print_Test, AllPrintOutsInOneListingPassTheCheck) {
+  for (int number : {0, 220, 242, 73, 114}) {
+    if (number) With_Application(number, "32");
+    const std::string listing = Capture_Print([](std::FILE* f) {
+      std::fputs("#CONTENTS\n POS. 1: Bauteil \n", f);
+      Print_EC0_Parameters(f);
+      Print_EC2_Parameters(f);
+      Print_EC3_Parameters(f);
+      Print_EC5_Parameters(f);
+      Print_EC6_Parameters(f);
+      Print_EC9_Parameters(f);
+      std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Ende\n#END_OF_TEXT\n", f);
+    });
+    EXPECT_EQ(Viewer_Warnings(listing), "") << number;
+    // The closing table stays a table of its own.
+    OLI_Document document;
+    ASSERT_EQ(Parse_OLI_Listing(reinterpret_cast<const unsigned char*>(listing.data()), listing.size(), &document), 0);
+    EXPECT_EQ(OLI_Line_UTF8(document.lines.back()), "Ende");
+  }
+}
