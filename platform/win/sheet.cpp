@@ -682,8 +682,8 @@ int Edit_Prop_Sheet(void) {
           return esc->code;
         }
         events.pop_front();
-        if (s->menu) {
-          int r = Menue_Manager(s->menu);
+        if (Menue* menu = s->menu ? s->menu : PROP_SHEET_MENUE) {
+          int r = Menue_Manager(menu);
           if (r > 0) return r;
         }
         break;
