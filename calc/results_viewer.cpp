@@ -163,6 +163,20 @@ void Run_Results_Viewer(std::FILE* tables, int minimum_width, int fixed_rows, in
       height[static_cast<std::size_t>(k)] = h;
       tables_height += h;
     }
+    // When the fixed parts alone are taller than the screen, the sheet would
+    // leave the screen with its search bar: every table gives up rows in
+    // proportion, keeping its titles and one row.
+    if (t_sum > available && available > 0) {
+      double cut = static_cast<double>(available) / t_sum;
+      tables_height = 0;
+      for (int k = 0; k < n; ++k) {
+        const OLITableInfo& in = info[static_cast<std::size_t>(k)];
+        int least = std::min(in.height, in.head_height + in.row_height + 8);
+        int& h = height[static_cast<std::size_t>(k)];
+        h = std::max(least, static_cast<int>(h * cut));
+        tables_height += h;
+      }
+    }
     int sheet_w = std::min(width, NPIXEL_X - 29) + 16;
     int sheet_h = tables_height + 4 * n + bar.height + 4;
     int left = (NPIXEL_X - sheet_w) / 2, top = (NPIXEL_Y - sheet_h) / 2;
@@ -223,13 +237,15 @@ void Run_Results_Viewer(std::FILE* tables, int minimum_width, int fixed_rows, in
         }
         continue;
       }
-      bool owned = false;
-      for (int k = 0; k < n && !owned; ++k)
+      // A table takes its own left presses; a right press, or a code
+      // nobody owns, opens the viewer menu.
+      bool handled = false;
+      for (int k = 0; k < n; ++k)
         if (getOLITableButton(shown[k], r)) {
-          updateOLITable(shown[k], r);
-          owned = true;
+          handled = updateOLITable(shown[k], r) != 0;
+          break;
         }
-      if (!owned) Menue_Manager(&viewer_menu);
+      if (!handled) Menue_Manager(&viewer_menu);
     }
     // 6. A new layout keeps the pointer and where each table was scrolled.
     bool relayout = !(close_flags & 0x1) && (close_flags & 0x6);

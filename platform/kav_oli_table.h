@@ -79,8 +79,10 @@ int activateOLITable(OLITable* table, const OLITableDescription* description, in
 void deactivateOLITable(OLITable* table);
 // 1 when the code is the table's own (a press in the shown table).
 int getOLITableButton(OLITable* table, int code);
-// Handles the table's code: the row under the pointer becomes the
-// selection (a search goes on from there). 1 when handled.
+// Handles the table's code: the press is taken and the row under the
+// pointer becomes the selection (a search goes on from there); 1 when
+// handled. A right press is taken too but gives 0: it is the caller's (its
+// menu).
 int updateOLITable(OLITable* table, int code);
 // Codes of shown tables start here; other controls of a sheet with tables
 // keep below it.

@@ -448,6 +448,19 @@ int updateOLITable(OLITable* t, int code) {
   if (!getOLITableButton(t, code)) return 0;
   Control* a = area_of(t);
   if (!a) return 0;
+  // The press is still pending (an escape area reports without taking it):
+  // take it and its release here, so that a menu opened next starts clean.
+  bool right = M_RIGHT != 0 && !M_LEFT;
+  if (!events.empty() && events.front().escaped) events.pop_front();
+  while ((M_LEFT || M_RIGHT) && wait_input(WANT_EVENT) == WANT_EVENT && !events.empty()) {
+    Event e = events.front();
+    events.pop_front();
+    if (e.type == EV_KEY)
+      keys.push_back({e.key, false});
+    else
+      apply_pointer(e);
+  }
+  if (right) return 0;
   Geometry g = geometry(t, t->flags);
   int y = M_YPOS - a->r.y1;
   int row = y < g.head_h ? y / g.row_h : t->head_rows + (y - g.head_h + a->sy) / g.row_h;

@@ -104,6 +104,7 @@ TEST_F(TableScreen, SheetShowsTheTableAndHandsBackTheFont) {
 }
 
 TEST_F(TableScreen, SearchFindsScrollsAndGoesOnFromTheSelection) {
+  setOLITableColours(nullptr);  // the default colours, whatever ran before
   std::string text = long_table("Nachweis", 80, 70);
   // A second hit further down, written in capitals.
   text.insert(text.find("  75 K"), "  99 K TREFFER\n");
@@ -176,6 +177,7 @@ TEST_F(TableScreen, SearchFindsScrollsAndGoesOnFromTheSelection) {
 }
 
 TEST(TableColours, SetColoursAreGivenBack) {
+  setOLITableColours(nullptr);
   int saved[OLI_TABLE_COLOURS];
   ASSERT_EQ(getOLITableColours(saved), 1);
   int mine[OLI_TABLE_COLOURS] = {1, 2, 3, 4, 5, 6, 7, 8};
