@@ -568,6 +568,7 @@ void Connect_Menue_to_Property_Sheet(Menue* menu) {
 }
 
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+  Screen_Guard guard;
   Rect r = make_rect(x1, y1, x2, y2);
   fill(r, rgb(style.sheet_bg));
   frame_rect(r, rgb(style.dark));
