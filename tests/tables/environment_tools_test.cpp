@@ -91,16 +91,21 @@ TEST_F(EnvTools, PhotoViewerIsStartedOnceWhileItRuns) {
   setenv("EXEC", exec.c_str(), 1);
   Show_Photo("bild.jpg");
   EXPECT_EQ(last_message(), "Das KAV-Werkzeug\n-kavphoto-\nist nicht installiert!\n");
-  tool("kavphoto", "echo \"$1\" >> \"$TEMP/starts.txt\"; sleep 0.4");
+  // The viewer notes each start, stays a second, and says when it ends.
+  tool("kavphoto", "echo \"$1\" >> \"$TEMP/starts.txt\"; sleep 1; echo end >> \"$TEMP/ends.txt\"");
+  auto wait_for = [&](const char* name, const std::string& text) {
+    for (int k = 0; k < 400 && slurp(temp / name) != text; ++k)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return slurp(temp / name);
+  };
   Show_Photo("bild.jpg");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  Show_Photo("zwei.jpg");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(wait_for("starts.txt", "bild.jpg\n"), "bild.jpg\n");
+  Show_Photo("zwei.jpg");  // it still runs: brought up, not started again
+  EXPECT_EQ(wait_for("ends.txt", "end\n"), "end\n");
   EXPECT_EQ(slurp(temp / "starts.txt"), "bild.jpg\n");
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the process is gone soon after its last line
   Show_Photo("drei.jpg");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(slurp(temp / "starts.txt"), "bild.jpg\ndrei.jpg\n");
+  EXPECT_EQ(wait_for("starts.txt", "bild.jpg\ndrei.jpg\n"), "bild.jpg\ndrei.jpg\n");
 }
 
 TEST_F(EnvTools, ComponentSelectionReadsAndRemovesTheResultFile) {

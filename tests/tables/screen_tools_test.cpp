@@ -179,9 +179,12 @@ TEST_F(ScreenTools, WaitingAnimationRunsInItsThreadAndPutsTheScreenBack) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   int frame_pixels = 0;
-  KAVLockScreen();
-  frame_pixels = pixels_of(0x96AAC8, 471, 343, 554, 426) + pixels_of(0x2060C0, 471, 343, 554, 426);
-  KAVUnlockScreen();
+  for (int k = 0; k < 200 && frame_pixels <= 100; ++k) {  // a busy machine may start the thread late
+    KAVLockScreen();
+    frame_pixels = pixels_of(0x96AAC8, 471, 343, 554, 426) + pixels_of(0x2060C0, 471, 343, 554, 426);
+    KAVUnlockScreen();
+    if (frame_pixels <= 100) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   EXPECT_GT(frame_pixels, 100);
   Stop_Waiting_Animation();
   EXPECT_EQ(Waiting_Animation_Running(), 0);
