@@ -15,3 +15,24 @@ double Compute_Buckling_Length_Factor(int support, double d, double h, double l,
                                       double force_ratio, double head_eccentricity,
                                       const Masonry_Design_Options* options, std::FILE* log,
                                       int code);
+
+// The formulas behind it, each a coefficient (h_k / h).
+
+// Free-standing wall: beta_k = 2 sqrt((1 + 2 N_od/N_ud) / 3).
+double Free_Standing_Buckling_Coefficient(double force_ratio);
+// Restraint of the wall head by a slab bearing over the full thickness, by
+// the design eccentricity e_d at the head: 0.75 up to d/6, 1.0 from d/3,
+// linear between (DIN 1053-100 and the German annex).
+double Slab_Restraint_Coefficient(double e_d, double d);
+// The same under the general Eurocode rules: 0.75 up to d/4, else 1.0.
+double Slab_Restraint_Coefficient_EN(double e_d, double d);
+// Bond factors alpha_3 (three-sided) and alpha_4 (four-sided) of the unit
+// dimensions: overlap, unit height and unit length in the same unit.
+void Unit_Bond_Factors(double overlap, double unit_height, double unit_length, double* alpha_3,
+                       double* alpha_4);
+// Held on three sides: c / (1 + (alpha_3 c h / (3 l))²), at least 0.3;
+// alpha_3 = 1 under DIN.
+double Three_Sided_Buckling_Coefficient(double c, double h, double l, double alpha_3);
+// Held on four sides: 0.5 l / (alpha_4 h) when alpha_4 h / l > 1, else
+// c / (1 + (alpha_4 c h / l)²); alpha_4 = 1 under DIN.
+double Four_Sided_Buckling_Coefficient(double c, double h, double l, double alpha_4);

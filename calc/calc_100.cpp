@@ -281,7 +281,11 @@ double max_utilisation(const Calc_Run* run) {
   const Wall_Model* m = run->model;
   const Wall_Results* r = run->results;
   double u = 0.0;
-  int ecc_count = run->eurocode ? m->sls_frequent_count : m->sls_rare_count;
+  // Under DIN the eccentricity limit indexes the rare list; under the German
+  // annex it writes the perpendicular values of the rare list and the in-plane
+  // values of the frequent list into the same entries, so both counts count.
+  int ecc_count = m->sls_rare_count;
+  if (run->eurocode && m->sls_frequent_count > ecc_count) ecc_count = m->sls_frequent_count;
   if (ecc_count > kWallResultsMaxPoints) ecc_count = kWallResultsMaxPoints;
   for (int i = 0; i < ecc_count; ++i) {
     take_max(&u, r->ecc_limit[i].ecc_u_inplane);

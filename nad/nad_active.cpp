@@ -276,7 +276,9 @@ void Reset_NAD_Store(void) {
   nad_catalogue = NAD_Catalogue{};
   Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
   active_nad_name = nullptr;
+  Free_EC1_Tables(&active_nad.ec1);
   active_nad = initial_active_record();
+  Reset_Legacy_NAD_List();
   active_flag_index = 0;
   ec1_definitions_pending = 1;
   quiet_mode = 0;

@@ -12,7 +12,7 @@ namespace {
 
 // Sections whose parts this build reads and writes itself. Every other
 // section is kept verbatim. Add a keyword here when its part is built.
-const char* const handled_sections[] = {"#EC3", "#EC6", "#EC9"};
+const char* const handled_sections[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
 
 bool is_handled_section(const char* keyword) {
   for (const char* handled : handled_sections)

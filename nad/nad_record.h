@@ -6,8 +6,10 @@
 //   "\n\n#EC0\n" EC0 block, then "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"
 // Readers find a section by its keyword line from the start of the file, so
 // the order does not matter and missing sections keep the caller's values.
-// Sections this build cannot read yet (and any unknown ones) are kept
-// verbatim in the record and written back unchanged.
+// Sections of other programs or later versions are kept verbatim in the
+// record and written back unchanged. The EC1 tables are not in this file
+// (see nad_ec1.h); the record owns them, so a record copied by value shares
+// them with its original.
 #pragma once
 #include <cstdio>
 
@@ -58,7 +60,8 @@ struct NAD_Record {
 extern int nad_verbose;
 
 // Header 19, 0, 0, "EC-Standard", every part at its defaults, nothing kept.
-// The EC1 table definitions are the caller's business (Apply_Active_NAD).
+// The EC1 table definitions are the caller's business (Apply_Active_NAD);
+// the record must be zeroed or reset before, as its EC1 tables are kept.
 void Reset_NAD_Record(NAD_Record* record);
 
 // Writes the whole file; the result of the last write, negative after an error.

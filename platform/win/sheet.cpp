@@ -575,26 +575,64 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
   bevel({r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}, rgb(style.light), rgb(style.shadow), 1);
 }
 
-void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int flag) {
-  Decoration d{1, kind, make_rect(x1, y1, x2, y2), flag, "", 0, 0};
+namespace {
+// Decorations belong to the sheet, not to whatever viewport a caller has
+// set (a view area's renderer draws its frame around its own clipped view);
+// one that is already kept is not kept twice (renderers draw it at every
+// repaint).
+void keep_decoration(const Decoration& d) {
+  Rect saved = scr.view;
+  scr.view = screen_rect();
   draw_decoration(d);
-  if (Sheet* s = top_sheet()) s->decorations.push_back(d);
+  scr.view = saved;
+  Sheet* s = top_sheet();
+  if (!s) return;
+  for (const Decoration& k : s->decorations)
+    if (k.type == d.type && k.kind == d.kind && k.r.x1 == d.r.x1 && k.r.y1 == d.r.y1 &&
+        k.r.x2 == d.r.x2 && k.r.y2 == d.r.y2 && k.flag == d.flag && k.text == d.text &&
+        k.s1 == d.s1 && k.s2 == d.s2)
+      return;
+  s->decorations.push_back(d);
+}
+}  // namespace
+
+void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int flag) {
+  keep_decoration(Decoration{1, kind, make_rect(x1, y1, x2, y2), flag, "", 0, 0});
 }
 
 void Draw_Funny_Text_to_PS(int x, int y, const char* t, int style1, int style2) {
   if (!t) return;
-  Decoration d{2, 0, {x, y, x, y}, 0, t, style1, style2};
-  draw_decoration(d);
-  if (Sheet* s = top_sheet()) s->decorations.push_back(d);
+  keep_decoration(Decoration{2, 0, {x, y, x, y}, 0, t, style1, style2});
 }
 
 void Draw_Funny_Line_to_PS(int kind, int x1, int y1, int x2, int y2) {
-  Decoration d{3, kind, {x1, y1, x2, y2}, 0, "", 0, 0};
-  draw_decoration(d);
-  if (Sheet* s = top_sheet()) s->decorations.push_back(d);
+  keep_decoration(Decoration{3, kind, {x1, y1, x2, y2}, 0, "", 0, 0});
 }
 
 // ---- the event loop
+
+namespace {
+// The wheel over a scrollable area, a table, an open list or a tree of the
+// sheet; false when nothing there takes it.
+bool wheel_at(Sheet* s, int x, int y, int notches) {
+  Control* a = scroller_at(s, x, y);
+  if (a && a->kind == C_AREA && area_can_scroll(a)) {
+    wheel_area(a, notches);
+    return true;
+  }
+  if (a && a->kind != C_AREA) {
+    if (a->kind == C_TABLE) {
+      wheel_table(a, notches);
+    } else {
+      a->first = std::max(0, a->first - notches);
+      draw_list(a);
+    }
+    return true;
+  }
+  intptr_t tree = 0;
+  return tree_at(s, x, y, &tree) && wheel_tree(tree, notches);
+}
+}  // namespace
 
 int Edit_Prop_Sheet(void) {
   Sheet* s = top_sheet();
@@ -603,6 +641,14 @@ int Edit_Prop_Sheet(void) {
   if (!s->activated) Activate_Prop_Sheet();
   for (;;) {
     s = top_sheet();
+    // Notches a wait of the program took from the queue without using them
+    // (the view areas' hover pass ends on the wheel) scroll what lies under
+    // the pointer now.
+    if (M_SCROLL != 0) {
+      int notches = M_SCROLL;
+      M_SCROLL = 0;
+      wheel_at(s, M_XPOS, M_YPOS, notches);
+    }
     if (s->forced) {
       Control* f = s->forced;
       s->forced = nullptr;
@@ -690,25 +736,7 @@ int Edit_Prop_Sheet(void) {
         break;
       }
       case EV_WHEEL: {
-        Control* a = scroller_at(s, e.x, e.y);
-        intptr_t tree = 0;
-        if (a && a->kind == C_AREA && area_can_scroll(a)) {
-          events.pop_front();
-          wheel_area(a, e.wheel);
-          M_SCROLL = 0;
-          break;
-        }
-        if (a && a->kind != C_AREA) {
-          events.pop_front();
-          if (a->kind == C_TABLE) wheel_table(a, e.wheel);
-          else {
-            a->first = std::max(0, a->first - e.wheel);
-            draw_list(a);
-          }
-          M_SCROLL = 0;
-          break;
-        }
-        if (tree_at(s, e.x, e.y, &tree) && wheel_tree(tree, e.wheel)) {
+        if (wheel_at(s, e.x, e.y, e.wheel)) {
           events.pop_front();
           M_SCROLL = 0;
           break;

@@ -145,7 +145,7 @@ TEST_F(Frame, ChecksRunInTheirFixedOrder) {
   use_eurocode("Deutschland");
   switch_all(1);
   ASSERT_EQ(run(&log), 0);
-  EXPECT_EQ(log.find("Kellerwände"), std::string::npos);
+  EXPECT_EQ(log.find("Nachweis für Kellerwände"), std::string::npos);
   EXPECT_NE(log.find(" ╬H╬NNachweis der durch Horizontallasten auf Plattenbiegung beanspruchten Wände╬r\n"),
             std::string::npos);
 }

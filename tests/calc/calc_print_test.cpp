@@ -80,7 +80,7 @@ TEST_F(Driver, BlocksAndSymbolByPrintSwitches) {
             std::string::npos)
       << out;
   EXPECT_NE(out.find("#OLI restoreYPosition 0\n#OLI setMarginsChar 524289 1.0 0.0 0.0 0.0\n"
-                     "#SETFLAGS\n640\n" + kHead + "#END_OF_TEXT\n#SETFLAGS\n896\n"),
+                     "#SETFLAGS\n640\n" + kHead + " ╬HMaterialdaten:\n"),
             std::string::npos);
   EXPECT_EQ(out.find("#OLI resetMaxMargin\n" + kHead), std::string::npos);
 
@@ -127,7 +127,9 @@ TEST_F(Driver, DetailedModeCopiesTheLog) {
   m.uls_points[0] = Design_Point{0, -185.0, 0.0, 0.0, 2.4, 1.8};
   ASSERT_EQ(Calculate_And_Print(&m, 0), 0);
   std::string log = file("_07.ERG");
-  EXPECT_EQ(log.rfind(kHead + " ╬H╬NVoraussetzungen\n", 0), 0u) << log;
+  // The derivation of the buckling length stands ahead of the prerequisites.
+  EXPECT_EQ(log.rfind(kHead + " ╬H╬NErmittlung des Knicklängenbeiwerts", 0), 0u) << log;
+  EXPECT_NE(log.find(" ╬H╬NVoraussetzungen\n"), std::string::npos) << log;
   std::string out = listing();
   std::size_t at = out.find(log + "#END_OF_TEXT\n#OLI setBookmark 0 \xAEVorschriften");
   EXPECT_NE(at, std::string::npos) << out;

@@ -69,13 +69,11 @@ TEST(NAD_File, GermanSetRoundTrips) {
 }
 
 TEST(NAD_File, SectionsNotReadHereAreWrittenBackVerbatim) {
-  // EC0/EC2/EC5 blocks of another writer, an unknown section at the end,
-  // and the sections in another order than ours.
+  // Sections of another program, one among ours and one at the end, and
+  // our sections in another order than ours.
   std::string text = std::string(header) +
                      "\n\n#EC9\n 5\n 0\n 1.1 1.25 1.25 1.25 1.1 1.25 3.0 1.0 1.2 1.05\n"
-                     "\n\n#EC0\n 5 1.350000 1.000000\n 1.500000 0.000000"
-                     "\n\n#EC2\n 20\n 0\n \xAEX0 \xAF 1.500000\n"
-                     "\n\n#EC5\n 17 0\n"
+                     "\n\n#EC4 2\n \xAEX0 \xAF 1.500000\n"
                      "\n\n#EC6\n 1\n 0\n 1.600000 1.500000 1.500000 1.000000\n"
                      "\n\n#EC7 3\n some data\n\n";
   auto record = New_Record();
@@ -83,11 +81,11 @@ TEST(NAD_File, SectionsNotReadHereAreWrittenBackVerbatim) {
   EXPECT_DOUBLE_EQ(1.05, record->ec9.gamma_m1);
   EXPECT_DOUBLE_EQ(1.6, record->ec6.gamma_m_persistent);
   EXPECT_EQ(0, record->kept.overflow);
+  EXPECT_EQ(2, record->kept.count);
 
   std::string written = Written(record.get());
-  EXPECT_NE(std::string::npos, written.find("\n\n#EC0\n 5 1.350000 1.000000\n 1.500000 0.000000\n\n#EC2\n"
-                                            " 20\n 0\n \xAEX0 \xAF 1.500000\n\n\n#EC3\n"));
-  EXPECT_NE(std::string::npos, written.find("\n\n#EC5\n 17 0\n\n\n#EC6\n"));
+  EXPECT_NE(std::string::npos, written.find("\n\n#EC9\n 5\n 0\n"));
+  EXPECT_NE(std::string::npos, written.find("\n\n#EC4 2\n \xAEX0 \xAF 1.500000\n\n\n#EC7 3\n"));
   EXPECT_EQ(written.size() - std::string("\n\n#EC7 3\n some data\n\n").size(),
             written.rfind("\n\n#EC7 3\n some data\n\n"));
   // Our own output reads back to the same bytes.
@@ -261,7 +259,7 @@ TEST_F(NAD_User_Set, LoadingCopiesTheHeaderVariantIntoTheParts) {
   EXPECT_EQ(1, record->ec9.variant);
   EXPECT_EQ(1, record->ec3.variant);
   EXPECT_EQ(1, record->ec2.variant);
-  EXPECT_EQ(5, record->ec0.version);  // the EC0 part keeps its first int
+  EXPECT_EQ(0, record->ec0.version);  // the EC0 part keeps its first int
 }
 
 TEST_F(NAD_User_Set, FailedSavesAreReportedAndKeepTheOldFile) {

@@ -1,0 +1,87 @@
+// Small helpers of the national-annex block readers and writers: a writer
+// that stops at the first failed write and keeps the last result, and a
+// scanner that stops at the first value that does not scan.
+#pragma once
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+struct NAD_Block_Writer {
+  std::FILE* f;
+  int last = 0;
+  bool failed = false;
+  __attribute__((format(printf, 2, 3))) void put(const char* format, ...) {
+    if (failed) return;
+    std::va_list arguments;
+    va_start(arguments, format);
+    last = std::vfprintf(f, format, arguments);
+    va_end(arguments);
+    if (last < 0) failed = true;
+  }
+  // The result the block writers hand on: negative after any failure.
+  int result() const { return failed ? -1 : last; }
+};
+
+// Values are whitespace-separated tokens, so line breaks carry no meaning.
+// A number that is not finite counts as not scanned: it cannot be a
+// parameter and would poison every calculation that reads it.
+struct NAD_Block_Scanner {
+  std::FILE* f;
+  bool ok = true;
+  int last = 0;  // result of the last scan
+  bool real(double* value) {
+    if (!ok) return false;
+    double read = 0.0;
+    last = std::fscanf(f, "%lf", &read);
+    if (last != 1 || !std::isfinite(read)) return ok = false;
+    *value = read;
+    return true;
+  }
+  bool integer(int* value) {
+    if (!ok) return false;
+    int read = 0;
+    last = std::fscanf(f, "%d", &read);
+    if (last != 1) return ok = false;
+    *value = read;
+    return true;
+  }
+  // One whitespace-delimited word of at most 511 characters (buffer of 512);
+  // the rest of a longer word is dropped.
+  bool word(char* buffer) {
+    if (!ok) return false;
+    last = std::fscanf(f, "%511s", buffer);
+    if (last != 1) return ok = false;
+    int c;
+    while ((c = std::fgetc(f)) != EOF && !(c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+    }
+    if (c != EOF) std::ungetc(c, f);
+    return true;
+  }
+  template <int N>
+  bool reals(double (&values)[N]) {
+    for (double& value : values)
+      if (!real(&value)) return false;
+    return true;
+  }
+};
+
+// Reads one line of at most size-1 characters into buffer and drops the
+// rest of a longer line, so that a long line never reads as two. False at
+// the end of the file.
+inline bool NAD_Read_Bounded_Line(std::FILE* f, char* buffer, int size) {
+  if (!std::fgets(buffer, size, f)) return false;
+  std::size_t length = std::strlen(buffer);
+  if (length > 0 && buffer[length - 1] != '\n') {
+    int c;
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+    }
+  }
+  return true;
+}
+
+// The line without its line end ("\n" or "\r\n").
+inline void NAD_Strip_Line_End(char* line) {
+  std::size_t length = std::strlen(line);
+  while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) line[--length] = 0;
+}

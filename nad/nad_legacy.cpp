@@ -1,0 +1,312 @@
+// The legacy national-annex store "NADs-EC2.DEF": migration, legacy list,
+// and the verification counts per Eurocode.
+#include "nad/nad_legacy.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <system_error>
+
+#include "common/memory.h"
+#include "common/text_tools.h"
+#include "nachweise/nchw_count.h"
+#include "nad/nad_block_io.h"
+#include "nad/nad_record.h"
+#include "platform/kav_env.h"
+#include "platform/kav_win.h"
+
+Legacy_NAD_Entry* legacy_head = nullptr;
+Legacy_NAD_Entry* legacy_tail = nullptr;
+int legacy_count = 0;
+Legacy_NAD_Entry* legacy_current = nullptr;
+int legacy_loaded = 0;
+
+namespace {
+
+constexpr int legacy_name_length = 25;
+constexpr double load_factor_tolerance = 0.0001;
+const char* const standard_entry_name = "EC-Standardparameter";
+
+int write_set_file(const char* path, const NAD_Record* record) {
+  std::FILE* f = std::fopen(path, "w");
+  if (!f) return 1;
+  bool ok = Write_NAD_File(f, record) >= 0;
+  ok = std::fflush(f) == 0 && ok && !std::ferror(f);
+  ok = std::fclose(f) == 0 && ok;
+  return ok ? 0 : 1;
+}
+
+int report_error(int code) { return std::printf("Safeguard_Proper_Version: ERROR %d\n", code); }
+
+// The path of a file or folder below VEVU, mapped for this platform.
+std::string below_vevu(const char* vevu, const char* name) {
+  char mapped[1024];
+  std::string joined = std::string(vevu) + "/" + name;
+  Map_Platform_Path(joined.c_str(), mapped, sizeof mapped);
+  return mapped;
+}
+
+void append_entry(Legacy_NAD_Entry* entry) {
+  entry->prev = legacy_tail;
+  entry->next = nullptr;
+  if (legacy_tail)
+    legacy_tail->next = entry;
+  else
+    legacy_head = entry;
+  legacy_tail = entry;
+  ++legacy_count;
+}
+
+void set_entry_defaults(Legacy_NAD_Entry* entry) {
+  Set_EC2_Defaults(&entry->ec2);
+  Set_EC3_Defaults(&entry->ec3);
+  Set_EC5_Defaults(&entry->ec5);
+  Set_Legacy_Load_Factor_Defaults(&entry->load_factors);
+}
+
+// The blocks of a legacy record behind its name.
+void read_entry_blocks(std::FILE* f, Legacy_NAD_Entry* entry) {
+  Read_EC2_Parameters(f, &entry->ec2);
+  Read_EC3_Parameters(f, &entry->ec3, 0);
+  Read_EC5_Parameters(f, &entry->ec5, 0);
+}
+
+bool same_load_factors(const Legacy_Load_Factors& a, const Legacy_Load_Factors& b) {
+  for (int s = 0; s < 4; ++s)
+    for (int k = 0; k < 7; ++k)
+      for (int i = 0; i < 2; ++i)
+        if (std::fabs(a.building_gamma[s][k][i] - b.building_gamma[s][k][i]) >
+            load_factor_tolerance)
+          return false;
+  for (int c = 0; c < 12; ++c)
+    for (int i = 0; i < 3; ++i)
+      if (std::fabs(a.building_psi[c][i] - b.building_psi[c][i]) > load_factor_tolerance)
+        return false;
+  return true;
+}
+
+bool same_set(const Legacy_NAD_Entry* existing, const Legacy_NAD_Entry* read) {
+  if (Compare_EC2_Parameters(&existing->ec2, &read->ec2) == 0 &&
+      Compare_EC3_Parameters(&existing->ec3, &read->ec3) == 0 &&
+      Compare_EC5_Parameters(&existing->ec5, &read->ec5) == 0 &&
+      same_load_factors(existing->load_factors, read->load_factors))
+    return true;
+  // Sets of a national annex count as the same set.
+  return (existing->ec2.variant && read->ec2.variant) ||
+         (existing->ec3.variant && read->ec3.variant) ||
+         (existing->ec5.variant && read->ec5.variant);
+}
+
+int count_types(std::initializer_list<int> type_ids) {
+  int sum = 0;
+  for (int id : type_ids) sum += Count_Active_Nchw_Of_Type(id);
+  return sum;
+}
+
+// Writes every record of the legacy file into folder as 1.NAD, 2.NAD, ...
+// False when a record could not be written or the file not read.
+bool migrate_records(std::FILE* legacy, const std::string& folder) {
+  static NAD_Record record;  // large; kept off the stack
+  char line[300];
+  for (int n = 1; NAD_Read_Bounded_Line(legacy, line, sizeof line);) {
+    if (std::strncmp(line, "#NAD", 4) != 0) continue;
+    Reset_NAD_Record(&record);
+    int flag = 19;
+    if (std::fscanf(legacy, " %d", &flag) != 1 || flag < 0 || flag > NAD_MAX_FLAG_INDEX)
+      flag = 19;
+    char name[QUOTED_STRING_SIZE] = "";
+    Read_Quoted_String(legacy, name);
+    Read_EC2_Parameters(legacy, &record.ec2);
+    Read_EC3_Parameters(legacy, &record.ec3, 0);
+    Read_EC5_Parameters(legacy, &record.ec5, 0);
+    Read_EC0_Parameters(legacy, &record.ec0, 0);
+    record.flag_index = flag;
+    record.variant = 0;
+    std::snprintf(record.name, sizeof record.name, "%s", name);  // cut to 27 characters
+    std::string path = folder + "/" + std::to_string(n) + ".NAD";
+    if (nad_migration_write(path.c_str(), &record) != 0) return false;
+    ++n;
+  }
+  return !std::ferror(legacy);
+}
+
+}  // namespace
+
+int (*nad_migration_write)(const char* path, const NAD_Record* record) = write_set_file;
+
+int Safeguard_Proper_Version(void) {
+  const char* vevu = KAVGetEnv("VEVU");
+  if (!vevu) return report_error(1);
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const std::string folder = below_vevu(vevu, "NADS");
+  if (fs::exists(folder, error)) return 0;  // migrated before
+
+  std::FILE* legacy = KAV_fopen(below_vevu(vevu, "NADs-EC2.DEF").c_str(), "r");
+  if (!legacy) {
+    // Nothing to migrate: the empty folder marks the migration as done.
+    if (!fs::create_directory(folder, error)) return report_error(2);
+    if (!fs::exists(folder, error)) return report_error(3);
+    return 0;
+  }
+
+  // The sets are written into a folder of their own that becomes NADS only
+  // when all of them are there; a run that broke off left its folder behind.
+  const std::string staging = below_vevu(vevu, "NADS.neu");
+  fs::remove_all(staging, error);
+  if (!fs::create_directory(staging, error)) {
+    std::fclose(legacy);
+    return report_error(2);
+  }
+  bool migrated = migrate_records(legacy, staging);
+  int closed = std::fclose(legacy);
+  if (!migrated) {
+    fs::remove_all(staging, error);
+    return report_error(4);
+  }
+  fs::rename(staging, folder, error);
+  if (error || !fs::exists(folder, error)) {
+    fs::remove_all(staging, error);
+    return report_error(3);
+  }
+  return closed;
+}
+
+Legacy_NAD_Entry* Create_Legacy_NAD_Entry(void) {
+  auto* entry = static_cast<Legacy_NAD_Entry*>(
+      Allocate_Cleared_Memory(__FILE__, __LINE__, "Legacy_NAD_Entry", 1, sizeof(Legacy_NAD_Entry)));
+  if (!entry) return nullptr;
+  entry->flag_index = 19;
+  entry->origin = 1;
+  std::snprintf(entry->name, sizeof entry->name, "%s", standard_entry_name);
+  set_entry_defaults(entry);
+  append_entry(entry);
+  legacy_current = entry;
+  return entry;
+}
+
+void Set_Legacy_Load_Factor_Defaults(Legacy_Load_Factors* factors) {
+  if (!factors) return;
+  EC0_Parameters ec0;
+  Set_EC0_Defaults(&ec0);
+  std::memcpy(factors->building_gamma, ec0.building_gamma, sizeof factors->building_gamma);
+  for (int c = 0; c < 12; ++c)
+    for (int i = 0; i < 3; ++i) factors->building_psi[c][i] = ec0.building_psi[c][i];
+}
+
+int Read_Legacy_Load_Factors(std::FILE* f, Legacy_Load_Factors* factors) {
+  if (!f || !factors) return 0;
+  char word[64] = "";
+  if (std::fscanf(f, "%63s", word) != 1 || std::strcmp(word, "Lastfaktoren") != 0) return 0;
+  NAD_Block_Scanner s{f};
+  int level = 0;
+  s.integer(&level);
+  for (int situation = 0; situation < 4 && s.ok; ++situation) {
+    if (situation > 0 && level <= 0) break;
+    for (auto& pair : factors->building_gamma[situation]) s.real(&pair[0]) && s.real(&pair[1]);
+  }
+  for (auto& psi : factors->building_psi) s.real(&psi[0]) && s.real(&psi[1]) && s.real(&psi[2]);
+  return s.ok ? 1 : 0;
+}
+
+Legacy_NAD_Entry* Read_Legacy_NAD_List(void) {
+  Reset_Legacy_NAD_List();
+  if (Legacy_NAD_Entry* standard = Create_Legacy_NAD_Entry()) standard->origin = 0;
+  if (const char* vevu = KAVGetEnv("VEVU")) {
+    if (std::FILE* f = KAV_fopen(below_vevu(vevu, "NADs-EC2.DEF").c_str(), "r")) {
+      char line[200];
+      while (NAD_Read_Bounded_Line(f, line, sizeof line)) {
+        if (std::strncmp(line, "#NAD", 4) != 0) continue;
+        Legacy_NAD_Entry* entry = Create_Legacy_NAD_Entry();
+        if (!entry) break;
+        int flag = 0;
+        if (std::fscanf(f, " %d", &flag) == 1) entry->flag_index = flag;
+        char name[QUOTED_STRING_SIZE] = "";
+        Read_Quoted_String(f, name);
+        std::snprintf(entry->name, sizeof entry->name, "%.*s", legacy_name_length, name);
+        read_entry_blocks(f, entry);
+        Read_Legacy_Load_Factors(f, &entry->load_factors);
+      }
+      std::fclose(f);
+    }
+  }
+  Legacy_NAD_Entry* germany = nullptr;
+  for (Legacy_NAD_Entry* e = legacy_head; e; e = e->next)
+    if (e->flag_index == 18) {
+      germany = e;
+      break;
+    }
+  legacy_current = germany ? germany : legacy_head;
+  legacy_loaded = 1;
+  return germany;
+}
+
+int Read_Legacy_Active_NAD(std::FILE* f) {
+  auto* entry = static_cast<Legacy_NAD_Entry*>(
+      Allocate_Cleared_Memory(__FILE__, __LINE__, "Legacy_NAD_Entry", 1, sizeof(Legacy_NAD_Entry)));
+  if (!entry) return 1;
+  entry->flag_index = 17;
+  entry->origin = 2;
+  std::snprintf(entry->name, sizeof entry->name, "%s", "lokale Definitionen");
+  set_entry_defaults(entry);
+  if (f) {
+    read_entry_blocks(f, entry);
+    Read_Legacy_Load_Factors(f, &entry->load_factors);
+  }
+  append_entry(entry);
+  legacy_current = entry;
+
+  for (Legacy_NAD_Entry* e = legacy_head; e && e != entry; e = e->next) {
+    if (!same_set(e, entry)) continue;
+    legacy_current = e;
+    legacy_tail = entry->prev;
+    if (legacy_tail)
+      legacy_tail->next = nullptr;
+    else
+      legacy_head = nullptr;
+    Free_Memory(__FILE__, __LINE__, "Legacy_NAD_Entry", entry);
+    --legacy_count;
+    break;
+  }
+  return 1;
+}
+
+int Read_Legacy_NAD_Block(std::FILE* f) {
+  if (!legacy_loaded) Read_Legacy_NAD_List();
+  if (f && Find_Keyword_Line("ACTIV_NAD_EC2", f, nullptr)) return Read_Legacy_Active_NAD(f);
+  return 0;
+}
+
+const char* Get_Legacy_NAD_Name(void) {
+  if (!legacy_loaded) Read_Legacy_NAD_List();
+  return legacy_current ? legacy_current->name : "*** unbekannt ***";
+}
+
+void Draw_Legacy_NAD_Flag(int x1, int y1, int x2, int y2, int mode, unsigned flag) {
+  int cell = flag > 19 ? 17 : static_cast<int>(flag);
+  pxDrawPartialTransparentDIB("NAD\\EuroFlags.bmp", 0, 19 * cell, 25, 19 * cell + 18, x1, y1, x2,
+                              y2, mode, -1, 255, 251, 240);
+}
+
+void Reset_Legacy_NAD_List(void) {
+  for (Legacy_NAD_Entry* e = legacy_head; e;) {
+    Legacy_NAD_Entry* next = e->next;
+    Free_Memory(__FILE__, __LINE__, "Legacy_NAD_Entry", e);
+    e = next;
+  }
+  legacy_head = legacy_tail = legacy_current = nullptr;
+  legacy_count = 0;
+  legacy_loaded = 0;
+}
+
+int Count_EC2_Verifications(void) {
+  return count_types({41, 42, 43, 44, 47, 48, 49, 81, 82, 91, 92, 93, 94, 97, 98, 99});
+}
+int Count_EC3_Verifications(void) { return count_types({211, 212, 213, 214}); }
+int Count_EC5_Verifications(void) { return count_types({221, 222, 224, 225}); }
+int Count_EC6_Verifications(void) { return 0; }
+int Count_EC9_Verifications(void) { return count_types({261, 262}); }
+int Count_Verifications_988_999(void) { return count_types({988, 989, 998, 999}); }
