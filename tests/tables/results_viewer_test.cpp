@@ -241,24 +241,54 @@ TEST_F(Viewer, TablesOfARealListing) {
   ASSERT_TRUE(WIFEXITED(status));
   std::FILE* f = std::fopen((run / "B12_07.OLI").c_str(), "r+");
   ASSERT_NE(f, nullptr);
+  // The whole listing: its first ten tables, the page header and input.
   struct Texts {
-    bool title = false, standard = false, rules = false;
+    bool title = false, material = false, loads = false, regulations = true;
   } texts;
   KAVTest_Call([](void* p) {
     Texts* t = static_cast<Texts*>(p);
     t->title = KAVTest_Text_Visible("Mauerwerksbemessung");
-    t->standard = KAVTest_Text_Visible("nach DIN 1053-100");
-    t->rules = KAVTest_Text_Visible("Vorschriften");
+    t->material = KAVTest_Text_Visible("Materialdaten");
+    t->loads = KAVTest_Text_Visible("im Grenzzustand der Tragfähigkeit");
+    t->regulations = KAVTest_Text_Visible("Vorschriften");  // a later table
   }, &texts);
-  script("button 2\ntype Ausgabe\nkey Enter");
+  script("button 2\ntype mittig\nkey Enter");
   Seen found;  // no message box: the text was found
   KAVTest_Call(look, &found);
   script("button 1");
   Run_Results_Viewer(f, 400, 3, 1);
   EXPECT_TRUE(texts.title);
-  EXPECT_TRUE(texts.standard);
-  EXPECT_TRUE(texts.rules);
+  EXPECT_TRUE(texts.material);
+  EXPECT_TRUE(texts.loads);
+  EXPECT_FALSE(texts.regulations);
   EXPECT_EQ(found.sheets, 1);
   EXPECT_EQ(found.top_title, "");
+  // The summary tables as a caller hands them over: from the prerequisites
+  // to the conclusion.
+  std::string listing = contents(f);
   std::fclose(f);
+  std::size_t at = listing.find("╬HVoraussetzungen");
+  ASSERT_NE(at, std::string::npos) << "no summary tables in the listing";
+  std::size_t from = listing.rfind("#SHOWTABLE", at);
+  std::size_t to = listing.find("#OLI setBookmark 0 «Vorschriften»");
+  std::FILE* summary = file_with(listing.substr(from, to == std::string::npos ? std::string::npos : to - from));
+  struct Summary {
+    bool prerequisites = false, compression = false, conclusion = false;
+  } shown;
+  KAVTest_Call([](void* p) {
+    Summary* t = static_cast<Summary*>(p);
+    t->prerequisites = KAVTest_Text_Visible("Voraussetzungen");
+    t->compression = KAVTest_Text_Visible("Nachweis bei Druckbeanspruchung");
+    t->conclusion = KAVTest_Text_Visible("Fazit");
+  }, &shown);
+  script("button 2\ntype Alle Nachweise\nkey Enter");
+  Seen conclusion;
+  KAVTest_Call(look, &conclusion);
+  script("button 1");
+  Run_Results_Viewer(summary, 400, 3, 1);
+  EXPECT_TRUE(shown.prerequisites);
+  EXPECT_TRUE(shown.compression);
+  EXPECT_TRUE(shown.conclusion);
+  EXPECT_EQ(conclusion.sheets, 1);
+  std::fclose(summary);
 }
