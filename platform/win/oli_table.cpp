@@ -450,8 +450,12 @@ int updateOLITable(OLITable* t, int code) {
   if (!a) return 0;
   // The press is still pending (an escape area reports without taking it):
   // take it and its release here, so that a menu opened next starts clean.
-  bool right = M_RIGHT != 0 && !M_LEFT;
-  if (!events.empty() && events.front().escaped) events.pop_front();
+  int kind = EV_PRESS;
+  if (!events.empty() && events.front().escaped) {
+    kind = events.front().type;
+    events.pop_front();
+  }
+  bool right = kind == EV_RPRESS || (M_RIGHT != 0 && !M_LEFT);
   while ((M_LEFT || M_RIGHT) && wait_input(WANT_EVENT) == WANT_EVENT && !events.empty()) {
     Event e = events.front();
     events.pop_front();
@@ -461,6 +465,7 @@ int updateOLITable(OLITable* t, int code) {
       apply_pointer(e);
   }
   if (right) return 0;
+  if (kind != EV_PRESS) return 1;  // the wheel over a table that cannot scroll
   Geometry g = geometry(t, t->flags);
   int y = M_YPOS - a->r.y1;
   int row = y < g.head_h ? y / g.row_h : t->head_rows + (y - g.head_h + a->sy) / g.row_h;

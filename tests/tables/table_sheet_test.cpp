@@ -120,6 +120,19 @@ TEST_F(TableScreen, SearchFindsScrollsAndGoesOnFromTheSelection) {
   setEditListText(list, "treffer");
   const int first_hit = 2 + 69, second_hit = 2 + 74;  // two title rows, then the body
 
+  // A press on a row selects it; a right press is the caller's.
+  script("click 100 157");  // the fourth body row: below 36 pixels of titles
+  int code = Edit_Prop_Sheet();
+  ASSERT_EQ(getOLITableButton(t, code), 1);
+  EXPECT_EQ(updateOLITable(t, code), 1);
+  EXPECT_EQ(info_of(t).selected_row, 5);
+  script("rclick 100 200");
+  code = Edit_Prop_Sheet();
+  ASSERT_EQ(getOLITableButton(t, code), 1);
+  EXPECT_EQ(updateOLITable(t, code), 0);
+  EXPECT_EQ(info_of(t).selected_row, 5);
+  EXPECT_EQ(KAVTest_Pending(), 0);
+
   ASSERT_EQ(selectOLITableString(list, t, 0x4), 1);
   OLITableInfo in = info_of(t);
   EXPECT_EQ(in.selected_row, first_hit);
