@@ -304,9 +304,8 @@ void move_caret(Text_Editor_State* s, int dx, int dy) {
   clear_selection(s);
   erase_caret(s);
   redraw(s);
-  s->caret += dx;
-  if (s->caret < s->text) s->caret = s->text;
-  if (s->caret > text_end(s)) s->caret = text_end(s);
+  long offset = std::clamp(static_cast<long>(s->caret - s->text) + dx, 0L, static_cast<long>(s->length));
+  s->caret = s->text + offset;
   if (dy != 0 && s->line_count > 0) {
     int k = caret_line(s);
     bool stays = (dy < 0 && k == 0) || (dy > 0 && k >= s->line_count - 2);

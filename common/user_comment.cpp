@@ -20,6 +20,7 @@ namespace {
 // narrow font or a wide line) is broken as if it had reached the width.
 constexpr int LINE_BUFFER = 311;
 constexpr int MIN_CAPACITY = 5000;
+constexpr int MAX_COMMENT = 1 << 26;
 
 int line_width = 600;
 int centre_x = -1, centre_y = -1;
@@ -168,8 +169,10 @@ char* Edit_User_Comment(char* text, const char* title) {
   centre_x = (x1 + x2) / 2;
   centre_y = (y1 + y2) / 2;
 
-  int length = text ? static_cast<int>(strnlen(text, 1 << 28)) : 0;
-  int capacity = std::max(MIN_CAPACITY, length > (1 << 28) / 4 ? 1 << 28 : 4 * length);
+  // Room for four times the text (5000 at least); a text beyond any
+  // comment a user types is cut at MAX_COMMENT characters.
+  int length = text ? static_cast<int>(strnlen(text, MAX_COMMENT)) : 0;
+  int capacity = std::max(MIN_CAPACITY, std::min(4 * length, MAX_COMMENT));
   char* buffer = Copy_Text_for_Editor(text, capacity);
   if (!buffer) return text;
 
