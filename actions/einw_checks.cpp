@@ -7,6 +7,7 @@
 #include "actions/einw_host.h"
 #include "actions/einw_model.h"
 #include "common/text_tools.h"
+#include "common/view_area.h"
 #include "common/view_area_items.h"
 #include "platform/kav_win.h"
 
@@ -15,9 +16,8 @@ namespace {
 int status_green = -1;
 int hint_blue = -1;
 
-void colours_ready(void) {
-  if (status_green < 0 || hint_blue < 0) Prepare_Einw_Check_Colours();
-}
+// Kept, and asked again only when the palette was set up anew.
+void colours_ready(void) { Prepare_Einw_Check_Colours(); }
 
 void finding(int area, int* y, const char* text, int font) {
   Add_Label_to_View_Area(area, 10, *y, text, font, BLACK_CI, 0);
@@ -65,8 +65,8 @@ bool load_case_number_exists(int number) {
 }  // namespace
 
 void Prepare_Einw_Check_Colours(void) {
-  status_green = Nearest_Color_Index(0, 120, 0);
-  hint_blue = Nearest_Color_Index(30, 160, 180);
+  Keep_View_Area_Colour(&status_green, 0, 120, 0, Nearest_Color_Index);
+  Keep_View_Area_Colour(&hint_blue, 30, 160, 180, Nearest_Color_Index);
 }
 
 int Get_Einw_Status_Colour(void) {
