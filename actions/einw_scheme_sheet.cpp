@@ -26,6 +26,7 @@ bool centre_set = false;
 
 struct Scheme_Sheet {
   int left, top;
+  intptr_t reg;
   intptr_t name_field, save_button;
   intptr_t load_list, load_button;
   intptr_t rename_list, rename_field;
@@ -62,8 +63,20 @@ void row_name_into(char* field, int row) {
   Set_Padded_Name(field, name, SAVED_SCHEME_NAME_LENGTH);
 }
 
-void text(const Scheme_Sheet* s, int x, int y, const char* line, int font = 0x1000) {
-  Draw_Funny_Text_to_PS(s->left + x, s->top + y, line, font, 2);
+void text(const Scheme_Sheet* s, int x, int y, const char* line) {
+  Draw_Funny_Text_to_PS(s->left + x, s->top + y, line, 0x1000, 2);
+}
+
+// A line whose word is set bold over it, where the word stands in the
+// line in the sheet's font.
+void emphasised(const Scheme_Sheet* s, int x, int y, const char* line, const char* word) {
+  text(s, x, y, line);
+  const char* at = std::strstr(line, word);
+  if (!at) return;
+  char prefix[80];
+  std::snprintf(prefix, sizeof prefix, "%.*sx", static_cast<int>(at - line), line);
+  int advance = Get_Text_Width_in_Font(prefix, 0x1000) - Get_Text_Width_in_Font("x", 0x1000);
+  Draw_Funny_Text_to_PS(s->left + x + advance, s->top + y, word, 0x11000, 2);
 }
 
 // The page of the selected tab: its texts and its controls; the other
@@ -71,44 +84,45 @@ void text(const Scheme_Sheet* s, int x, int y, const char* line, int font = 0x10
 void draw_tab(Scheme_Sheet* s) {
   if (s->drawn_tab == selected_tab) return;
   s->drawn_tab = selected_tab;
-  int rows = saved_load_scheme_count > 0 ? 1 : -1;
   const int tab = selected_tab;
-  Change_Activity_PS(s->name_field, tab == TAB_SAVE ? 1 : 0);
-  Change_Activity_PS(s->save_button, tab == TAB_SAVE ? 1 : 0);
-  Change_Activity_PS(s->load_list, tab == TAB_LOAD ? rows : 0);
-  Change_Activity_PS(s->load_button, tab == TAB_LOAD ? rows : 0);
-  Change_Activity_PS(s->rename_list, tab == TAB_RENAME ? rows : 0);
-  Change_Activity_PS(s->rename_field, tab == TAB_RENAME ? rows : 0);
-  Change_Activity_PS(s->delete_list, tab == TAB_DELETE ? rows : 0);
-  Change_Activity_PS(s->delete_button, tab == TAB_DELETE ? rows : 0);
+  int rows = saved_load_scheme_count > 0 ? 1 : -1;
+  for (intptr_t control : {s->name_field, s->save_button, s->load_list, s->load_button, s->rename_list,
+                           s->rename_field, s->delete_list, s->delete_button})
+    Change_Activity_PS(control, 0);
+  // The page below the tab row, and what the texts of another tab left
+  // beyond its right edge; then the register's frame again.
   pxFgc(GetKAVColor(-1));
-  pxRect(s->left + 11, s->top + 77, s->left + 297, s->top + 150);
-  pxRect(s->left + 11, s->top + 150, s->left + 297, s->top + 243);
+  pxRect(s->left + 10, s->top + 76, s->left + 306, s->top + 244);
+  Change_Activity_PS(s->reg, 1);
   switch (tab) {
     case TAB_SAVE:
       text(s, 24, 114, "Sie können die aktuellen Defintionen");
       text(s, 24, 129, "von Einwirkungen und Lastfällen");
-      text(s, 24, 144, "schreibtischbezogen speichern.");
-      text(s, 148, 144, "speichern", 0x11000);
+      emphasised(s, 24, 144, "schreibtischbezogen speichern.", "speichern");
       text(s, 23, 174, "Bezeichnung");
+      Change_Activity_PS(s->name_field, 1);
+      Change_Activity_PS(s->save_button, 1);
       break;
     case TAB_LOAD:
       text(s, 26, 118, "Sie können bereits gespeicherte");
-      text(s, 26, 133, "Defintionen laden. Hierdurch werden");
-      text(s, 97, 133, "laden", 0x11000);
+      emphasised(s, 26, 133, "Defintionen laden. Hierdurch werden", "laden");
       text(s, 26, 148, "die aktuellen Definitionen überschrieben.");
+      Change_Activity_PS(s->load_list, rows);
+      Change_Activity_PS(s->load_button, rows);
       break;
     case TAB_RENAME:
       text(s, 31, 105, "Sie können bereits gespeicherte");
-      text(s, 31, 120, "Defintionen umbenennen.");
-      text(s, 102, 120, "umbenennen", 0x11000);
+      emphasised(s, 31, 120, "Defintionen umbenennen.", "umbenennen");
       text(s, 31, 149, "Auswahl");
       text(s, 31, 199, "aktuelle Bezeichnung");
+      Change_Activity_PS(s->rename_list, rows);
+      Change_Activity_PS(s->rename_field, rows);
       break;
     case TAB_DELETE:
       text(s, 28, 112, "Sie können gespeicherte Definitionen");
-      text(s, 28, 127, "löschen, wenn Sie sie nicht mehr benötigen.");
-      text(s, 29, 127, "löschen", 0x11000);
+      emphasised(s, 28, 127, "löschen, wenn Sie sie nicht mehr benötigen.", "löschen");
+      Change_Activity_PS(s->delete_list, rows);
+      Change_Activity_PS(s->delete_button, rows);
       break;
   }
 }
@@ -158,18 +172,27 @@ void Edit_Saved_Load_Schemes(void) {
   centre_x = x1 + 155;
   centre_y = y1 + 128;
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Import / Export", 20, 1);
-  pxDrawPartialTransparentDIB("copysave.bmp", 0, 0, -1, -1, x1 + 13, y1 + 47, x1 + 266, y1 + 70,
-                              201, -1, 192, 192, 192);
+  bool tab_heads = pxDrawPartialTransparentDIB("copysave.bmp", 0, 0, -1, -1, x1 + 13, y1 + 47,
+                                                x1 + 266, y1 + 70, 201, -1, 192, 192, 192) == 0;
 
   Scheme_Sheet s{};
   s.left = x1;
   s.top = y1;
   s.drawn_tab = 0;
   intptr_t reg = Add_Register_to_PS(x1 + 9, y1 + 43, x1 + 299, y1 + 245, y1 + 75);
-  Add_Member_to_Register(reg, x1 + 9, x1 + 66, CODE_TAB + TAB_SAVE, "sichern");
-  Add_Member_to_Register(reg, x1 + 67, x1 + 130, CODE_TAB + TAB_LOAD, "laden");
-  Add_Member_to_Register(reg, x1 + 131, x1 + 197, CODE_TAB + TAB_RENAME, "umbenennen");
-  Add_Member_to_Register(reg, x1 + 198, x1 + 277, CODE_TAB + TAB_DELETE, "löschen");
+  s.reg = reg;
+  const struct {
+    int x1, x2;
+    const char* name;
+  } tabs[4] = {{9, 66, "sichern"}, {67, 130, "laden"}, {131, 197, "umbenennen"}, {198, 277, "löschen"}};
+  for (int k = 0; k < 4; ++k) {
+    Add_Member_to_Register(reg, x1 + tabs[k].x1, x1 + tabs[k].x2, CODE_TAB + k + 1, tabs[k].name);
+    // Without the picture of the tab heads their names are written on them.
+    if (!tab_heads) {
+      int width = Get_Text_Width_in_Font(tabs[k].name, 0x1000);
+      Draw_Funny_Text_to_PS(x1 + (tabs[k].x1 + tabs[k].x2 - width) / 2, y1 + 64, tabs[k].name, 0x1000, 2);
+    }
+  }
   Set_Padded_Name(s.name, " ", SAVED_SCHEME_NAME_LENGTH);
   row_name_into(s.new_name, 0);
   s.name_field = Add_Text_to_PS(x1 + 22, y1 + 182, 0, 0, s.name, SAVED_SCHEME_NAME_LENGTH);

@@ -297,3 +297,4 @@ TEST_F(Checks, TheOverviewListsEveryLoadCaseWithItsAction) {
   Show_Load_Case_Overview();
   EXPECT_EQ(KAVTest_Sheet_Count(), 1);
 }
+
