@@ -415,11 +415,6 @@ bool control_takes_press(const Control* c) {
   }
 }
 
-bool control_hit(const Control* c, int x, int y) {
-  if (c->state == 0 || !control_takes_press(c) || !contains(c->r, x, y)) return false;
-  return c->kind != C_REGISTER || y <= c->tab_bottom;
-}
-
 bool edit_field(Control* c, int* code) {
   int e = 0;
   if (c->kind == C_FLOAT) {

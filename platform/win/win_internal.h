@@ -301,9 +301,6 @@ Rect close_box_rect(const Sheet* s);
 void draw_control(Control* c);
 void hide_control(Control* c);
 bool control_takes_press(const Control* c);
-// The control takes a press at (x, y): inside it, and for a register only
-// on its row of tabs (the page below belongs to what lies on it).
-bool control_hit(const Control* c, int x, int y);
 // Handles a press on a control of the topmost sheet; gives true and the
 // code when Edit_Prop_Sheet must return it.
 bool press_control(Control* c, int x, int y, int* code);
