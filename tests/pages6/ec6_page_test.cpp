@@ -90,8 +90,8 @@ TEST_F(EC6_Page, ReadOnlyPageStillOpensAndClosesItsSection) {
   EXPECT_TRUE(Enabled(heading));
   EXPECT_EQ(heading->value, &ec6_section_open);
 
-  Script_Edit(persistent, "2");  // does not open an editor
-  Script_Click(heading);         // closes the section
+  Script_Click(persistent->x1 + 4, persistent->y1 - 4);  // opens no editor
+  Script_Click(heading);                                  // closes the section
   Script("key Esc\n");
   Run_Host();
   EXPECT_DOUBLE_EQ(part->gamma_m_persistent, 1.5);
@@ -107,7 +107,7 @@ TEST_F(EC6_Page, ReadOnlyPageStillOpensAndClosesItsSection) {
   EXPECT_EQ(items[1]->kind, VIEW_ITEM_CHECK_TEXT);
 
   // Reopened: the rows are back with the values unchanged.
-  Script_Click(heading);
+  Script_Click(Text_Item("EN 1996-1-1 (Eurocode 6)", VIEW_ITEM_CHECK_TEXT));
   Script("key Esc\n");
   Run_Host();
   EXPECT_EQ(ec6_section_open, 1);
