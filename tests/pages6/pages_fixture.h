@@ -40,6 +40,9 @@ class Page_Test : public ::testing::Test {
                              "UseSheetJumpShortKey"})
       unsetenv((std::string("KAV_USER_") + name).c_str());
     Reset_View_Area_Settings();
+    // Set before the first picture is looked for: the window library keeps
+    // missing pictures as missing for the whole process.
+    setenv("KAV_BITMAP_PATH", Picture_Folder().c_str(), 1);
     KAVTest_Begin(1024, 900);
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     Init_Prop_Sheets();
@@ -55,6 +58,59 @@ class Page_Test : public ::testing::Test {
     if (!exec.empty()) std::filesystem::remove_all(exec);
     unsetenv("EXEC");
     unsetenv("KAV_APPLICATION");
+    unsetenv("KAV_BITMAP_PATH");
+  }
+
+  // Stand-ins for the installation's pictures, written once per run: the
+  // EC5 tiles, tile t filled with the colour Tile_Colour(t), and framed
+  // boxes for the EC2 formulas.
+  static constexpr unsigned Tile_Colour(int t) { return 0x102030u * static_cast<unsigned>(t) + 0x400000u; }
+  static const std::string& Picture_Folder() {
+    static const std::string folder = [] {
+      std::string f = std::string(TORVA_BINARY_DIR) + "/pages6_pictures";
+      std::filesystem::create_directories(f + "/NAD");
+      static const int top[9] = {0, 142, 244, 310, 418, 540, 700, 832, 940};
+      static const int height[9] = {130, 95, 60, 105, 123, 157, 129, 112, 109};
+      Write_BMP(f + "/NAD/EC5WendoNads.bmp", 376, 1049, [](int, int y) {
+        for (int t = 0; t < 9; ++t)
+          if (y >= top[t] && y < top[t] + height[t]) return Tile_Colour(t + 1);
+        return 0xFFFFFFu;
+      });
+      for (const char* name : {"1", "2a", "2b", "2c", "2d", "3a", "3b", "4", "5", "6", "7a", "7b", "8"})
+        Write_BMP(f + "/NAD/NAD_Func" + name + ".bmp", 176, 70, [](int x, int y) {
+          bool frame = x < 2 || y < 2 || x > 173 || y > 67;
+          return frame ? 0x6080C0u : ((x / 8 + y / 8) % 2 ? 0xE8ECF8u : 0xFFFFFFu);
+        });
+      return f;
+    }();
+    return folder;
+  }
+  template <typename Colour>
+  static void Write_BMP(const std::string& path, int w, int h, Colour colour) {
+    int stride = (w * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> data(static_cast<std::size_t>(54 + stride * h), 0);
+    auto put32 = [&](int at, unsigned v) {
+      for (int i = 0; i < 4; ++i) data[static_cast<std::size_t>(at + i)] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    data[0] = 'B';
+    data[1] = 'M';
+    put32(2, static_cast<unsigned>(data.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<unsigned>(w));
+    put32(22, static_cast<unsigned>(h));
+    data[26] = 1;
+    data[28] = 24;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        unsigned c = colour(x, y);
+        std::size_t p = static_cast<std::size_t>(54 + (h - 1 - y) * stride + x * 3);
+        data[p] = static_cast<unsigned char>(c & 0xFF);
+        data[p + 1] = static_cast<unsigned char>(c >> 8 & 0xFF);
+        data[p + 2] = static_cast<unsigned char>(c >> 16 & 0xFF);
+      }
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
+                                                static_cast<std::streamsize>(data.size()));
   }
 
   static std::string Temp_Folder() {
