@@ -69,6 +69,7 @@ TEST_F(EC6_Page, EditingAFactorWritesTheRecordAndTheNextPrintOut) {
   EXPECT_NE(printed.find(" 2.4.4        └╬\\M╬r = 1.10 "), std::string::npos);
   // The field shows the new value.
   EXPECT_TRUE(KAVTest_Text_Visible(" 1.35"));
+  EXPECT_EQ(KAVTest_Write_PNG(Png_Path("ec6").c_str()), 0);
 }
 
 TEST_F(EC6_Page, RebuildingGivesTheSameContent) {

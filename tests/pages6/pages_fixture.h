@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "common/view_area.h"
 #include "common/view_area_events.h"
 #include "common/view_area_items.h"
@@ -109,8 +111,12 @@ class Page_Test : public ::testing::Test {
         data[p + 1] = static_cast<unsigned char>(c >> 8 & 0xFF);
         data[p + 2] = static_cast<unsigned char>(c >> 16 & 0xFF);
       }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                                static_cast<std::streamsize>(data.size()));
+    // Test programs run side by side: write aside and rename, so that no
+    // reader ever sees half a picture.
+    const std::string aside = path + "." + std::to_string(getpid());
+    std::ofstream(aside, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
+                                                 static_cast<std::streamsize>(data.size()));
+    std::filesystem::rename(aside, path);
   }
 
   static std::string Temp_Folder() {
