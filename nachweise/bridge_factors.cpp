@@ -178,6 +178,10 @@ Bridge_Factors Get_Factors_Constant(int rule, int kind) {
 
 Bridge_Factor_Settings Default_Bridge_Factor_Settings(void) { return Make_Default_Settings(); }
 void Set_Bridge_Factor_Settings(Bridge_Factor_Settings s) { settings = s; }
+void Reset_Bridge_Factor_State(void) {
+  settings = Make_Default_Settings();
+  factor_variant = -1;
+}
 Bridge_Factor_Settings Get_Bridge_Factor_Settings(void) { return settings; }
 
 void Set_Factor_Variant(int variant) {

@@ -64,6 +64,9 @@ void Set_Bridge_Factor_Settings(Bridge_Factor_Settings settings);
 Bridge_Factor_Settings Get_Bridge_Factor_Settings(void);
 // The start values of the record.
 Bridge_Factor_Settings Default_Bridge_Factor_Settings(void);
+// The record at its start values and no factor variant (tools and tests
+// that run several sessions).
+void Reset_Bridge_Factor_State(void);
 // The note on main lanes into a view area from y on; returns the new y and
 // stores it in *y.
 int Print_Main_Lane_Note(int view_area, int* y);
