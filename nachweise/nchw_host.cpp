@@ -10,6 +10,7 @@
 #include "nachweise/nchw_derived.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_panels.h"
+#include "nachweise/nchw_work_lists.h"
 #include "platform/kav_win.h"
 
 namespace {
@@ -99,6 +100,9 @@ int Set_Nchw_Editor_Config(const Nchw_Editor_Config* c) {
   Copy_Cut(nchw_host.program_name, sizeof nchw_host.program_name, text, 43);
   return 1;
 }
+
+int Get_Nchw_Snow_Setting(void) { return nchw_settings.snow_above_1000; }
+void Set_Nchw_Snow_Setting(int above_1000) { nchw_settings.snow_above_1000 = above_1000; }
 
 void Set_Nchw_Settings_Flags(int flags) { nchw_settings.settings_flags = flags; }
 void Set_Nchw_Export_Extr_Switch(int on) { nchw_host.export_extr = on; }

@@ -119,3 +119,10 @@ Imperfection_Work_Entry* Find_Imperfection_Work_Entry(int number);
 int Link_Work_List_Folders(void);
 // Frees all four lists (hosts and tests that end a session).
 void Free_Nchw_Work_Lists(void);
+
+// What the actions editor asks of the verification side: snow_above_1000 of
+// the global settings (1: the site lies above NN + 1000 m) and the number
+// of verifications.
+int Get_Nchw_Snow_Setting(void);
+void Set_Nchw_Snow_Setting(int above_1000);
+int Count_Nchw(void);
