@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "nachweise/einw_count.h"
+#include "actions/einw_model.h"
 #include "common/view_area_items.h"
 #include "nachweise/nchw_model.h"
 #include "nad/nad_active.h"

@@ -1,6 +1,7 @@
 // Automatic extremization rules and the rebuild of derived data.
 #include "nachweise/nchw_derived.h"
 
+#include "actions/einw_model.h"
 #include "common/memory.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/lkom_generator.h"

@@ -141,17 +141,6 @@ void Free_Gen_Rule_Record(Lkom_Gen_Rule* rule) {
 
 }  // namespace
 
-void Set_Padded_Name(char* field, const char* text, int length) {
-  int n = 0;
-  if (text)
-    while (n < length && text[n]) {
-      field[n] = text[n];
-      ++n;
-    }
-  while (n < length) field[n++] = ' ';
-  field[length] = '\0';
-}
-
 Nchw_Id_List* Create_Nchw_Id_List(int count) {
   if (count < 0) count = 0;
   auto* list = static_cast<Nchw_Id_List*>(Allocate_Cleared_Memory(

@@ -290,8 +290,6 @@ void Report_Lkom_Alloc_Failure(void);
 // An id list of count ids, all 0; null (after the message box) when no
 // memory is left.
 Nchw_Id_List* Create_Nchw_Id_List(int count);
-// A copy of a padded name: text cut to length and blank-padded.
-void Set_Padded_Name(char* field, const char* text, int length);
 
 // ---- order and lookups
 void Sort_Nchw_By_Number(void);

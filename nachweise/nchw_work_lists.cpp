@@ -229,13 +229,12 @@ int Link_Work_List_Folders(void) {
                              __FILE__, __LINE__, "groups", static_cast<std::size_t>(n),
                              sizeof(int)))
                        : nullptr;
-  if (defined) {
-    for (int i = 0; i < n; ++i) defined[i] = folders[i].group;
-    for (int i = 0; i < n; ++i)
-      folders[i].group = folders[i].parent ? defined[folders[i].parent - folders] : 0;
-    Free_Memory(__FILE__, __LINE__, "groups", defined);
-  }
-  return n_alt_groups;
+  if (n > 0 && !defined) return 1;
+  for (int i = 0; i < n; ++i) defined[i] = folders[i].group;
+  for (int i = 0; i < n; ++i)
+    folders[i].group = folders[i].parent ? defined[folders[i].parent - folders] : 0;
+  if (defined) Free_Memory(__FILE__, __LINE__, "groups", defined);
+  return 0;
 }
 
 void Free_Nchw_Work_Lists(void) {

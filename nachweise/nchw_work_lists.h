@@ -114,8 +114,8 @@ void Append_Imperfection_Work_Entry(int number, const char* name);
 Einw_Work_Entry* Find_Einw_Work_Entry(int number);
 Load_Case_Work_Entry* Find_Load_Case_Work_Entry(int number);
 Imperfection_Work_Entry* Find_Imperfection_Work_Entry(int number);
-// Parents, alternative groups and the groups of load cases; returns
-// n_alt_groups.
+// Parents, alternative groups and the groups of load cases; 0, or 1 when
+// no memory was left for the folders' groups.
 int Link_Work_List_Folders(void);
 // Frees all four lists (hosts and tests that end a session).
 void Free_Nchw_Work_Lists(void);

@@ -89,15 +89,15 @@ TEST_F(Bridge_Factor_Lookup, RulesByTypeClassAndKind) {
 
 TEST_F(Bridge_Factor_Lookup, SettlementsAndTrackCountFromTheLoadStructure) {
   EXPECT_FOUR((Four{1, 1, 0.4, 0}), Lookup(301, 'k'), "rule B without possible settlements");
-  test_load_cases_of_kind['l'] = 1;
+  Add_Load_Cases_Of_Kind('l', 1);
   EXPECT_FOUR((Four{0, 0, 0, 0}), Lookup(301, 'k'), "rule B with possible settlements");
   EXPECT_FOUR((Four{0, 0, 0, 0}), Lookup(331, 'k'), "331 with possible settlements");
 
   Use_Class(BRIDGE_RAILWAY);
-  test_load_cases_of_kind['z'] = 2;
+  Add_Load_Cases_Of_Kind('z', 2);
   EXPECT_FOUR((Four{0.7, 0, 1, 0}), Lookup(332, '{'), "332, UIC 71 with two tracks");
   EXPECT_DOUBLE_EQ(0.7, Get_Bridge_Factor_Settings().psi[2][1][0]) << "the record keeps it";
-  test_load_cases_of_kind['z'] = 0;
+  Free_Einw_Structure();
   EXPECT_FOUR((Four{0.7, 0, 1, 0}), Lookup(332, '{'), "until the host replaces it");
 }
 
@@ -138,7 +138,7 @@ TEST_F(Bridge_Factor_Lookup, AnnexRulesReadTheStore) {
   Use_Class(BRIDGE_RAILWAY);
   Four uic = Lookup(551, '{');
   EXPECT_DOUBLE_EQ(ec0->rail_factor_a[2], uic.psi_dom) << "no railway load types: a for three";
-  test_load_cases_of_kind['z'] = 1;
+  Add_Load_Cases_Of_Kind('z', 1);
   EXPECT_DOUBLE_EQ(ec0->rail_factor_a[0], Lookup(551, '{').psi_dom);
   const int option3[4] = {3, 0, 0, 0};
   EXPECT_FOUR((Four{1, 1, 1.05, 0.95}), Lookup(572, 'j', option3), "572 rail, 551 with flag");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/einw_model.h"
 #include "common/memory.h"
 #include "nachweise/bridge_factors.h"
 #include "nachweise/lkom_generator.h"
@@ -19,9 +20,19 @@
 #include "nachweise/nchw_work_lists.h"
 #include "nad/nad_active.h"
 
-// Load cases per folder kind as the load structure would count them
-// (tests/nchw/einw_count_double.cpp).
-extern int test_load_cases_of_kind[1024];
+// A bridge-specific folder of the kind code (101 + its type) holding count
+// load cases in the load structure, for the catalogue's counts.
+inline void Add_Load_Cases_Of_Kind(int kind_code, int count) {
+  Load_Case_Folder* folder = Create_Load_Case_Folder();
+  folder->kind = FOLDER_BRIDGE;
+  folder->bridge_type = kind_code - 101;
+  for (int i = 0; i < count; ++i) {
+    Load_Case* c = Create_Load_Case();
+    c->id = ++load_structure.load_case_last_id;
+    c->number = c->id;
+    c->folder = folder;
+  }
+}
 
 struct Test_Action {
   int number;
@@ -103,7 +114,7 @@ class Nchw_Test : public ::testing::Test {
     Set_Nchw_Global_Defaults(&nchw_settings);
     Reset_Nchw_Host_Settings();
     Reset_Bridge_Factor_State();
-    for (int& n : test_load_cases_of_kind) n = 0;
+    Free_Einw_Structure();
     factor_messages_off = 0;
     force_accidental_situation = 0;
     gen_calc_mode = 0;

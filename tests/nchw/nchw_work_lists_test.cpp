@@ -86,7 +86,8 @@ TEST_F(Nchw_Work_Lists, AlternativeFoldersDefineGroupsFromEleven) {
 TEST_F(Nchw_Work_Lists, NoFoldersLeaveTheTenUserGroups) {
   Export_Test_Structure({{1, 1, 0}}, {}, {{1, 0, 0}});
   EXPECT_EQ(10, n_alt_groups);
-  EXPECT_EQ(10, Link_Work_List_Folders());
+  EXPECT_EQ(0, Link_Work_List_Folders());
+  EXPECT_EQ(10, n_alt_groups);
   EXPECT_EQ(0, Is_Alternative_Kind(112));
   EXPECT_EQ(1, Is_Alternative_Kind(118));
 }
