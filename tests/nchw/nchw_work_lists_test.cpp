@@ -1,6 +1,8 @@
 // The work lists: labels, rejected appends, lookups and the linking of
 // folders into alternative groups.
+#include "actions/einw_host.h"
 #include "common/text_tools.h"
+#include "nachweise/nchw_factor_selection.h"
 #include "nchw_test_util.h"
 #include "platform/kav_win.h"
 
@@ -90,4 +92,59 @@ TEST_F(Nchw_Work_Lists, NoFoldersLeaveTheTenUserGroups) {
   EXPECT_EQ(10, n_alt_groups);
   EXPECT_EQ(0, Is_Alternative_Kind(112));
   EXPECT_EQ(1, Is_Alternative_Kind(118));
+}
+
+// The whole way from the load structure: the export fills the lists, the
+// alternative folder gives its load cases a group, and a bridge verification
+// finds its factors by the folders' kinds.
+TEST_F(Nchw_Work_Lists, ExportOfTheLoadStructure) {
+  auto action = [](int number, int category, int type) {
+    Einw* e = Create_Einw();
+    e->id = ++load_structure.einw_last_id;
+    e->number = number;
+    e->category = category;
+    e->type = type;
+    Set_Padded_Name(e->name, "Einwirkung", EINW_NAME_LENGTH);
+    return e;
+  };
+  auto folder = [](Einw* einw, int kind, int bridge_type, Load_Case_Folder* parent) {
+    Load_Case_Folder* f = Create_Load_Case_Folder();
+    f->einw = einw;
+    f->kind = kind;
+    f->bridge_type = bridge_type;
+    f->parent = parent;
+    Set_Padded_Name(f->name, "Ordner", FOLDER_NAME_LENGTH);
+    return f;
+  };
+  auto load_case = [](int number, Einw* einw, Load_Case_Folder* f) {
+    Load_Case* c = Create_Load_Case();
+    c->id = ++load_structure.load_case_last_id;
+    c->number = number;
+    c->einw = einw;
+    c->folder = f;
+    c->superposition = SUPERPOSITION_ADDITIVE;
+    Set_Padded_Name(c->name, "Lastfall", EINW_NAME_LENGTH);
+  };
+  Einw* g = action(1, 1, 1);
+  Einw* traffic = action(2, 2, 5);
+  Load_Case_Folder* self_weight = folder(g, FOLDER_BRIDGE, 0, nullptr);    // 'e'
+  Load_Case_Folder* lanes = folder(traffic, FOLDER_BRIDGE, 14, nullptr);   // 's', alternative
+  Load_Case_Folder* inner = folder(traffic, FOLDER_ADDITIVE, 0, lanes);
+  load_case(1, g, self_weight);
+  load_case(2, traffic, lanes);
+  load_case(3, traffic, inner);
+  ASSERT_EQ(0, Export_Einw_Structure(0));
+  EXPECT_EQ(11, n_alt_groups);
+  EXPECT_EQ(11, Find_Load_Case_Work_Entry(2)->group);
+  EXPECT_EQ(11, folder_work_list.entries[2].group);
+  EXPECT_EQ('s', Find_Load_Case_Work_Entry(2)->folder->kind);
+
+  Nchw* n = Add_Test_Nchw(Add_Test_Type(331, NCHW_RULE_BRIDGE, NCHW_ULTIMATE, 0));
+  int count = 0, code = 0, basis = 0, ls = 0, ct = 0;
+  Factor_Row* rows = Select_Nchw_Factor_Rows(n, &count, &code, &basis, &ls, &ct);
+  ASSERT_EQ(2, count) << "the load case of the additive folder has no bridge kind";
+  EXPECT_DOUBLE_EQ(1.35, rows[0].gamma_sup);
+  EXPECT_DOUBLE_EQ(1.5, rows[1].gamma_sup);
+  EXPECT_DOUBLE_EQ(0.4, rows[1].psi_sub);
+  Free_Memory(__FILE__, __LINE__, "rows", rows);
 }
