@@ -3,6 +3,8 @@
 // stands in.
 #pragma once
 
+#include "nachweise/nchw_model.h"
+
 // The generator's copy of the calculation mode of the current verification
 // type; 2 (nonlinear) lets imperfections take part.
 extern int gen_calc_mode;
@@ -10,6 +12,13 @@ extern int gen_calc_mode;
 // Runs the generator for the loaded rule, keeping the selected flags of the
 // action work list.
 void Regenerate_Lkoms_Keep_Selection(void);
+// The owner of the generated collectives ("<automatisch generiert>"); not in
+// the verification list.
+extern Nchw Generated_Lkom_Owner;
+// The number of collectives kept by the last run.
+extern int N_GENERATED_LKOMS_EXIST;
+// Generates the collectives of the loaded rule into Generated_Lkom_Owner.
+void Do_Generate_Lkoms(void);
 // Drops the collectives of the last run.
 void Reset_Generation_State(void);
 // The four load-collective count limits (each output may be null).

@@ -3,11 +3,14 @@
 #include "nachweise/lkom_generator.h"
 
 int gen_calc_mode = 0;
+Nchw Generated_Lkom_Owner = {};
+int N_GENERATED_LKOMS_EXIST = 0;
 
 namespace {
 int limits[4] = {3000, 3000, 2000, 100};
 }
 
+void Do_Generate_Lkoms(void) { N_GENERATED_LKOMS_EXIST = 0; }
 void Regenerate_Lkoms_Keep_Selection(void) {}
 void Reset_Generation_State(void) {}
 void Set_Lkom_Count_Limits(int first, int generation, int second, int third) {
