@@ -5,6 +5,7 @@
 #include "nachweise/nchw_editor.h"
 
 #include "nachweise/nchw_model.h"
+#include "common/view_area.h"
 #include "platform/kav_win.h"
 
 Nchw* current_nchw = nullptr;
@@ -39,13 +40,11 @@ Tree_Image tick_box_image = {2, tick_colours, 0, tick_layers};
 Tree_Image empty_box_image = {1, empty_colours, 0, empty_layers};
 
 int Init_Tick_Box_Colours(void) {
-  if (tick_colours[0] < 0) {
-    tick_colours[0] = Nearest_Color_Index(0, 0, 0);
-    tick_colours[1] = Nearest_Color_Index(0, 0, 0);
-  }
+  Keep_View_Area_Colour(&tick_colours[0], 0, 0, 0, Nearest_Color_Index);
+  Keep_View_Area_Colour(&tick_colours[1], 0, 0, 0, Nearest_Color_Index);
   return 0;
 }
 int Init_Empty_Box_Colours(void) {
-  if (empty_colours[0] < 0) empty_colours[0] = Nearest_Color_Index(192, 192, 192);
+  Keep_View_Area_Colour(&empty_colours[0], 192, 192, 192, Nearest_Color_Index);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "common/memory.h"
 #include "common/screen_tools.h"
 #include "common/text_tools.h"
+#include "common/view_area.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_model.h"
 #include "platform/kav_win.h"
@@ -37,13 +38,11 @@ int Label_Width(const char* label) {
   return width;
 }
 
+// Kept, and asked again only when the palette was set up anew.
 void Resolve_Colours(void) {
-  if (nchw_objects.background_colour < 0)
-    nchw_objects.background_colour = Nearest_Color_Index(255, 251, 240);
-  if (nchw_objects.unselected_text_colour < 0)
-    nchw_objects.unselected_text_colour = Nearest_Color_Index(144, 144, 144);
-  if (nchw_objects.selected_colour < 0)
-    nchw_objects.selected_colour = Nearest_Color_Index(160, 224, 128);
+  Keep_View_Area_Colour(&nchw_objects.background_colour, 255, 251, 240, Nearest_Color_Index);
+  Keep_View_Area_Colour(&nchw_objects.unselected_text_colour, 144, 144, 144, Nearest_Color_Index);
+  Keep_View_Area_Colour(&nchw_objects.selected_colour, 160, 224, 128, Nearest_Color_Index);
 }
 
 // Clears every mark of the current kind and marks, for each id of the list,
