@@ -448,7 +448,13 @@ int Print_Lkoms(Nchw* owner, Lkom_Gen_Rule* rule, std::FILE* out) {
   }
 
   const int columns = situation && imperfections ? 3 : 2;
-  std::fprintf(out, "1 0 -1 -1 %d%s\n", columns, f > 17 ? " 0 0 0 0 0 0 0 2" : "");
+  // A wide matrix carries the eight further numbers of the column line,
+  // which belong to the column form 2 (with form 1 they would be read as
+  // column marks and the marks line as body).
+  if (f > 17)
+    std::fprintf(out, "2 0 -1 -1 %d 0 0 0 0 0 0 0 2\n", columns);
+  else
+    std::fprintf(out, "1 0 -1 -1 %d\n", columns);
   std::fprintf(out, "6.0 %.1f", 5 * nL + 6.7);
   if (columns == 3) std::fprintf(out, " %.1f", 5.0 * f + 8);
   std::fprintf(out, "\n  LK  ");
