@@ -135,6 +135,13 @@ inline View_Area_Item* Item_On(int area, const void* variable, int nth = 0) {
   return nullptr;
 }
 
+// The item that edits the variable, in any area (the topmost sheet's first).
+inline Found_Item Find_Variable(const void* variable, int nth = 0) {
+  for (int area = VIEW_AREA_COUNT - 1; area >= 0; --area)
+    if (View_Area_Item* it = Item_On(area, variable, nth)) return Place(area, it);
+  return Found_Item{};
+}
+
 inline std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 // A click on a check or radio text's box, on a field or list.
 inline std::string Click_Check(const Found_Item& f) { return "click " + At(f.x - 12, f.y - 4) + "\n"; }
