@@ -59,13 +59,11 @@ struct Check_Page_Builder {
   int end_of(int x, const char* text) {
     return x + Get_Text_Width_of_Chars(text, static_cast<int>(std::strlen(text)));
   }
-  // A note in the note column, or right after what stands on the line when
-  // that reaches further.
-  void note(const char* text, int after = 0) {
-    if (after + 10 > p.note_x)
-      Add_Options_Note_At(p, after + 10, y, text, black);
-    else
-      Add_Options_Note(p, y, text, black);
+  // A note in the note column (moved left to end at the right edge when it
+  // is long), never left of what stands on the line before it.
+  void note(const char* text, int after = 0) { Add_Options_Note(p, y, text, black, after + 10); }
+  void note_subscript(const char* text, int after, const char* symbol, int nth, const char* subscript) {
+    Add_Options_Note_Subscript(p, y, text, symbol, nth, subscript, black, after + 10);
   }
   void heading(const char* text) {
     y += 30;
@@ -163,7 +161,7 @@ void Check_Page_Builder::switches() {
     check(40, "der Teilflächenpressung", &e.check_partial_area);
     if (a100 && o.wall && e.check_partial_area) {
       int x = end_of(40, "der Teilflächenpressung") + 10;
-      label(x > 190 ? x : 190, "(Belastung s. 'Bemessungsgrößen' - 'Sonstiges')", OPTIONS_NOTE_STYLE, black);
+      label(x > 190 ? x : 190, "(Belastung s. 'Bemessungsgrößen' - 'Sonstiges')", black);
     }
   } else if (a94 || a56) {
     e.check_partial_area = 0;
@@ -176,7 +174,7 @@ void Check_Page_Builder::switches() {
     check(40, text, &e.check_flexural_tension);
     if (o.en && e.check_flexural_tension) {
       int x = end_of(40, text) + 10;
-      label(x > 210 ? x : 210, "(Belastung s. 'Bemessungsgrößen' - 'Sonstiges')", OPTIONS_NOTE_STYLE, black);
+      label(x > 210 ? x : 210, "(Belastung s. 'Bemessungsgrößen' - 'Sonstiges')", black);
     }
   } else {
     e.check_flexural_tension = 0;
@@ -276,11 +274,9 @@ void Check_Page_Builder::buckling_section() {
     field(145, &e.buckling_value, "%8.3f", Clamp_Min_Zero, &buckling_length_enabled);
     label(220, "·", OPTIONS_TEXT_STYLE);
     Add_Options_Symbol(p, 230, y, "h", "w", p.highlight);
-    int after = 250;
-    note(length_note, after);
-    int note_x = after + 10 > p.note_x ? after + 10 : p.note_x;
-    Add_Options_Text_Subscript(p, note_x, y, length_note, "h", 1, "k", OPTIONS_NOTE_STYLE, black);
-    Add_Options_Text_Subscript(p, note_x, y, length_note, "h", 2, "k", OPTIONS_NOTE_STYLE, black);
+    note(length_note, 250);
+    note_subscript(length_note, 250, "h", 1, "k");
+    note_subscript(length_note, 250, "h", 2, "k");
     next();
     radio(40, "Knickbeiwert", 1, &e.buckling_as_factor);
     Add_Options_Symbol(p, 145 - 20 + 4, y, "╗", nullptr, p.highlight);
@@ -293,8 +289,8 @@ void Check_Page_Builder::buckling_section() {
     static const char creep_note[] = "Endkriechzahl (┌  = 0  ê  ┌   nach Norm)";
     value_line("┌", "ý", &e.creep_value, "%8.3f", Clamp_Min_Zero, nullptr, nullptr);
     note(creep_note, 160);
-    Add_Options_Note_Subscript(p, y, creep_note, "┌", 1, "ý", black);
-    Add_Options_Note_Subscript(p, y, creep_note, "┌", 2, "ý", black);
+    note_subscript(creep_note, 160, "┌", 1, "ý");
+    note_subscript(creep_note, 160, "┌", 2, "ý");
     bool by_norm = e.creep_value < 0.001;
     if (by_norm) {
       double limit = 0.0;
@@ -307,7 +303,7 @@ void Check_Page_Builder::buckling_section() {
     const char* text = by_norm ? by_norm_note : given_note;
     value_line("┼", "c", &e.limit_slenderness, "%8.0f", Clamp_Min_Ten, nullptr, nullptr, &limit_enabled);
     note(text, 160);
-    Add_Options_Note_Subscript(p, y, text, "┼", 1, "c", black);
+    note_subscript(text, 160, "┼", 1, "c");
   }
 }
 
@@ -345,7 +341,7 @@ void Check_Page_Builder::shear_section() {
     static const char text[] = "Haftscherfestigkeit f      nicht ansetzen";
     next();
     check(40, text, &e.ignore_fvk0_in_shear);
-    Add_Options_Text_Subscript(p, 40, y, text, "f", 1, "vk0", OPTIONS_NOTE_STYLE, p.highlight);
+    Add_Options_Text_Subscript(p, 40, y, text, "f", 1, "vk0", p.highlight);
   }
   if (app != 56 && app != 101) {
     next();
@@ -366,10 +362,11 @@ void Check_Page_Builder::basement_section() {
   heading("Grenzlastnachweis");
   static const char fill_note[] = "Höhe der Anschüttung (h  = 0  ê  h  = h       )";
   value_line("h", "A", &e.fill_height, "%8.3f", Clamp_Min_Zero, "m", nullptr);
-  note(fill_note, end_of(170, "m"));
-  Add_Options_Note_Subscript(p, y, fill_note, "h", 1, "A", black);
-  Add_Options_Note_Subscript(p, y, fill_note, "h", 2, "A", black);
-  Add_Options_Note_Subscript(p, y, fill_note, "h", 3, "A,max", black);
+  int after_unit = end_of(170, "m");
+  note(fill_note, after_unit);
+  note_subscript(fill_note, after_unit, "h", 1, "A");
+  note_subscript(fill_note, after_unit, "h", 2, "A");
+  note_subscript(fill_note, after_unit, "h", 3, "A,max");
   value_line("└", "A", &e.backfill_weight, "%8.1f", Clamp_Min_Zero, "kg/m·", nullptr);
   if (o.en) {
     note("Bodenwichte", end_of(170, "kg/m·"));
@@ -378,11 +375,12 @@ void Check_Page_Builder::basement_section() {
     Add_Options_Mark(p, y, "nur NA-DE");
   } else {
     static const char weight_note[] = "Bodenwichte (└  = 0  ê                          )";
-    note(weight_note, end_of(170, "kg/m·"));
-    Add_Options_Note_Subscript(p, y, weight_note, "└", 1, "A", black);
+    int after = end_of(170, "kg/m·");
+    note(weight_note, after);
+    note_subscript(weight_note, after, "└", 1, "A");
     // The two small notes stand inside the parenthesis.
     int gap = Get_Text_Width_of_Chars(weight_note, static_cast<int>(std::strstr(weight_note, "ê") - weight_note) + 3);
-    int note_x = end_of(170, "kg/m·") + 10 > p.note_x ? end_of(170, "kg/m·") + 10 : p.note_x;
+    int note_x = Options_Note_X(p, weight_note, after + 10);
     Add_Label_to_View_Area(p.area, p.x0 + note_x + gap, y - 3, "Nachweis unterhalb", OPTIONS_NOTE_STYLE, black, 0);
     Add_Label_to_View_Area(p.area, p.x0 + note_x + gap, y + 8, "der Kellerdecke", OPTIONS_NOTE_STYLE, black, 0);
   }
@@ -422,7 +420,7 @@ void Check_Page_Builder::analysis_section() {
     static const char factor[] = "(└   > 0)";
     int x = end_of(40, variable_text) + 10;
     label(x, factor);
-    Add_Options_Text_Subscript(p, x, y, factor, "└", 1, "Q", OPTIONS_NOTE_STYLE, p.highlight);
+    Add_Options_Text_Subscript(p, x, y, factor, "└", 1, "Q", p.highlight);
     if (o.en) Add_Options_Mark(p, y, "nur NA-DE");
   };
   if (app == 56) {
@@ -450,8 +448,8 @@ void Check_Page_Builder::analysis_section() {
   check(40, permanent_text, &e.permanent_always_unfavourable);
   int x = end_of(40, permanent_text) + 10;
   label(x, permanent_factor);
-  Add_Options_Text_Subscript(p, x, y, permanent_factor, "└", 1, "G,inf", OPTIONS_NOTE_STYLE, p.highlight);
-  Add_Options_Text_Subscript(p, x, y, permanent_factor, "└", 2, "G,sup", OPTIONS_NOTE_STYLE, p.highlight);
+  Add_Options_Text_Subscript(p, x, y, permanent_factor, "└", 1, "G,inf", p.highlight);
+  Add_Options_Text_Subscript(p, x, y, permanent_factor, "└", 2, "G,sup", p.highlight);
   if (o.en) Add_Options_Mark(p, y, "nur NA-DE");
   next();
   check(40, "Halbe Nutzlast wie ständige Last ansetzen", &e.half_live_load_as_permanent);

@@ -33,6 +33,15 @@ Choice_List_Entry strength_entries[12], mortar_group_entries[8], unit_kind_entri
 int strength_fields_enabled = 0;  // free parameters only
 int unmortared_enabled = 0;
 
+// Right end of a text at x: where the next item on the line may start
+// (the fixed-width font is wider than the page was laid out for).
+int end_of(int x, const char* text) { return x + Get_Text_Width_of_Chars(text, static_cast<int>(std::strlen(text))); }
+int at_least(int x, int minimum) { return x < minimum ? minimum : x; }
+
+// Columns of the typed-masonry lines: the choices right of the longest
+// label ("Steinfestigkeitsklasse"), the check texts right of the choices.
+constexpr int TYPED_CHOICE_X = 202, TYPED_CHECK_X = 345;
+
 void fill(Choice_List_Entry* entries, const char* const* texts, int count, int colour) {
   for (int i = 0; i < count; ++i) entries[i] = {colour, texts[i]};
 }
@@ -80,13 +89,15 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
 
   // 1. Heading.
   Add_Options_Heading(p, y0, "Baustoff", OPTIONS_HEADING_BOX);
-  Add_Label_to_View_Area(area, x0 + 60, y0, standard, OPTIONS_TEXT_STYLE, p.highlight, 0);
+  Add_Label_to_View_Area(area, x0 + at_least(60, end_of(0, "Baustoff") + 9), y0, standard, OPTIONS_TEXT_STYLE,
+                         p.highlight, 0);
 
   // 2. A catalogue unit or a unit kind with its classes.
   int line = y0 + 23;
   Add_Radio_Text_to_View_Area(area, x0 + 20, line, "spezifiziertes Mauerwerk", OPTIONS_TEXT_STYLE, p.highlight, 1,
                               &e.material_source, nullptr);
-  if (en && e.material_source == 1) Add_Options_Note(p, line, "nur für deutsche Normen verfügbar", black);
+  if (en && e.material_source == 1)
+    Add_Options_Note(p, line, "nur für deutsche Normen verfügbar", black, end_of(20, "spezifiziertes Mauerwerk") + 10);
 
   // 3.
   if (e.material_source == 1) {
@@ -134,7 +145,7 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
   Add_Radio_Text_to_View_Area(area, x0 + 20, line, "typisiertes Mauerwerk", OPTIONS_TEXT_STYLE, p.highlight, 0,
                               &e.material_source, nullptr);
   if (e.material_source == 0) {
-    if (en) Add_Options_Note(p, line, "nur für deutsche Normen verfügbar", black);
+    if (en) Add_Options_Note(p, line, "nur für deutsche Normen verfügbar", black, end_of(20, "typisiertes Mauerwerk") + 10);
     struct Row {
       const char* label;
       Choice_List_Entry* entries;
@@ -147,13 +158,13 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
     for (int i = 0; i < 4; ++i) {
       line += 23;
       Add_Label_to_View_Area(area, x0 + 20, line, rows[i].label, OPTIONS_TEXT_STYLE, p.highlight, 0);
-      Add_Choice_List_to_View_Area(area, x0 + 170, line, rows[i].entries, OPTIONS_TEXT_STYLE, rows[i].width,
+      Add_Choice_List_to_View_Area(area, x0 + TYPED_CHOICE_X, line, rows[i].entries, OPTIONS_TEXT_STYLE, rows[i].width,
                                    rows[i].count, rows[i].value, nullptr);
       if (i == 0 && en)
-        Add_Check_Text_to_View_Area(area, x0 + 320, line, "Verbandsmauerwerk", OPTIONS_TEXT_STYLE, p.highlight,
+        Add_Check_Text_to_View_Area(area, x0 + TYPED_CHECK_X, line, "Verbandsmauerwerk", OPTIONS_TEXT_STYLE, p.highlight,
                                     &e.bonded_masonry, nullptr);
       if (i == 3)
-        Add_Check_Text_to_View_Area(area, x0 + 320, line, "Stoßfuge unvermörtelt", OPTIONS_TEXT_STYLE,
+        Add_Check_Text_to_View_Area(area, x0 + TYPED_CHECK_X, line, "Stoßfuge unvermörtelt", OPTIONS_TEXT_STYLE,
                                     p.highlight, &e.head_joints_unmortared, nullptr);
     }
     line += 18;
@@ -188,13 +199,17 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
                    {"Biegefestigkeit (Bruch parallel)", "f", "xk1", &e.f_xk1, "%8.2f"},
                    {"Biegefestigkeit (Bruch senkrecht)", "f", "xk2", &e.f_xk2, "%8.2f"}};
   const int label_colour = approved ? blue : p.highlight;
+  int unit_end = 0;
   auto strength_line = [&](const Strength& s) {
     line += 23;
     Add_Label_to_View_Area(area, x0 + 20, line, s.label, OPTIONS_TEXT_STYLE, label_colour, 0);
-    Add_Options_Symbol(p, 230, line, s.letter, s.subscript, label_colour);
-    Add_Float_Field_to_View_Area(area, x0 + 280, line, s.value, s.format, OPTIONS_TEXT_STYLE, black,
+    // The long labels of the flexural strengths push the columns right.
+    int symbol_x = at_least(230, end_of(20, s.label) + 12);
+    Add_Options_Symbol(p, symbol_x, line, s.letter, s.subscript, label_colour);
+    Add_Float_Field_to_View_Area(area, x0 + symbol_x + 50, line, s.value, s.format, OPTIONS_TEXT_STYLE, black,
                                  &strength_fields_enabled);
-    Add_Label_to_View_Area(area, x0 + 358, line, "MN/m²", OPTIONS_TEXT_STYLE, label_colour, 0);
+    Add_Label_to_View_Area(area, x0 + symbol_x + 128, line, "MN/m²", OPTIONS_TEXT_STYLE, label_colour, 0);
+    unit_end = end_of(symbol_x + 128, "MN/m²");
   };
   for (int i = 0; i < 5; ++i) strength_line(strengths[i]);
 
@@ -208,7 +223,7 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
   if (en0) {
     for (int i = 5; i < 7; ++i) {
       strength_line(strengths[i]);
-      Add_Options_Mark(p, line, "nicht NA-DE");
+      Add_Options_Mark(p, line, "nicht NA-DE", unit_end + 6);
     }
   } else {
     e.f_xk1 = 0.0;
@@ -218,23 +233,25 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
   // 10., 11. The partial safety factor.
   const int h = line + 30;
   Add_Options_Heading(p, h, "Materialsicherheit", OPTIONS_SAFETY_BOX);
-  Add_Label_to_View_Area(area, x0 + 110, h, standard, OPTIONS_TEXT_STYLE, p.highlight, 0);
+  Add_Label_to_View_Area(area, x0 + at_least(110, end_of(0, "Materialsicherheit") + 9), h, standard,
+                         OPTIONS_TEXT_STYLE, p.highlight, 0);
   int last;
   if (app == 100) {
     static const char* const combination[] = {"ständige und veränderliche", "ständige/veränderl. und außergewöhnl.",
                                               "ständige/veränderliche und Erdbeben-", "sämtliche eingegebenen"};
     int choice = e.safety_factor_choice >= 0 && e.safety_factor_choice <= 3 ? e.safety_factor_choice : 3;
     Add_Label_to_View_Area(area, x0, h + 23, "Einwirkungen", OPTIONS_TEXT_STYLE, p.highlight, 0);
+    const int radio_x = at_least(110, end_of(0, "Einwirkungen") + 30);
     Add_Filled_Box_to_View_Area(area, x0 + p.box_x, h + 23 - 11, x0 + p.right, h + 61 + 4,
                                 Options_Page_Colour(OPTIONS_NOTE_BOX));
     Add_Label_to_View_Area(area, x0 + p.note_x, h + 23, "Bei der Extremierung werden", OPTIONS_NOTE_STYLE, black, 0);
     Add_Label_to_View_Area(area, x0 + p.note_x, h + 42, combination[choice], OPTIONS_NOTE_STYLE, black, 0);
     Add_Label_to_View_Area(area, x0 + p.note_x, h + 61, "Einwirkungen berücksichtigt", OPTIONS_NOTE_STYLE, black, 0);
-    Add_Radio_Text_to_View_Area(area, x0 + 110, h + 23, "normal", OPTIONS_TEXT_STYLE, p.highlight, 0,
+    Add_Radio_Text_to_View_Area(area, x0 + radio_x, h + 23, "normal", OPTIONS_TEXT_STYLE, p.highlight, 0,
                                 &e.safety_factor_choice, nullptr);
-    Add_Radio_Text_to_View_Area(area, x0 + 110, h + 44, "außergewöhnlich", OPTIONS_TEXT_STYLE, p.highlight, 1,
+    Add_Radio_Text_to_View_Area(area, x0 + radio_x, h + 44, "außergewöhnlich", OPTIONS_TEXT_STYLE, p.highlight, 1,
                                 &e.safety_factor_choice, nullptr);
-    Add_Radio_Text_to_View_Area(area, x0 + 110, h + 65, "selbstdefiniert", OPTIONS_TEXT_STYLE, p.highlight, 3,
+    Add_Radio_Text_to_View_Area(area, x0 + radio_x, h + 65, "selbstdefiniert", OPTIONS_TEXT_STYLE, p.highlight, 3,
                                 &e.safety_factor_choice, nullptr);
     last = h + 65;
   } else {
@@ -252,16 +269,16 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
     Add_Options_Symbol(p, 40, line, "└", en0 ? "M" : "M0", p.highlight);
     Add_Float_Field_to_View_Area(area, x0 + 90, line, &e.gamma_m, "%8.2f", OPTIONS_TEXT_STYLE, black, nullptr);
     if (en0) {
-      Add_Options_Note(p, line, "Sicherheitsbeiwert", black);
+      Add_Options_Note(p, line, "Sicherheitsbeiwert", black, 160);
       *py = line + 23;
       return;
     }
-    Add_Options_Note(p, line, "Sicherheitsbeiwert (Grundwert)", black);
+    Add_Options_Note(p, line, "Sicherheitsbeiwert (Grundwert)", black, 160);
     line += 23;
     Add_Options_Symbol(p, 40, line, "┴", nullptr, p.highlight);
     Add_Float_Field_to_View_Area(area, x0 + 90, line, &e.zeta, "%8.3f", OPTIONS_TEXT_STYLE, black, nullptr);
     Set_View_Area_Item_Callback(area, Options_Field_Callback(Clamp_Min_Zeta));
-    Add_Options_Note(p, line, "Abminderungsbeiwert (0.85 ¾ ┴ ¾ 1.0)", black);
+    Add_Options_Note(p, line, "Abminderungsbeiwert (0.85 ¾ ┴ ¾ 1.0)", black, 160);
     if (en) {
       Add_Options_Mark(p, line, "nur NA-DE");
       *py = line + 23;
@@ -284,10 +301,10 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
   Set_View_Area_Item_Callback(area, Options_Field_Callback(Clamp_K0));
   static const char short_wall[] = "bei kurzen Wänden:  1.0 ¾ k   ¾ 1.25";
   static const char by_norm[] = "wenn k   = 0  ê  k   nach Norm";
-  Add_Options_Note(p, line, short_wall, black);
-  Add_Options_Note_Subscript(p, line, short_wall, "k", 1, "0", black);
-  Add_Options_Note(p, line + 19, by_norm, black);
-  Add_Options_Note_Subscript(p, line + 19, by_norm, "k", 1, "0", black);
-  Add_Options_Note_Subscript(p, line + 19, by_norm, "k", 2, "0", black);
+  Add_Options_Note(p, line, short_wall, black, 160);
+  Add_Options_Note_Subscript(p, line, short_wall, "k", 1, "0", black, 160);
+  Add_Options_Note(p, line + 19, by_norm, black, 160);
+  Add_Options_Note_Subscript(p, line + 19, by_norm, "k", 1, "0", black, 160);
+  Add_Options_Note_Subscript(p, line + 19, by_norm, "k", 2, "0", black, 160);
   *py = line + 44;
 }

@@ -60,36 +60,47 @@ void Add_Options_Heading(const Options_Page& p, int y, const char* text, int box
   Add_Label_to_View_Area(p.area, p.x0, y, text, OPTIONS_HEADING_STYLE, p.highlight, 0);
 }
 
+int Options_Note_X(const Options_Page& p, const char* text, int min_x) {
+  if (min_x < 0) return p.note_x;
+  int width = Get_Text_Width_of_Chars(text, static_cast<int>(std::strlen(text)));
+  int x = p.right - width < p.note_x ? p.right - width : p.note_x;
+  return x < min_x ? min_x : x;
+}
+
 void Add_Options_Note_At(const Options_Page& p, int x, int y, const char* text, int colour) {
   Add_Filled_Box_to_View_Area(p.area, p.x0 + x - 5, y - 11, p.x0 + p.right, y + 4,
                               Options_Page_Colour(OPTIONS_NOTE_BOX));
   Add_Label_to_View_Area(p.area, p.x0 + x, y, text, OPTIONS_NOTE_STYLE, colour, 0);
 }
 
-void Add_Options_Note(const Options_Page& p, int y, const char* text, int colour) {
-  Add_Filled_Box_to_View_Area(p.area, p.x0 + p.box_x, y - 11, p.x0 + p.right, y + 4,
+void Add_Options_Note(const Options_Page& p, int y, const char* text, int colour, int min_x) {
+  int x = Options_Note_X(p, text, min_x);
+  int box = x == p.note_x ? p.box_x : x - 5;
+  Add_Filled_Box_to_View_Area(p.area, p.x0 + box, y - 11, p.x0 + p.right, y + 4,
                               Options_Page_Colour(OPTIONS_NOTE_BOX));
-  Add_Label_to_View_Area(p.area, p.x0 + p.note_x, y, text, OPTIONS_NOTE_STYLE, colour, 0);
+  Add_Label_to_View_Area(p.area, p.x0 + x, y, text, OPTIONS_NOTE_STYLE, colour, 0);
 }
 
 void Add_Options_Text_Subscript(const Options_Page& p, int x, int y, const char* text, const char* symbol,
-                                int nth, const char* subscript, int, int colour) {
+                                int nth, const char* subscript, int colour) {
   int width = width_through(text, symbol, nth);
   if (width < 0) return;
   Add_Label_to_View_Area(p.area, p.x0 + x + width + 1, y + 2, subscript, OPTIONS_NOTE_STYLE, colour, 0);
 }
 
 void Add_Options_Note_Subscript(const Options_Page& p, int y, const char* note, const char* symbol, int nth,
-                                const char* subscript, int colour) {
-  Add_Options_Text_Subscript(p, p.note_x, y, note, symbol, nth, subscript, OPTIONS_NOTE_STYLE, colour);
+                                const char* subscript, int colour, int min_x) {
+  Add_Options_Text_Subscript(p, Options_Note_X(p, note, min_x), y, note, symbol, nth, subscript, colour);
 }
 
-void Add_Options_Mark(const Options_Page& p, int y, const char* text) {
+void Add_Options_Mark(const Options_Page& p, int y, const char* text, int min_x) {
   int black = Options_Page_Colour(OPTIONS_BLACK);
   int width = Get_Text_Width_of_Chars(text, static_cast<int>(std::strlen(text)));
-  int x2 = p.x0 + p.right, x1 = x2 - (width + 10 > 75 ? width + 10 : 75);
-  Add_Filled_Box_to_View_Area(p.area, x1, y - 11, x2, y + 4, Options_Page_Colour(OPTIONS_NOTE_BOX));
-  Add_Label_to_View_Area(p.area, x2 - 5, y, text, OPTIONS_NOTE_STYLE, black, 1);
+  int x1 = p.right - 75 < p.right - width - 10 ? p.right - 75 : p.right - width - 10;
+  if (x1 < min_x) x1 = min_x;
+  int x2 = x1 + width + 10 > p.right ? x1 + width + 10 : p.right;
+  Add_Filled_Box_to_View_Area(p.area, p.x0 + x1, y - 11, p.x0 + x2, y + 4, Options_Page_Colour(OPTIONS_NOTE_BOX));
+  Add_Label_to_View_Area(p.area, p.x0 + x2 - 5, y, text, OPTIONS_NOTE_STYLE, black, 1);
 }
 
 void Add_Options_Symbol(const Options_Page& p, int x, int y, const char* symbol, const char* subscript,
