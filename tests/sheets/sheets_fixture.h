@@ -48,7 +48,9 @@ struct Step_Driver {
     if (!lines.empty()) {
       EXPECT_EQ(KAVTest_Script(lines.c_str()), 0) << lines;
     }
-    KAVTest_Call(run, d);
+    // No call is left behind the last step: the driver may be gone when the
+    // script's leftovers run at the end.
+    if (d->next < d->steps.size()) KAVTest_Call(run, d);
   }
   void start() { KAVTest_Call(run, this); }
   void add(std::function<std::string()> step) { steps.push_back(std::move(step)); }
@@ -183,6 +185,7 @@ class Sheets : public ::testing::Test {
   }
   void TearDown() override {
     Destroy_All_View_Areas();
+    KAVTest_Script("");
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     KAVTest_End();
