@@ -229,11 +229,28 @@ int Show_NAD_Warning_Sheet(const char* requested_name) {
     return 0;
   }
   warning_centre.first_opening();
+  static const char* const lines[] = {"Das mit dem Programm verknüpfte NAD", "kann nicht gefunden werden.",
+                                      "Um die Stabilität des Programms zu", "gewährleisten, wird auf das NAD",
+                                      "umgeschaltet. Wenn Sie dies", "nicht wünschen, wählen Sie",
+                                      "bitte ein anderes NAD aus."};
+  // The sheet and its button make room for the texts in the fixed-width
+  // font (the layout was made for a narrower one).
+  auto width_of = [](const char* t) { return Get_Text_Width_of_Chars(t, static_cast<int>(std::strlen(t))); };
+  int widest = 0, widest_last = 0;
+  for (int i = 0; i < 7; ++i) {
+    int w = width_of(lines[i]) + 1;
+    if (w > widest) widest = w;
+    if (i >= 4 && w > widest_last) widest_last = w;
+  }
+  int button_x = 173 > 10 + widest_last + 10 ? 173 : 10 + widest_last + 10;
+  int content = 10 + widest + 10 > button_x + 40 + 10 ? 10 + widest + 10 : button_x + 50;
+  int half = content + 20 > 260 ? (content + 21) / 2 : 130;
+  int box_right = 230 > content - 10 ? 230 : content - 10;
   int saved_buffer = pxBuff(-1);
-  int left = warning_centre.x - 130, top = warning_centre.y - 112;
-  int right = warning_centre.x + 130, bottom = warning_centre.y + 112;
+  int left = warning_centre.x - half, top = warning_centre.y - 112;
+  int right = warning_centre.x + half, bottom = warning_centre.y + 112;
   Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
-  warning_centre.x = left + 130;
+  warning_centre.x = left + half;
   warning_centre.y = top + 112;
   Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Warnung", 16, 1);
   intptr_t escape = Add_Escape_Area_to_PS(left + 10, top + 40, right - 10, bottom - 10, 1, 1);
@@ -243,20 +260,20 @@ int Show_NAD_Warning_Sheet(const char* requested_name) {
   int black = Nearest_RGB_Color(0, 0, 0), yellow = Nearest_RGB_Color(232, 232, 0);
   const int text = 0x41003, name_font = 0x11003;
   Clear_View_Area(area);
-  Add_Label_to_View_Area(area, 10, 20, "Das mit dem Programm verknüpfte NAD", text, black, 0);
-  Add_Filled_Box_to_View_Area(area, 10, 27, 230, 42, yellow);
+  Add_Label_to_View_Area(area, 10, 20, lines[0], text, black, 0);
+  Add_Filled_Box_to_View_Area(area, 10, 27, box_right, 42, yellow);
   Add_Label_to_View_Area(area, 14, 38, requested, name_font, black, 0);
-  Add_Label_to_View_Area(area, 10, 56, "kann nicht gefunden werden.", text, black, 0);
-  Add_Label_to_View_Area(area, 10, 79, "Um die Stabilität des Programms zu", text, black, 0);
-  Add_Label_to_View_Area(area, 10, 95, "gewährleisten, wird auf das NAD", text, black, 0);
-  Add_Filled_Box_to_View_Area(area, 10, 102, 230, 117, yellow);
+  Add_Label_to_View_Area(area, 10, 56, lines[1], text, black, 0);
+  Add_Label_to_View_Area(area, 10, 79, lines[2], text, black, 0);
+  Add_Label_to_View_Area(area, 10, 95, lines[3], text, black, 0);
+  Add_Filled_Box_to_View_Area(area, 10, 102, box_right, 117, yellow);
   Add_Label_to_View_Area(area, 14, 113, active, name_font, black, 0);
-  Add_Label_to_View_Area(area, 10, 131, "umgeschaltet. Wenn Sie dies", text, black, 0);
-  Add_Label_to_View_Area(area, 10, 147, "nicht wünschen, wählen Sie", text, black, 0);
-  Add_Label_to_View_Area(area, 10, 163, "bitte ein anderes NAD aus.", text, black, 0);
+  Add_Label_to_View_Area(area, 10, 131, lines[4], text, black, 0);
+  Add_Label_to_View_Area(area, 10, 147, lines[5], text, black, 0);
+  Add_Label_to_View_Area(area, 10, 163, lines[6], text, black, 0);
   static int picture_enabled = 1;
   int pressed = 0;
-  Add_Picture_Button_to_View_Area(area, 173, 124, 40, 41, button_strip, 598, Get_View_Area_Colour(area), 18,
+  Add_Picture_Button_to_View_Area(area, button_x, 124, 40, 41, button_strip, 598, Get_View_Area_Colour(area), 18,
                                   "Anwendungs-\ndokument\nauswählen", 1, &pressed, &picture_enabled);
   Finish_View_Area_Layout(area);
   Set_Windows_OK_Button(2);
