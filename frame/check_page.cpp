@@ -268,20 +268,22 @@ void Check_Page_Builder::buckling_section() {
     buckling_length_enabled = e.buckling_as_factor == 0;
     buckling_factor_enabled = e.buckling_as_factor == 1;
     static const char length_note[] = "Knicklänge (h  = 0  ê  h   nach Norm)";
+    // Symbols and fields right of the longer radio text in the fixed-width font.
+    const int symbol_x = end_of(40, "Knickbeiwert") + 6, field_x = symbol_x + 22;
     next();
     radio(40, "Knicklänge", 0, &e.buckling_as_factor);
-    Add_Options_Symbol(p, 125, y, "h", "k", p.highlight);
-    field(145, &e.buckling_value, "%8.3f", Clamp_Min_Zero, &buckling_length_enabled);
-    label(220, "·", OPTIONS_TEXT_STYLE);
-    Add_Options_Symbol(p, 230, y, "h", "w", p.highlight);
-    note(length_note, 250);
-    note_subscript(length_note, 250, "h", 1, "k");
-    note_subscript(length_note, 250, "h", 2, "k");
+    Add_Options_Symbol(p, symbol_x, y, "h", "k", p.highlight);
+    field(field_x, &e.buckling_value, "%8.3f", Clamp_Min_Zero, &buckling_length_enabled);
+    label(field_x + 75, "·", OPTIONS_TEXT_STYLE);
+    Add_Options_Symbol(p, field_x + 85, y, "h", "w", p.highlight);
+    note(length_note, field_x + 105);
+    note_subscript(length_note, field_x + 105, "h", 1, "k");
+    note_subscript(length_note, field_x + 105, "h", 2, "k");
     next();
     radio(40, "Knickbeiwert", 1, &e.buckling_as_factor);
-    Add_Options_Symbol(p, 145 - 20 + 4, y, "╗", nullptr, p.highlight);
-    field(145, &e.buckling_value, "%8.3f", Clamp_Min_Zero, &buckling_factor_enabled);
-    note("Knickbeiwert (╗  = 0  ê  ╗  nach Norm)", 220);
+    Add_Options_Symbol(p, symbol_x, y, "╗", nullptr, p.highlight);
+    field(field_x, &e.buckling_value, "%8.3f", Clamp_Min_Zero, &buckling_factor_enabled);
+    note("Knickbeiwert (╗  = 0  ê  ╗  nach Norm)", field_x + 75);
   }
   next();
   check(40, "Kriechen", &e.creep_considered);
@@ -535,7 +537,8 @@ void Draw_Check_Page(int area, int* px, int* py, int w) {
   Add_Options_Heading(b.p, b.y, "Nachweis", OPTIONS_HEADING_BOX);
   char standard[80];
   std::snprintf(standard, sizeof standard, "(%s)", Get_Standard_Name(static_cast<unsigned>(e.norm_id), 0, 1));
-  Add_Label_to_View_Area(area, b.p.x0 + 65, b.y, standard, OPTIONS_TEXT_STYLE, b.p.highlight, 0);
+  int standard_x = b.end_of(0, "Nachweis") + 9 > 65 ? b.end_of(0, "Nachweis") + 9 : 65;
+  Add_Label_to_View_Area(area, b.p.x0 + standard_x, b.y, standard, OPTIONS_TEXT_STYLE, b.p.highlight, 0);
 
   b.switches();
   b.dimension_section();

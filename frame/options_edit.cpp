@@ -426,7 +426,10 @@ int run_option_sheet(bool material, int norm_id, Masonry_Design_Options** slot) 
   int w = (NPIXEL_X < (material ? 560 : 640) ? NPIXEL_X : (material ? 560 : 640)) - (tall ? 40 : 57);
   int content_height = tall ? 500 : NPIXEL_Y - 105;
   int above_centre = tall ? 292 : NPIXEL_Y / 2 - 10;
-  int slider = tall ? 0 : VIEW_AREA_SLIDER_STRIP;
+  // The pages can be longer than the 500 pixels of a tall screen (the check
+  // page with several sections always is): the slider is there on every
+  // screen and shows only when the content needs it.
+  int slider = VIEW_AREA_SLIDER_STRIP;
   int width = w + 20 + slider, height = content_height + 85;
   int left = centre.x - width / 2, top = centre.y - above_centre;
   int right = left + width - 1, bottom = top + height - 1;
@@ -447,7 +450,7 @@ int run_option_sheet(bool material, int norm_id, Masonry_Design_Options** slot) 
   int x2 = x1 + w + slider - 1, y2 = y1 + content_height - 1;
   intptr_t escape = Add_Escape_Area_to_PS(x1, y1, x2 - slider, y2, 1, 20);
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-  int area = Create_View_Area(x1, y1, x2, y2, 0, slider ? 1 : 0);
+  int area = Create_View_Area(x1, y1, x2, y2, 0, 1);
 
   Set_Options_Highlight_Colour(Nearest_RGB_Color(160, 60, 50));
   Load_Masonry_Options_Edits(*slot);

@@ -1,6 +1,7 @@
 // The main sheet driven by a script: write-back of the geometry and code
 // after every wait, the dispatch of the main buttons, the national-annex
 // button and the finish sheet.
+#include <algorithm>
 #include <filesystem>
 
 #include "frame/main_sheet.h"
@@ -196,4 +197,25 @@ TEST_F(MainSheet, ACompactScreenGivesTheFinishSheetASlider) {
   std::fclose(f);
   EXPECT_NE(std::string::npos, state.find("\"BEARBEITUNG BEENDEN\"")) << state;
   EXPECT_NE(std::string::npos, state.find("control slider")) << state;
+}
+
+// Until the design-loads and print-control sheets land, their stand-ins say
+// on standard error that they were called.
+TEST_F(MainSheet, LoadsAndPrintControlAndAClickIntoTheDrawing) {
+  Step_Driver d;
+  d.add("button 1\n");
+  d.add("button 3\n");
+  d.add([] {
+    Found_Item spot = At_Position(VIEW_ITEM_HOT_SPOT, 530, 115);
+    return "click " + At(spot.x + 20, spot.y + 20) + "\n";
+  });
+  Add_Finish(d, 0);
+  d.start();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(0, Edit_Wall_Main_Sheet());
+  std::string err = testing::internal::GetCapturedStderr();
+  std::size_t first = err.find("BEMESSUNGSGRÖßEN");
+  ASSERT_NE(std::string::npos, first) << err;
+  EXPECT_NE(std::string::npos, err.find("AUSDRUCKSTEUERUNG")) << err;
+  EXPECT_NE(std::string::npos, err.find("BEMESSUNGSGRÖßEN", first + 1)) << err;
 }

@@ -85,7 +85,10 @@ TEST_F(OptionSheets, CheckParameterSheetStoresOnOkAndNotOnBreak) {
 
   Step_Driver ok;
   ok.add(toggle);
-  ok.add([] { return std::string("button 2\n"); });
+  ok.add([this] {
+    EXPECT_EQ(0, KAVTest_Write_PNG(png("check").c_str()));
+    return std::string("button 2\n");
+  });
   ok.start();
   EXPECT_EQ(1, Edit_Check_Parameters_Sheet(9, &wall_model.options));
   EXPECT_EQ(1, wall_model.options->check_flexural_tension);

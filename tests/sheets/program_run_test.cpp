@@ -93,13 +93,13 @@ TEST(ProgramRun, MaterialChangeCalculateViewAndSave) {
   ASSERT_EQ(5, stored_strength_class(folder));  // "12"
 
   // The material sheet on the 1024 x 768 screen: its view area starts at
-  // (252, 132); the page's "Steinfestigkeitsklasse" list of the typed
+  // (244, 132); the page's "Steinfestigkeitsklasse" list of the typed
   // masonry stands at (10 + 202, 20 + 115) in it.
   std::string script =
       "button 2\n"
       "expect_sheet MATERIAL\n"
       "expect Steinfestigkeitsklasse\n"
-      "click 468 263\n"
+      "click 460 263\n"
       "key Down\n"
       "key Enter\n"
       "key Esc\n"
@@ -129,9 +129,27 @@ TEST(ProgramRun, LeavingWithoutSavingKeepsTheModelFile) {
   fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "examples/din_wall/B12_07.INP", folder / "B12_07.INP");
   std::string before = slurp(folder / "B12_07.INP");
   Outcome run = run_program(folder,
-                            "button 2\nclick 468 263\nkey Down\nkey Enter\nkey Esc\nbutton 2\n"
+                            "button 2\nclick 460 263\nkey Down\nkey Enter\nkey Esc\nbutton 2\n"
                             "button 8\nclick 420 399\nbutton 2\n");
   EXPECT_EQ(0, run.code) << run.err;
   EXPECT_EQ(before, slurp(folder / "B12_07.INP"));
+  fs::remove_all(folder);
+}
+
+TEST(ProgramRun, AModelNamingAMissingSetShowsTheWarningFirst) {
+  char pattern[] = "/tmp/torva_sheets_run_XXXXXX";
+  fs::path folder = mkdtemp(pattern);
+  std::string model = slurp(fs::path(TORVA_SOURCE_DIR) / "examples/en_wall/B12_07.INP");
+  std::size_t at = model.find("\xAE" "Deutschland" "\xAF");
+  ASSERT_NE(std::string::npos, at);
+  model.replace(at, 13, "\xAE" "Verschwunden" "\xAF");
+  std::ofstream(folder / "B12_07.INP", std::ios::binary) << model;
+  Outcome run = run_program(folder,
+                            "expect_sheet Warnung\nexpect Verschwunden\nkey Enter\n"
+                            "expect nationaler Anhang:\nbutton 8\nbutton 1\nbutton 8\nbutton 2\n");
+  EXPECT_EQ(1, run.code) << run.err;
+  // Saved with the set that is active now.
+  std::string saved = slurp(folder / "B12_07.INP");
+  EXPECT_NE(std::string::npos, saved.find("\xAE" "Deutschland" "\xAF"));
   fs::remove_all(folder);
 }
