@@ -3,22 +3,19 @@
 
 #include "nad/applications.h"
 #include "nad/nad_active.h"
-#include "nad/standard_names.h"
+#include "nad_pages/nad_print_common.h"
 #include "platform/kav_oli.h"
 
 void Compute_EC6_Visibility(int* show_partial_factor_rows, int* show_accidental_rows) {
-  int partial = 0, accidental = 0;
-  if (Get_NAD_Filter_State()) {
-    // No application filter, or one that lists rule strings per Eurocode.
-    partial = Is_NAD_Rule_Shown(6, 0);
-    accidental = Is_NAD_Rule_Shown(6, 1);
-  } else {
+  int flags[2];
+  if (!Set_NAD_Rule_Flags(6, flags, 2)) {
+    // The chosen application lists no rule strings: its number decides.
     int application = Get_Current_Application();
-    partial = 1;
-    accidental = (application == 100 || application == 94) ? 1 : 0;
+    flags[0] = 1;
+    flags[1] = (application == 100 || application == 94) ? 1 : 0;
   }
-  if (show_partial_factor_rows) *show_partial_factor_rows = partial;
-  if (show_accidental_rows) *show_accidental_rows = accidental;
+  if (show_partial_factor_rows) *show_partial_factor_rows = flags[0];
+  if (show_accidental_rows) *show_accidental_rows = flags[1];
 }
 
 void Print_EC6_Parameters(std::FILE* out) {
@@ -29,23 +26,12 @@ void Print_EC6_Parameters(std::FILE* out) {
 
   OLI_setFlags(out, 896);
   OLI_reserveSpaceCM(out, 6.0f);
-  std::fputs("#SHOWTABLE\n1 1 0\n", out);
-  std::fputs(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n", out);
-  std::fprintf(out, " %s\n", Get_Active_NAD_Name());
-  std::fputs("0 0 -1 -1\n", out);
-  std::fputs("#END_OF_TEXT\n", out);
+  Write_NAD_Title_Table(out, NAD_PARAMETER_TITLE);
   OLI_setYPositionCM(out, 1, -0.5f);
-
-  std::fputs("#SHOWTABLE\n0 0 1\n", out);
-  std::fprintf(out, " %s\n", Get_Standard_Name(22, 0, 0));
-  std::fputs("0 0 -1 -1\n", out);
-  std::fputs("#END_OF_TEXT\n", out);
+  Write_NAD_Standard_Table(out, 22, 0);
   OLI_setYPositionCM(out, 1, -0.5f);
-
   OLI_setMarginsCM(out, 1, 0.0f, 0.0f);
-  std::fputs("#SHOWTABLE\n0 0 0\n", out);
-  std::fputs("1 0 -1 -1 2\n 12 42\n", out);
-  std::fputs(" Kapitel      Wert                          Bedeutung\n", out);
+  Write_NAD_Parameter_Table_Head(out);
   if (show_partial_factor_rows) {
     std::fputs(
         " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n",

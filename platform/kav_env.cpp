@@ -3,6 +3,7 @@
 #include "platform/kav_env.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <spawn.h>
 #include <strings.h>
@@ -72,11 +73,32 @@ std::intptr_t KAVSpawnv(int mode, const char* program, char* const argv[]) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::intptr_t KAVSpawnvToFile(const char* program, char* const argv[], const char* output) {
+  if (!program || !output) return -1;
+  char mapped[4096], out[4096];
+  if (!Map_Platform_Path(program, mapped, sizeof mapped) || !Map_Platform_Path(output, out, sizeof out))
+    return -1;
+  char* fallback_argv[] = {mapped, nullptr};
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  pid_t pid = 0;
+  int started = posix_spawn_file_actions_addopen(&actions, 1, out, O_WRONLY | O_CREAT | O_TRUNC, 0644) == 0 &&
+                posix_spawn(&pid, mapped, &actions, nullptr, argv ? argv : fallback_argv, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!started) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// 1 means "no such process runs (any more)": the caller starts a new one;
+// 0 while it runs. An ended process is reaped here.
 int CheckKAVProcess(std::intptr_t process) {
-  if (process <= 0) return 0;
+  if (process <= 0) return 1;
   int status = 0;
   pid_t done = waitpid(static_cast<pid_t>(process), &status, WNOHANG);
-  return done == 0 ? 1 : 0;
+  return done == 0 ? 0 : 1;
 }
 
 void ShowKAVProcessWindow(std::intptr_t, int) {}

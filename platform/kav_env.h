@@ -20,8 +20,13 @@ int CurOb_Application_Number(void);
 // any other mode returns the process at once (its id). -1 when it could not
 // be started.
 std::intptr_t KAVSpawnv(int mode, const char* program, char* const argv[]);
-// 1 while a process started without waiting still runs, else 0 (an ended
-// process is reaped).
+// The same, waiting, with the program's standard output written into the
+// file output (created or emptied); the exit status, -1 when it could not be
+// started.
+std::intptr_t KAVSpawnvToFile(const char* program, char* const argv[], const char* output);
+// 0 while a process started without waiting still runs; 1 when it has
+// ended (it is reaped then) or is no process of ours: a caller that keeps a
+// tool running starts it anew on 1.
 int CheckKAVProcess(std::intptr_t process);
 // Brings the window of a started process to the front (no windows here).
 void ShowKAVProcessWindow(std::intptr_t process, int how);

@@ -90,6 +90,16 @@ int pxDrawDIB(const char* file, int x1, int y1, int x2, int y2);
 int Draw_RPC_File(const char* file, int x, int y);
 int Get_Picture_Size(const char* file, int* width, int* height);  // 0 when found
 
+// ---- drawing from a second thread
+// The screen belongs to one thread at a time. The calls of this header take
+// the lock themselves; a second thread (a waiting animation) holds it
+// around a whole frame and leaves the drawing state (colours, mode,
+// viewport, buffering) as it found it. Sheets are not drawn from a second
+// thread. The window shows the screen only from the thread that opened it:
+// a frame drawn elsewhere is shown with the next showing there.
+void KAVLockScreen(void);
+void KAVUnlockScreen(void);
+
 // ---- saved screen rectangles
 // Save pushes a copy of the rectangle; Restore puts back and drops the latest
 // copy of the same rectangle (nothing when there is none).

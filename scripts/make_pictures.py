@@ -259,10 +259,59 @@ def nad_buttons():
     save(img, os.path.join(NAD_OUT, "Buttons.bmp"))
 
 
+def sandclock():
+    # Twelve frames of 31 by 62 pixels side by side: the sand runs from the
+    # upper bulb into the lower one; key colour (192, 192, 192).
+    glass, sand, frame = (90, 60, 30), (222, 184, 96), (120, 90, 50)
+
+    def pixel(x, y):
+        k, cx = x // 31, x % 31
+        if y <= 2 or y >= 59:
+            return frame if 2 <= cx <= 28 else KEY
+        half = abs(y - 31)  # 0 at the waist, 28 at the ends
+        width = 1 + half * 12 // 28
+        if abs(cx - 15) > width:
+            return KEY
+        if abs(cx - 15) == width:
+            return glass
+        level = k * 28 // 11  # how much has run through
+        if y < 31 and half <= 28 - level:
+            return sand
+        if y > 31 and half >= 28 - level:
+            return sand
+        if y > 31 and cx == 15 and k < 11:
+            return sand  # the falling thread
+        return KEY
+
+    write_bmp(os.path.join(OUT, "animsandclock.bmp"), 31 * 12, 62, pixel)
+
+
+def waiting_animation():
+    # Twelve frames of 84 by 84 pixels at x = 1, 86, 171, ... (85 apart,
+    # from y = 1): a ring of twelve dots with one bright dot going round.
+    # Key colour (255, 255, 0).
+    import math
+    key, dim, bright = (255, 255, 0), (150, 170, 200), (32, 96, 192)
+    dots = [(42 + 30 * math.sin(i * math.pi / 6), 42 - 30 * math.cos(i * math.pi / 6)) for i in range(12)]
+
+    def pixel(x, y):
+        k, fx, fy = (x - 1) // 85, (x - 1) % 85, y - 1
+        if x < 1 or fx >= 84 or fy < 0 or fy >= 84 or k >= 12:
+            return key
+        for i, (dx, dy) in enumerate(dots):
+            if (fx - dx) ** 2 + (fy - dy) ** 2 <= 36:
+                return bright if i == k else dim
+        return key
+
+    write_bmp(os.path.join(OUT, "Anima2.bmp"), 1 + 85 * 12, 86, pixel)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     os.makedirs(os.path.join(OUT, "bmp100"), exist_ok=True)
     mainbuts()
+    sandclock()
+    waiting_animation()
     wall_picture()
     pillar_picture()
     euro_flags()

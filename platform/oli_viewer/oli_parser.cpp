@@ -413,8 +413,19 @@ struct Parser {
     }
     std::vector<double> rest(v.begin() + (v.size() >= 5 ? 5 : v.size()), v.end());
     std::size_t used = 0;
-    if (table->column[0] == 2 && v.size() >= 5) {
-      // The "2 0 -1 -1 n" form carries eight more integers before its marks.
+    // The "2 0 -1 -1 n" form carries eight more integers before its marks,
+    // except where the next line holds just the n marks (the timber and
+    // load-collective print-outs write "2 0 -1 -1 1\n 10\n").
+    bool eight_numbers = table->column[0] == 2 && v.size() >= 5;
+    if (eight_numbers && rest.empty() && n != 8) {
+      std::size_t next = pos;
+      while (next < lines.size() && is_blank(lines[next])) ++next;
+      std::vector<double> marks_only;
+      if (next < lines.size() && !is_keyword_line(next) && numbers_of(lines[next], &marks_only) &&
+          static_cast<int>(marks_only.size()) == n)
+        eight_numbers = false;
+    }
+    if (eight_numbers) {
       int have = 0;
       while (have < 8) {
         if (used < rest.size()) {

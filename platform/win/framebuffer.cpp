@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/win/win_internal.h"
 
@@ -80,8 +81,25 @@ uint32_t rgb(int colour) {
 
 void changed() { scr.dirty = true; }
 
+namespace {
+// Static initialisation runs on the program's main thread: the one that
+// opens graphics and owns the window.
+const std::thread::id main_thread = std::this_thread::get_id();
+}  // namespace
+
+std::recursive_mutex& screen_mutex() {
+  static std::recursive_mutex m;
+  return m;
+}
+
 void show(bool force) {
   if (!backend || scr.px.empty()) return;
+  // A window is shown only by its own thread; a second thread's frame is
+  // shown with the next showing there.
+  if (std::this_thread::get_id() != main_thread) {
+    scr.dirty = true;
+    return;
+  }
   if (!force && (!scr.dirty || scr.buffer_mode == -1)) return;
   backend->present(scr.px.data(), scr.width, scr.height);
   scr.dirty = false;
@@ -349,6 +367,7 @@ using namespace kw;
 // ---- palette
 
 void pxSCR(int index, int red, int green, int blue) {
+  Screen_Guard guard;
   ensure_screen();
   if (index < 0 || static_cast<std::size_t>(index) >= max_palette) return;
   if (static_cast<std::size_t>(index) >= scr.palette.size())
@@ -357,6 +376,7 @@ void pxSCR(int index, int red, int green, int blue) {
 }
 
 int Nearest_RGB_Color(int red, int green, int blue) {
+  Screen_Guard guard;
   ensure_screen();
   uint32_t want = pack(red, green, blue);
   for (std::size_t i = 0; i < scr.palette.size(); ++i)
@@ -382,6 +402,7 @@ int Nearest_RGB_Color(int red, int green, int blue) {
 int Nearest_Color_Index(int red, int green, int blue) { return Nearest_RGB_Color(red, green, blue); }
 
 void pxQCR(int colour, int* red, int* green, int* blue) {
+  Screen_Guard guard;
   uint32_t c = rgb(colour);
   if (red) *red = static_cast<int>(c >> 16 & 0xFF);
   if (green) *green = static_cast<int>(c >> 8 & 0xFF);
@@ -389,6 +410,7 @@ void pxQCR(int colour, int* red, int* green, int* blue) {
 }
 
 int GetKAVColor(int which) {
+  Screen_Guard guard;
   switch (which) {
     case -1: return 13;
     case -2: return 15;
@@ -407,20 +429,43 @@ uint32_t kw::env_rgb(int which) { return rgb(GetKAVColor(which)); }
 
 // ---- drawing state
 
-void pxFgc(int colour) { scr.fg = colour; }
-void pxBgc(int colour) { scr.bg = colour; }
-int pxQFgc(void) { return scr.fg; }
-int pxQBgc(void) { return scr.bg; }
-void pxSBop(int mode) { scr.op = mode == 3 ? 3 : 0; }
-void pxSULn(unsigned pattern) { scr.pattern = pattern ? pattern : 0xFFFFFFFFu; }
-void pxSLn(int) { scr.pattern = 0xFFFFFFFFu; }
+void pxFgc(int colour) {
+  Screen_Guard guard;
+  scr.fg = colour;
+}
+void pxBgc(int colour) {
+  Screen_Guard guard;
+  scr.bg = colour;
+}
+int pxQFgc(void) {
+  Screen_Guard guard;
+  return scr.fg;
+}
+int pxQBgc(void) {
+  Screen_Guard guard;
+  return scr.bg;
+}
+void pxSBop(int mode) {
+  Screen_Guard guard;
+  scr.op = mode == 3 ? 3 : 0;
+}
+void pxSULn(unsigned pattern) {
+  Screen_Guard guard;
+  scr.pattern = pattern ? pattern : 0xFFFFFFFFu;
+}
+void pxSLn(int) {
+  Screen_Guard guard;
+  scr.pattern = 0xFFFFFFFFu;
+}
 
 void pxView(int x1, int y1, int x2, int y2) {
+  Screen_Guard guard;
   ensure_screen();
   scr.view = clip(make_rect(x1, y1, x2, y2), screen_rect());
 }
 
 void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
+  Screen_Guard guard;
   ensure_screen();
   if (x1) *x1 = scr.view.x1;
   if (y1) *y1 = scr.view.y1;
@@ -429,32 +474,46 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
 }
 
 int pxBuff(int mode) {
+  Screen_Guard guard;
   int old = scr.buffer_mode;
   scr.buffer_mode = mode == -1 ? -1 : 0;
   if (old == -1 && scr.buffer_mode != -1) show(true);
   return old;
 }
 
-void pxFlsh(void) { show(true); }
+void pxFlsh(void) {
+  Screen_Guard guard;
+  show(true);
+}
 
 // ---- drawing
 
-void pxCls(void) { fill(scr.view, rgb(scr.bg)); }
+void pxCls(void) {
+  Screen_Guard guard;
+  fill(scr.view, rgb(scr.bg));
+}
 void pxDot(int x, int y) {
+  Screen_Guard guard;
   ensure_screen();
   set_pixel(x, y, rgb(scr.fg));
   changed();
 }
 void pxLine(int x1, int y1, int x2, int y2) {
+  Screen_Guard guard;
   line(x1, y1, x2, y2, rgb(scr.fg), scr.pattern != 0xFFFFFFFFu);
 }
-void pxRect(int x1, int y1, int x2, int y2) { fill(make_rect(x1, y1, x2, y2), rgb(scr.fg)); }
+void pxRect(int x1, int y1, int x2, int y2) {
+  Screen_Guard guard;
+  fill(make_rect(x1, y1, x2, y2), rgb(scr.fg));
+}
 
 void pxText(int x, int y, const char* text, int length) {
+  Screen_Guard guard;
   kw::text(x, y, text, length, rgb(scr.fg), current_font());
 }
 
 void pxBTxt(int x1, int y1, int, int, const char* s, int length, int rotation) {
+  Screen_Guard guard;
   if (!s) return;
   ensure_screen();
   int n = length < 0 ? static_cast<int>(std::strlen(s)) : static_cast<int>(strnlen(s, length));
@@ -488,6 +547,7 @@ void pxBTxt(int x1, int y1, int, int, const char* s, int length, int rotation) {
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row) {
+  Screen_Guard guard;
   if (!bits || bytes_per_row <= 0) return;
   ensure_screen();
   uint32_t c = rgb(scr.fg);
@@ -504,10 +564,12 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes
 // ---- saved rectangles
 
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+  Screen_Guard guard;
   saved_rects.push_back({take(make_rect(x1, y1, x2, y2))});
 }
 
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+  Screen_Guard guard;
   Rect want = clip(make_rect(x1, y1, x2, y2), screen_rect());
   for (std::size_t i = saved_rects.size(); i-- > 0;) {
     const Rect& r = saved_rects[i].shot.r;
@@ -518,3 +580,6 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     }
   }
 }
+
+void KAVLockScreen(void) { kw::screen_mutex().lock(); }
+void KAVUnlockScreen(void) { kw::screen_mutex().unlock(); }

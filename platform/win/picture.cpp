@@ -341,6 +341,7 @@ const Mono_Picture* RADIO_BUTTON_LAYOUT = make_radio();
 int pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1,
                                 int y1, int x2, int y2, int, int, int red, int green,
                                 int blue) {
+  Screen_Guard guard;
   ensure_screen();
   const Picture* p = load_picture(file);
   if (!p) return 1;
@@ -352,6 +353,7 @@ int pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int
 
 int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int flag,
                          int red, int green, int blue) {
+  Screen_Guard guard;
   ensure_screen();
   const Picture* p = load_picture(file);
   if (!p) return 1;
@@ -377,10 +379,12 @@ int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int m
 }
 
 int pxDrawDIB(const char* file, int x1, int y1, int x2, int y2) {
+  Screen_Guard guard;
   return pxDrawPartialTransparentDIB(file, 0, 0, -1, -1, x1, y1, x2, y2, 201, -1, -1, -1, -1);
 }
 
 int Get_Picture_Size(const char* file, int* width, int* height) {
+  Screen_Guard guard;
   const Picture* p = load_picture(file);
   if (!p) return 1;
   if (width) *width = p->w;
@@ -389,6 +393,7 @@ int Get_Picture_Size(const char* file, int* width, int* height) {
 }
 
 int Draw_RPC_File(const char* file, int x, int y) {
+  Screen_Guard guard;
   ensure_screen();
   Rect r{x, y, x + 159, y + 99};
   fill(r, rgb(1));

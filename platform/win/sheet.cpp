@@ -570,6 +570,7 @@ void Connect_Menue_to_Property_Sheet(Menue* menu) {
 }
 
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+  Screen_Guard guard;
   Rect r = make_rect(x1, y1, x2, y2);
   fill(r, rgb(style.sheet_bg));
   frame_rect(r, rgb(style.dark));
@@ -730,8 +731,8 @@ int Edit_Prop_Sheet(void) {
           return esc->code;
         }
         events.pop_front();
-        if (s->menu) {
-          int r = Menue_Manager(s->menu);
+        if (Menue* menu = s->menu ? s->menu : PROP_SHEET_MENUE) {
+          int r = Menue_Manager(menu);
           if (r > 0) return r;
         }
         break;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,15 @@ void put_back(const Snapshot& s);
 void move_texts(const Rect& r, int dx, int dy);
 void changed();
 void show(bool force);  // hands the framebuffer to the window
+// The screen belongs to one thread at a time: every public drawing call
+// holds this lock (see KAVLockScreen).
+std::recursive_mutex& screen_mutex();
+struct Screen_Guard {
+  Screen_Guard() { screen_mutex().lock(); }
+  ~Screen_Guard() { screen_mutex().unlock(); }
+  Screen_Guard(const Screen_Guard&) = delete;
+  Screen_Guard& operator=(const Screen_Guard&) = delete;
+};
 int write_png(const char* path, const uint32_t* px, int width, int height);
 
 // ---- fonts (font.cpp)

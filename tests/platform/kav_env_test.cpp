@@ -96,9 +96,11 @@ TEST(Spawn, WaitsOrReturnsTheProcess) {
   char* running[] = {sh, c, nap, nullptr};
   std::intptr_t process = KAVSpawnv(2, "/bin/sh", running);
   ASSERT_GT(process, 0);
-  EXPECT_EQ(CheckKAVProcess(process), 1);
-  for (int i = 0; i < 300 && CheckKAVProcess(process) == 1; ++i) usleep(10000);
-  EXPECT_EQ(CheckKAVProcess(process), 0);
+  EXPECT_EQ(CheckKAVProcess(process), 0);  // still running
+  for (int i = 0; i < 300 && CheckKAVProcess(process) == 0; ++i) usleep(10000);
+  EXPECT_EQ(CheckKAVProcess(process), 1);  // ended: a new one would be started
+  EXPECT_EQ(CheckKAVProcess(process), 1);  // reaped, still not running
+  EXPECT_EQ(CheckKAVProcess(0), 1);
   EXPECT_EQ(KAVSpawnv(0, "/nonexistent/tool", nullptr), -1);
 }
 

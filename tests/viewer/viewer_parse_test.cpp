@@ -63,6 +63,23 @@ TEST(ListingParse, ColumnLineOfFormTwo) {
   ASSERT_EQ(d.tables[1].marks.size(), 1u);
 }
 
+// Without the eight integers the marks follow the "2 0 -1 -1 n" line at once
+// (the timber print-out's "2 0 -1 -1 1\n 10\n").
+TEST(ListingParse, ColumnLineOfFormTwoWithMarksOnly) {
+  OLI_Document d = parse(
+      "#SHOWTABLE\n0 1 0\n Modifikationsbeiwerte\n2 0 -1 -1 1\n 10\n            Nutzungsklasse\n"
+      " KLED        1     2     3\n#END_OF_TEXT\n"
+      "#SHOWTABLE\n0 1 0\n Lastkollektive\n2 0 -1 -1 2\n6.0 30.000000\n Last-\n#END_OF_TEXT\n");
+  EXPECT_EQ(Count_OLI_Warnings(&d), 0);
+  ASSERT_EQ(d.tables.size(), 2u);
+  ASSERT_EQ(d.tables[0].marks.size(), 1u);
+  EXPECT_DOUBLE_EQ(d.tables[0].marks[0], 10.0);
+  EXPECT_EQ(d.tables[0].extra[7], 0);
+  ASSERT_EQ(d.tables[1].marks.size(), 2u);
+  EXPECT_DOUBLE_EQ(d.tables[1].marks[1], 30.0);
+  EXPECT_EQ(count(d, OLI_EL_LINE), 3);
+}
+
 // Layout directives stand between blocks and inside a table body; they never
 // close the table.
 TEST(ListingParse, DirectivesInsideATable) {

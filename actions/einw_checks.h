@@ -1,0 +1,31 @@
+// Consistency checks of the load structure. Each check writes its findings
+// as coloured text lines into a view area, from the running position *y on
+// (advanced by every line), and returns how many it found; a check without
+// a finding writes its status line instead.
+//
+// Classes of lines: bold warnings (0x11000, black), normal messages (0x1000,
+// black), status lines (0x1000, status green), hints (0x1002, hint blue).
+#pragma once
+
+constexpr int EINW_CHECK_BOLD_FONT = 0x11000;
+constexpr int EINW_CHECK_NORMAL_FONT = 0x1000;
+constexpr int EINW_CHECK_HINT_FONT = 0x1002;
+
+// The two colours of the checks, from the palette (status green RGB
+// (0, 120, 0), hint blue RGB (30, 160, 180)); the runners take them anew.
+void Prepare_Einw_Check_Colours(void);
+int Get_Einw_Status_Colour(void);
+int Get_Einw_Hint_Colour(void);
+
+int Check_Object_Numbering(int area, int* y);
+int Check_Einw_Without_Load_Cases(int area, int* y);
+int Check_Load_Cases_Without_Einw(int area, int* y);
+int Check_Alt_Groups(int area, int* y);
+int Check_Imperfection_Lkoms(int area, int* y);
+
+// Asks the load-image callback for every load case's count, takes the
+// colours, runs the five checks in the order above, then the load-case
+// limit warning; returns the number of findings.
+int Check_All_Einw(int area, int* y);
+// The box "Warnung" when the host limits the load cases and there are more.
+void Check_Load_Case_Limit(void);

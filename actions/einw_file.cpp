@@ -1,0 +1,545 @@
+// Writers and readers of EINWIRK-2003, EINWIRK-ARGS and EINWIRK-STATE.
+//
+// Versions of EINWIRK-2003 as read (integers before each quoted name):
+//   1 (also EINWIRK-2001): counts 6; action id number category type tree_state;
+//     no folders, no folder place in load-case lines, norm type 0, no remarks
+//   2: counts 7 (+ folder count); folders; folder place in load-case lines
+//   3: counts 8 (+ norm type)
+//   4: action + fatigue (before tree_state)
+//   5: action + kled
+//   6: action + kled_auto
+//   7: remarks after the group names
+// Fields a version lacks: fatigue 0 (1 to 3); kled 0 for the first action
+// and 2 for later ones (1 to 4); kled_auto 0 (1 to 5).
+#include "actions/einw_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "actions/einw_host.h"
+#include "actions/einw_model.h"
+#include "common/memory.h"
+#include "common/text_tools.h"
+#include "platform/kav_win.h"
+
+namespace {
+
+struct Headerless_Mode {
+  int on;
+  int version;
+} headerless = {0, 0};
+
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+int skip_space(std::FILE* f) {
+  int c;
+  do c = std::fgetc(f);
+  while (c != EOF && is_space(c));
+  return c;
+}
+
+bool write_ok(std::FILE* f) { return std::fflush(f) == 0 && !std::ferror(f); }
+
+// Reads count integers into values; false at the first that is missing.
+bool read_ints(std::FILE* f, std::initializer_list<int*> values) {
+  for (int* value : values)
+    if (!Read_Einw_Int(f, value)) return false;
+  return true;
+}
+
+bool read_terminator(std::FILE* f) {
+  int value = 0;
+  return Read_Einw_Int(f, &value) && value == -1;
+}
+
+void warn_newer_version(void) {
+  Init_Message();
+  Set_Message_Title("Warnung");
+  Fill_Message("Die das System beschreibende Datei wurde mit");
+  Fill_Message("einer jüngeren Version des Eingabemoduls erzeugt.");
+  Fill_Message("Der Versuch, die Struktur von Einwirkungen und");
+  Fill_Message("Lastfällen einzulesen, kann hierbei fehlschlagen!");
+  Draw_Message();
+}
+
+// ---- the parts of EINWIRK-2003
+
+bool read_actions(std::FILE* f, int count, int version) {
+  for (int k = 0; k < count; ++k) {
+    int id = 0, number = 0, category = 0, type = 0, fatigue = 0, kled = 0, kled_auto = 0,
+        tree_state = 0;
+    if (!read_ints(f, {&id, &number, &category, &type})) break;
+    if (version >= 4 && !Read_Einw_Int(f, &fatigue)) break;
+    if (version >= 5 && !Read_Einw_Int(f, &kled)) break;
+    if (version >= 6 && !Read_Einw_Int(f, &kled_auto)) break;
+    if (!Read_Einw_Int(f, &tree_state)) break;
+    char name[QUOTED_CHUNK_SIZE];
+    if (Read_Quoted_Chunk(f, name) < 0) break;
+    Einw* e = Create_Einw();  // shows its message when it fails
+    if (!e) break;
+    e->id = id;
+    e->number = number;
+    e->category = category;
+    e->type = type;
+    e->fatigue = version >= 4 ? fatigue : 0;
+    if (version >= 5) e->kled = kled;
+    e->kled_auto = version >= 6 ? kled_auto : 0;
+    e->tree_state = tree_state;
+    Set_Padded_Name(e->name, name, EINW_NAME_LENGTH);
+  }
+  Set_Auto_Kled();
+  return read_terminator(f);
+}
+
+// A parent place k >= 1 is the k-th folder; 0, a negative place, one beyond
+// the list or one that would make the folder its own ancestor is none.
+void resolve_folder_parents(void) {
+  int count = load_structure.folder_count;
+  for (Load_Case_Folder* f = load_structure.folder_head; f; f = f->next) {
+    f->parent = f->seq >= 1 ? Get_Folder_At(f->seq - 1) : nullptr;
+    int steps = 0;
+    for (const Load_Case_Folder* p = f->parent; p && steps <= count; p = p->parent, ++steps)
+      if (p == f) {
+        f->parent = nullptr;
+        break;
+      }
+  }
+}
+
+bool read_folders(std::FILE* f, int count) {
+  for (int k = 0; k < count; ++k) {
+    int kind = 0, bridge_type = 0, ignored1 = 0, ignored2 = 0, parent = 0, action = 0,
+        tree_state = 0;
+    if (!read_ints(f, {&kind, &bridge_type, &ignored1, &ignored2, &parent, &action,
+                                     &tree_state}))
+      break;
+    char name[QUOTED_CHUNK_SIZE];
+    if (Read_Quoted_Chunk(f, name) < 0) break;
+    Load_Case_Folder* folder = Create_Load_Case_Folder();  // shows its message
+    if (!folder) break;
+    folder->kind = kind;
+    folder->bridge_type = bridge_type;
+    folder->seq = parent;  // resolved below
+    folder->einw = Get_Einw_At(action);
+    folder->tree_state = tree_state;
+    Set_Padded_Name(folder->name, name, FOLDER_NAME_LENGTH);
+  }
+  resolve_folder_parents();
+  return read_terminator(f);
+}
+
+bool read_load_cases(std::FILE* f, int count, int version) {
+  for (int k = 0; k < count; ++k) {
+    int id = 0, number = 0, superposition = 0, alt_group = 0, action = 0, folder = 0;
+    if (!read_ints(f, {&id, &number, &superposition, &alt_group, &action}))
+      break;
+    if (version >= 2 && !Read_Einw_Int(f, &folder)) break;
+    char name[QUOTED_CHUNK_SIZE];
+    if (Read_Quoted_Chunk(f, name) < 0) break;
+    Load_Case* l = Create_Load_Case();
+    if (!l) break;
+    l->id = id;
+    l->number = number;
+    l->superposition = superposition;
+    l->alt_group = alt_group;
+    l->einw = Get_Einw_At(action);
+    l->folder = folder >= 1 ? Get_Folder_At(folder - 1) : nullptr;
+    Set_Padded_Name(l->name, name, EINW_NAME_LENGTH);
+  }
+  return read_terminator(f);
+}
+
+// The collective of an imperfection: up to count pairs, as many as can be
+// read. The array grows with what the file holds, so that a damaged count
+// cannot claim memory the file does not fill. False when memory ran out.
+bool read_collective(std::FILE* f, Imperfection* imperfection, int count) {
+  imperfection->lkom_count = 0;
+  if (count <= 0) return true;
+  int capacity = count < 64 ? count : 64;
+  auto* entries = static_cast<Imperfection_Lkom_Entry*>(Allocate_Memory(
+      __FILE__, __LINE__, "lkom", static_cast<std::size_t>(capacity) * sizeof(Imperfection_Lkom_Entry)));
+  if (!entries) return false;
+  int n = 0;
+  while (n < count) {
+    int number = 0;
+    double factor = 0;
+    if (!Read_Einw_Int(f, &number) || !Read_Einw_Real(f, &factor)) break;
+    if (n == capacity) {
+      int grown = capacity > count / 2 ? count : capacity * 2;
+      auto* bigger = static_cast<Imperfection_Lkom_Entry*>(Reallocate_Memory(
+          __FILE__, __LINE__, "lkom", entries,
+          static_cast<std::size_t>(grown) * sizeof(Imperfection_Lkom_Entry)));
+      if (!bigger) {
+        Free_Memory(__FILE__, __LINE__, "lkom", entries);
+        return false;
+      }
+      entries = bigger;
+      capacity = grown;
+    }
+    entries[n++] = {number, factor};
+  }
+  imperfection->lkom = entries;
+  imperfection->lkom_count = n;
+  return true;
+}
+
+// false: stop reading the section (no terminator, or no memory).
+bool read_imperfections(std::FILE* f, int count) {
+  for (int k = 0; k < count; ++k) {
+    int id = 0, number = 0, type = 0, lkom_count = 0, aux_value = 0, eigenform = 0;
+    double eccentricity = 0, creep = 0;
+    if (!read_ints(f, {&id, &number, &type, &lkom_count, &aux_value, &eigenform}) ||
+        !Read_Einw_Real(f, &eccentricity) || !Read_Einw_Real(f, &creep))
+      break;
+    char name[QUOTED_CHUNK_SIZE];
+    if (Read_Quoted_Chunk(f, name) < 0) break;
+    Imperfection* i = Create_Imperfection();  // shows its message
+    if (!i) break;
+    i->id = id;
+    i->number = number;
+    i->type = type;
+    i->aux_value = aux_value;
+    i->eigenform = eigenform;
+    i->eccentricity = eccentricity;
+    i->creep = creep;
+    Set_Padded_Name(i->name, name, EINW_NAME_LENGTH);
+    if (!read_collective(f, i, lkom_count)) return false;
+  }
+  return read_terminator(f);
+}
+
+void read_group_names(std::FILE* f) {
+  for (;;) {
+    int index = -1;
+    if (!Read_Einw_Int(f, &index) || index < 0 || index >= ALT_GROUP_COUNT) return;
+    char name[QUOTED_CHUNK_SIZE];
+    if (Read_Quoted_Chunk(f, name) < 0) return;
+    Set_Alt_Group_Name(index, name);
+  }
+}
+
+char** remark_slot(int kind, int place) {
+  switch (kind) {
+    case 1: {
+      Einw* e = Get_Einw_At(place);
+      return e ? &e->remark : nullptr;
+    }
+    case 2: {
+      Load_Case_Folder* folder = Get_Folder_At(place);
+      return folder ? &folder->remark : nullptr;
+    }
+    case 3: {
+      Load_Case* l = Get_Load_Case_At(place);
+      return l ? &l->remark : nullptr;
+    }
+    case 4: {
+      Imperfection* i = Get_Imperfection_At(place);
+      return i ? &i->remark : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// true at the list's closing " -1".
+bool read_remarks(std::FILE* f) {
+  for (;;) {
+    int kind = 0, place = 0;
+    if (!Read_Einw_Int(f, &kind)) return false;
+    if (kind < 0) return true;
+    if (!Read_Einw_Int(f, &place)) return false;
+    char** slot = remark_slot(kind, place);
+    // Without an object the text block stays unread and the next number
+    // would fail on it: the list ends here.
+    if (!slot) return false;
+    char* text = Read_Text_Block(f);
+    Free_Memory(__FILE__, __LINE__, "remark", *slot);
+    *slot = text;
+  }
+}
+
+template <class Node>
+void write_remarks(std::FILE* f, int kind, const Node* head) {
+  int place = 0;
+  for (const Node* n = head; n; n = n->next, ++place)
+    if (n->remark) {
+      std::fprintf(f, " %d %d ", kind, place);
+      Write_Text_Block(f, n->remark);
+    }
+}
+
+// Reads a bounded list of count ints into values.
+bool read_list(std::FILE* f, int* values, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!Read_Einw_Int(f, &values[i])) return false;
+  return true;
+}
+
+void write_list(std::FILE* f, const int* values, int count) {
+  if (!values) return;
+  for (int i = 0; i < count; ++i) std::fprintf(f, "%d\n", values[i]);
+}
+
+int list_count(int count, const int* values) { return values && count > 0 ? count : 0; }
+
+// A quoted text of the state section: at most 49 characters kept; missing,
+// the field stays.
+void read_state_text(std::FILE* f, char* field) {
+  char text[QUOTED_CHUNK_SIZE];
+  if (Read_Quoted_Chunk(f, text) < 0) return;
+  int n = 0;
+  for (; n < EINW_CONFIG_TEXT_SIZE - 1 && text[n]; ++n) field[n] = text[n];
+  field[n] = '\0';
+}
+
+}  // namespace
+
+// ---- numbers
+
+int Read_Einw_Int(std::FILE* f, int* value) {
+  if (!f || !value) return 0;
+  int c = skip_space(f);
+  bool negative = false;
+  if (c == '-' || c == '+') {
+    negative = c == '-';
+    c = std::fgetc(f);
+  }
+  if (c < '0' || c > '9') {
+    if (c != EOF) std::ungetc(c, f);
+    return 0;
+  }
+  long long n = 0;
+  bool overflow = false;
+  for (; c >= '0' && c <= '9'; c = std::fgetc(f)) {
+    n = n * 10 + (c - '0');
+    if (n > static_cast<long long>(INT_MAX) + 1) {
+      overflow = true;
+      n = static_cast<long long>(INT_MAX) + 1;
+    }
+  }
+  if (c != EOF) std::ungetc(c, f);
+  if (negative) n = -n;
+  if (overflow || n > INT_MAX || n < INT_MIN) return 0;
+  *value = static_cast<int>(n);
+  return 1;
+}
+
+int Read_Einw_Real(std::FILE* f, double* value) {
+  if (!f || !value) return 0;
+  char token[80];
+  int length = 0;
+  int c = skip_space(f);
+  // What "%f" writes: digits, sign, point, exponent, and inf or nan.
+  while (c != EOF && length < static_cast<int>(sizeof token) - 1 &&
+         (std::strchr("0123456789+-.eEinfatyINFATY", c) != nullptr) && c != '\0') {
+    token[length++] = static_cast<char>(c);
+    c = std::fgetc(f);
+  }
+  if (c != EOF) std::ungetc(c, f);
+  token[length] = '\0';
+  if (length == 0) return 0;
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(token, &end);
+  if (end != token + length) return 0;
+  *value = v;
+  return 1;
+}
+
+// ---- header-less mode
+
+void Set_Einw_Headerless_Mode(int on, int version) {
+  headerless.on = on ? 1 : 0;
+  headerless.version = on ? version : 0;
+}
+
+int Einw_Headerless_Mode(void) { return headerless.on; }
+
+// ---- EINWIRK-2003
+
+int Write_Einw_Section(std::FILE* f) {
+  if (!f) return 1;
+  const Load_Structure& s = load_structure;
+  Set_Auto_Kled();
+  if (!headerless.on) std::fprintf(f, "\nEINWIRK-2003 %d\n", EINW_SECTION_VERSION);
+  std::fprintf(f, " %d %d %d %d %d %d %d %d\n", s.einw_count, s.einw_last_id, s.load_case_count,
+               s.load_case_last_id, s.imperfection_count, s.imperfection_last_id,
+               s.folder_count, s.norm_type);
+  for (const Einw* e = s.einw_head; e; e = e->next)
+    std::fprintf(f, " %d %d %d %d %d %d %d %d «%s»\n", e->id, e->number, e->category, e->type,
+                 e->fatigue, e->kled, e->kled_auto, e->tree_state, e->name);
+  std::fputs(" -1\n", f);
+
+  Number_Folders_In_List_Order();
+  for (const Load_Case_Folder* folder = s.folder_head; folder; folder = folder->next)
+    std::fprintf(f, " %d %d 0 0 %d %d %d «%s»\n", folder->kind, folder->bridge_type,
+                 folder->parent ? folder->parent->seq : 0, Get_Einw_Position(folder->einw),
+                 folder->tree_state, folder->name);
+  std::fputs(" -1\n", f);
+
+  for (const Load_Case* l = s.load_case_head; l; l = l->next)
+    std::fprintf(f, " %d %d %d %d %d %d «%s»\n", l->id, l->number, l->superposition,
+                 l->alt_group, Get_Einw_Position(l->einw), l->folder ? l->folder->seq : 0,
+                 l->name);
+  std::fputs(" -1\n", f);
+
+  for (const Imperfection* i = s.imperfection_head; i; i = i->next) {
+    // A count without its array would make the reader take the next lines
+    // as the collective: it is written as 0.
+    int lkom_count = i->lkom && i->lkom_count > 0 ? i->lkom_count : 0;
+    std::fprintf(f, " %d %d %d %d %d %d %f %f «%s»\n", i->id, i->number, i->type, lkom_count,
+                 i->aux_value, i->eigenform, i->eccentricity, i->creep, i->name);
+    for (int k = 0; k < lkom_count; ++k)
+      std::fprintf(f, "     %d %f\n", i->lkom[k].load_case_number, i->lkom[k].factor);
+  }
+  std::fputs(" -1\n", f);
+
+  for (int g = 0; g < ALT_GROUP_COUNT; ++g)
+    if (Get_Alt_Group_Name(g)[0] != '\0') std::fprintf(f, " %d «%s»\n", g, Get_Alt_Group_Name(g));
+  std::fputs(" -1\n", f);
+
+  write_remarks(f, 1, s.einw_head);
+  write_remarks(f, 2, s.folder_head);
+  write_remarks(f, 3, s.load_case_head);
+  write_remarks(f, 4, s.imperfection_head);
+  std::fputs(" -1\n", f);
+  return write_ok(f) ? 0 : 1;
+}
+
+int Read_Einw_Section(std::FILE* f) {
+  Free_Einw_Structure();
+  if (!f) return EINW_READ_NO_SECTION;
+  Load_Structure& s = load_structure;
+  // A keyword line without a number is taken as the current format.
+  int version = EINW_SECTION_VERSION;
+  if (headerless.on) {
+    version = headerless.version;
+  } else if (!Find_Keyword_Line("EINWIRK-2003", f, &version)) {
+    if (!Find_Keyword_Line("EINWIRK-2001", f, nullptr)) {
+      if (Notify_No_Einw_Section) Notify_No_Einw_Section(f);
+      return EINW_READ_NO_SECTION;
+    }
+    version = 1;
+  }
+  if (version > EINW_SECTION_VERSION) {
+    warn_newer_version();
+    version = EINW_SECTION_VERSION;
+  }
+
+  int einw_count = 0, einw_last_id = 0, load_case_count = 0, load_case_last_id = 0,
+      imperfection_count = 0, imperfection_last_id = 0, folder_count = 0, norm_type = 0;
+  if (!read_ints(f, {&einw_count, &einw_last_id, &load_case_count,
+                                   &load_case_last_id, &imperfection_count,
+                                   &imperfection_last_id}))
+    return EINW_READ_DAMAGED;
+  if (version >= 2 && !Read_Einw_Int(f, &folder_count)) return EINW_READ_DAMAGED;
+  if (version >= 3 && !Read_Einw_Int(f, &norm_type)) return EINW_READ_DAMAGED;
+  s.einw_last_id = einw_last_id;
+  s.load_case_last_id = load_case_last_id;
+  s.imperfection_last_id = imperfection_last_id;
+  s.norm_type = norm_type;
+
+  if (!read_actions(f, einw_count, version)) return EINW_READ_DAMAGED;
+  if (version >= 2 && !read_folders(f, folder_count)) return EINW_READ_DAMAGED;
+  if (!read_load_cases(f, load_case_count, version)) return EINW_READ_DAMAGED;
+  if (!read_imperfections(f, imperfection_count)) return EINW_READ_DAMAGED;
+  read_group_names(f);
+  if (version >= 7 && !read_remarks(f)) return EINW_READ_DAMAGED;
+  return EINW_READ_COMPLETE;
+}
+
+// ---- EINWIRK-ARGS
+
+int Write_Einw_Args_Section(std::FILE* f, const Einw_Editor_Args* args) {
+  if (!f) return 0;
+  const Einw_Editor_Args& a = args ? *args : default_einw_editor_args;
+  int norms = list_count(a.norm_count, a.norms);
+  int superpositions = list_count(a.superposition_count, a.superpositions);
+  int folder_kinds = list_count(a.folder_kind_count, a.folder_kinds);
+  if (!headerless.on) std::fprintf(f, "\nEINWIRK-ARGS %d\n", EINW_ARGS_VERSION);
+  std::fprintf(f, "%d %d %d\n", norms, superpositions, folder_kinds);
+  std::fprintf(f, "%d\n", a.flags);
+  std::fprintf(f, "%d %d %d\n", a.einw_id, a.load_case_id, a.imperfection_id);
+  std::fprintf(f, "%d %d %d\n", a.protected_einw_id, a.protected_load_case_id,
+               a.protected_imperfection_id);
+  write_list(f, a.norms, norms);
+  write_list(f, a.superpositions, superpositions);
+  write_list(f, a.folder_kinds, folder_kinds);
+  return write_ok(f) ? 1 : 0;
+}
+
+Einw_Editor_Args* Read_Einw_Args_Section(std::FILE* f) {
+  if (!f) return nullptr;
+  if (!headerless.on && !Find_Keyword_Line("EINWIRK-ARGS", f, nullptr)) return nullptr;
+  int counts[3] = {0, 0, 0};
+  if (!read_list(f, counts, 3)) return nullptr;
+  for (int n : counts)
+    if (n < 0 || n > EINW_ARGS_LIST_MAX) return nullptr;
+  std::size_t size =
+      sizeof(Einw_Editor_Args) + static_cast<std::size_t>(counts[0] + counts[1] + counts[2]) * sizeof(int);
+  auto* args = static_cast<Einw_Editor_Args*>(Allocate_Memory(__FILE__, __LINE__, "Einw_Editor_Args", size));
+  if (!args) return nullptr;
+  *args = default_einw_editor_args;
+  int* lists = reinterpret_cast<int*>(args + 1);
+  args->norm_count = counts[0];
+  args->norms = counts[0] ? lists : nullptr;
+  args->superposition_count = counts[1];
+  args->superpositions = counts[1] ? lists + counts[0] : nullptr;
+  args->folder_kind_count = counts[2];
+  args->folder_kinds = counts[2] ? lists + counts[0] + counts[1] : nullptr;
+  bool ok = Read_Einw_Int(f, &args->flags) &&
+            read_ints(f, {&args->einw_id, &args->load_case_id, &args->imperfection_id,
+                                        &args->protected_einw_id, &args->protected_load_case_id,
+                                        &args->protected_imperfection_id}) &&
+            read_list(f, lists, counts[0] + counts[1] + counts[2]);
+  if (!ok) {
+    Free_Einw_Args(args);
+    return nullptr;
+  }
+  return args;
+}
+
+// ---- EINWIRK-STATE
+
+int Write_Einw_State_Section(std::FILE* f, const Einw_Editor_Config* config) {
+  if (!f || !config) return 0;
+  const Einw_Editor_Config& c = *config;
+  // The flags array holds 20: a larger count would read past it and announce
+  // lines that do not follow.
+  int schemes = c.scheme_count < 0 ? 0 : c.scheme_count > EINW_SCHEME_FLAG_COUNT ? EINW_SCHEME_FLAG_COUNT : c.scheme_count;
+  std::fprintf(f, "\nEINWIRK-STATE %d\n", EINW_STATE_VERSION);
+  std::fprintf(f, "%d %d\n", c.norm_type, c.imperfection_types);
+  std::fprintf(f, "%d %d\n", c.selected_scheme, schemes);
+  write_list(f, c.scheme_flags, schemes);
+  std::fprintf(f, "%d %d %d %d\n", c.einw_remarks, c.folder_remarks, c.load_case_remarks,
+               c.imperfection_remarks);
+  std::fprintf(f, "%d\n", c.fatigue_switch);
+  std::fprintf(f, "%d\n", c.kled_switch);
+  std::fprintf(f, "«%.49s»\n", c.help_id);
+  std::fprintf(f, "%d\n", c.load_case_limit);
+  std::fprintf(f, "«%.49s»\n", c.program_name);
+  return write_ok(f) ? 1 : 0;
+}
+
+int Read_Einw_State_Section(std::FILE* f, Einw_Editor_Config* config) {
+  if (!f || !config) return 0;
+  if (!Find_Keyword_Line("EINWIRK-STATE", f, nullptr)) return 0;
+  Einw_Editor_Config& c = *config;
+  if (!read_ints(f, {&c.norm_type, &c.imperfection_types, &c.selected_scheme,
+                                   &c.scheme_count}))
+    return 0;
+  for (int k = 0; k < c.scheme_count; ++k) {
+    int flag = 0;
+    if (!Read_Einw_Int(f, &flag)) return 0;
+    if (k < EINW_SCHEME_FLAG_COUNT) c.scheme_flags[k] = flag;
+  }
+  if (!read_ints(f, {&c.einw_remarks, &c.folder_remarks, &c.load_case_remarks,
+                                   &c.imperfection_remarks, &c.fatigue_switch, &c.kled_switch}))
+    return 0;
+  read_state_text(f, c.help_id);
+  if (!Read_Einw_Int(f, &c.load_case_limit)) return 0;
+  read_state_text(f, c.program_name);
+  return 1;
+}

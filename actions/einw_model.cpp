@@ -1,0 +1,470 @@
+// The load structure: creation, freeing, sorting, folder walks and the
+// automatic load-duration classes.
+#include "actions/einw_model.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "actions/einw_host.h"
+#include "actions/einw_tree.h"
+#include "common/memory.h"
+#include "nachweise/nchw_work_lists.h"
+#include "platform/kav_win.h"
+
+Load_Structure load_structure = {
+    .einw_head = nullptr,
+    .einw_tail = nullptr,
+    .einw_current = nullptr,
+    .einw_last_id = 0,
+    .einw_count = 0,
+    .folder_head = nullptr,
+    .folder_tail = nullptr,
+    .folder_current = nullptr,
+    .folder_count = 0,
+    .load_case_head = nullptr,
+    .load_case_tail = nullptr,
+    .load_case_current = nullptr,
+    .load_case_last_id = 0,
+    .load_case_count = 0,
+    .imperfection_head = nullptr,
+    .imperfection_tail = nullptr,
+    .imperfection_current = nullptr,
+    .imperfection_last_id = 0,
+    .imperfection_count = 0,
+    .alt_group_names = {{"A: "}, {"B: "}, {"C: "}, {"D: "}, {"E: "},
+                        {"F: "}, {"G: "}, {"H: "}, {"I: "}, {"J: "}},
+    .norm_type = 0,
+    .imperfection_types = 3,
+};
+
+namespace {
+
+void report_alloc_failure(const char* line) {
+  Init_Message();
+  Set_Message_Title("Speicherallokierungsfehler");
+  Fill_Message("Sorry");
+  Fill_Message(line);
+  Draw_Message();
+}
+
+template <class Node>
+Node* allocate_node(const char* what) {
+  return static_cast<Node*>(Allocate_Cleared_Memory(__FILE__, __LINE__, what, 1, sizeof(Node)));
+}
+
+template <class Node>
+void append_node(Node* node, Node** head, Node** tail, int* count) {
+  node->prev = *tail;
+  node->next = nullptr;
+  if (*tail)
+    (*tail)->next = node;
+  else
+    *head = node;
+  *tail = node;
+  ++*count;
+}
+
+template <class Node>
+void unlink_node(Node* node, Node** head, Node** tail, int* count) {
+  if (node->prev)
+    node->prev->next = node->next;
+  else
+    *head = node->next;
+  if (node->next)
+    node->next->prev = node->prev;
+  else
+    *tail = node->prev;
+  node->prev = node->next = nullptr;
+  --*count;
+}
+
+// Exchanges the places of a and b (a before b in the list), adjacent or not.
+template <class Node>
+void exchange_nodes(Node* a, Node* b, Node** head, Node** tail) {
+  Node* a_prev = a->prev;
+  Node* b_next = b->next;
+  if (a->next == b) {
+    b->prev = a_prev;
+    b->next = a;
+    a->prev = b;
+    a->next = b_next;
+  } else {
+    Node* a_next = a->next;
+    Node* b_prev = b->prev;
+    b->prev = a_prev;
+    b->next = a_next;
+    a_next->prev = b;
+    a->prev = b_prev;
+    a->next = b_next;
+    b_prev->next = a;
+  }
+  if (a_prev)
+    a_prev->next = b;
+  else
+    *head = b;
+  if (b_next)
+    b_next->prev = a;
+  else
+    *tail = a;
+}
+
+// From the head: the first node with a later node of a strictly smaller
+// number exchanges places with that node, and the walk starts again.
+template <class Node>
+void sort_by_number(Node** head, Node** tail) {
+  Node* current = *head;
+  while (current) {
+    Node* smaller = nullptr;
+    for (Node* later = current->next; later; later = later->next)
+      if (later->number < current->number) {
+        smaller = later;
+        break;
+      }
+    if (smaller) {
+      exchange_nodes(current, smaller, head, tail);
+      current = *head;
+    } else {
+      current = current->next;
+    }
+  }
+}
+
+void free_text(char** text) {
+  Free_Memory(__FILE__, __LINE__, "remark", *text);
+  *text = nullptr;
+}
+
+void free_load_case(Load_Case* l) {
+  free_text(&l->remark);
+  if (l->user_data && Free_Load_Case_User_Data) Free_Load_Case_User_Data(l->user_data);
+  Free_Memory(__FILE__, __LINE__, "Load_Case", l);
+}
+
+void free_imperfection(Imperfection* i) {
+  free_text(&i->remark);
+  if (i->user_data && Free_Imperfection_User_Data) Free_Imperfection_User_Data(i->user_data);
+  Free_Memory(__FILE__, __LINE__, "lkom", i->lkom);
+  Free_Memory(__FILE__, __LINE__, "Imperfection", i);
+}
+
+void delete_folder(Load_Case_Folder* f) {
+  Load_Structure& s = load_structure;
+  unlink_node(f, &s.folder_head, &s.folder_tail, &s.folder_count);
+  if (s.folder_current == f) s.folder_current = nullptr;
+  free_text(&f->remark);
+  Free_Memory(__FILE__, __LINE__, "Load_Case_Folder", f);
+}
+
+// The folder walks below scan the whole lists for children. A depth bound
+// of the folder count keeps a parent chain that loops (which no writer of
+// ours produces) from recursing without end.
+void delete_contents(Load_Case_Folder* folder, int depth) {
+  Load_Structure& s = load_structure;
+  if (depth > s.folder_count) return;
+  for (bool again = true; again;) {
+    again = false;
+    for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
+      if (f->parent == folder && f != folder) {
+        delete_contents(f, depth + 1);
+        delete_folder(f);
+        again = true;  // the walk may have freed any folder: start anew
+        break;
+      }
+  }
+  for (Load_Case* l = s.load_case_head; l;) {
+    Load_Case* next = l->next;
+    if (l->folder == folder) Delete_Load_Case(l);
+    l = next;
+  }
+}
+
+void propagate(Load_Case_Folder* folder, Einw* einw, int depth) {
+  Load_Structure& s = load_structure;
+  if (depth > s.folder_count) return;
+  for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
+    if (f->parent == folder && f != folder) {
+      f->einw = einw;
+      propagate(f, einw, depth + 1);
+    }
+  for (Load_Case* l = s.load_case_head; l; l = l->next)
+    if (l->folder == folder) l->einw = einw;
+}
+
+void number_below(Load_Case_Folder* folder, int* next_number, int depth) {
+  Load_Structure& s = load_structure;
+  if (depth > s.folder_count) return;
+  for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
+    if (f->parent == folder && f != folder) number_below(f, next_number, depth + 1);
+  for (Load_Case* l = s.load_case_head; l; l = l->next)
+    if (l->folder == folder) l->number = (*next_number)++;
+}
+
+int kled_of(const Einw* e) {
+  switch (e->category) {
+    case 0: return 2;
+    case 1: return 0;
+    case 2:
+      switch (e->type) {
+        case 3: return 1;
+        case 6:
+        case 8: return 3;
+        case 7: return Get_Nchw_Snow_Setting() == 0 ? 3 : 2;
+        case 10: return 0;
+        default: return 2;
+      }
+    case 3: return 0;
+    case 4: return e->type == 10 ? 0 : 2;
+    case 5: return 0;
+    case 6:
+    case 7: return 4;
+    default: return 2;
+  }
+}
+
+}  // namespace
+
+// ---- creation
+
+void Report_Einw_Alloc_Failure(void) { report_alloc_failure("Einwirkung kann nicht erzeugt werden"); }
+void Report_Folder_Alloc_Failure(void) { report_alloc_failure("Ordner kann nicht erzeugt werden"); }
+void Report_Load_Case_Alloc_Failure(void) { report_alloc_failure("Lastfall kann nicht erzeugt werden"); }
+void Report_Imperfection_Alloc_Failure(void) {
+  report_alloc_failure("Imperfektion kann nicht erzeugt werden");
+}
+
+Einw* Create_Einw(void) {
+  Load_Structure& s = load_structure;
+  Einw* e = allocate_node<Einw>("Einw");
+  if (!e) {
+    Report_Einw_Alloc_Failure();
+    return nullptr;
+  }
+  e->fatigue = 1;
+  e->kled_auto = 1;
+  e->kled = s.einw_head ? 2 : 0;
+  append_node(e, &s.einw_head, &s.einw_tail, &s.einw_count);
+  return e;
+}
+
+Load_Case_Folder* Create_Load_Case_Folder(void) {
+  Load_Structure& s = load_structure;
+  Load_Case_Folder* f = allocate_node<Load_Case_Folder>("Load_Case_Folder");
+  if (!f) {
+    Report_Folder_Alloc_Failure();
+    return nullptr;
+  }
+  append_node(f, &s.folder_head, &s.folder_tail, &s.folder_count);
+  return f;
+}
+
+Load_Case* Create_Load_Case(void) {
+  Load_Structure& s = load_structure;
+  Load_Case* l = allocate_node<Load_Case>("Load_Case");
+  if (!l) {
+    Report_Load_Case_Alloc_Failure();
+    return nullptr;
+  }
+  l->user_data = Create_Load_Case_User_Data ? Create_Load_Case_User_Data() : nullptr;
+  append_node(l, &s.load_case_head, &s.load_case_tail, &s.load_case_count);
+  return l;
+}
+
+Imperfection* Create_Imperfection(void) {
+  Load_Structure& s = load_structure;
+  Imperfection* i = allocate_node<Imperfection>("Imperfection");
+  if (!i) {
+    Report_Imperfection_Alloc_Failure();
+    return nullptr;
+  }
+  i->user_data = Create_Imperfection_User_Data ? Create_Imperfection_User_Data() : nullptr;
+  append_node(i, &s.imperfection_head, &s.imperfection_tail, &s.imperfection_count);
+  return i;
+}
+
+// ---- the whole structure
+
+void Free_Einw_Structure(void) {
+  Load_Structure& s = load_structure;
+  Remove_Einw_Tree_Items(0);
+  for (Einw* e = s.einw_head; e;) {
+    Einw* next = e->next;
+    free_text(&e->remark);
+    Free_Memory(__FILE__, __LINE__, "Einw", e);
+    e = next;
+  }
+  for (Load_Case_Folder* f = s.folder_head; f;) {
+    Load_Case_Folder* next = f->next;
+    free_text(&f->remark);
+    Free_Memory(__FILE__, __LINE__, "Load_Case_Folder", f);
+    f = next;
+  }
+  for (Load_Case* l = s.load_case_head; l;) {
+    Load_Case* next = l->next;
+    free_load_case(l);
+    l = next;
+  }
+  for (Imperfection* i = s.imperfection_head; i;) {
+    Imperfection* next = i->next;
+    free_imperfection(i);
+    i = next;
+  }
+  s.einw_head = s.einw_tail = s.einw_current = nullptr;
+  s.folder_head = s.folder_tail = s.folder_current = nullptr;
+  s.load_case_head = s.load_case_tail = s.load_case_current = nullptr;
+  s.imperfection_head = s.imperfection_tail = s.imperfection_current = nullptr;
+  s.einw_last_id = s.einw_count = 0;
+  s.folder_count = 0;
+  s.load_case_last_id = s.load_case_count = 0;
+  s.imperfection_last_id = s.imperfection_count = 0;
+}
+
+void Sort_Einw_By_Number(void) {
+  sort_by_number(&load_structure.einw_head, &load_structure.einw_tail);
+}
+
+void Sort_Load_Cases_By_Number(void) {
+  sort_by_number(&load_structure.load_case_head, &load_structure.load_case_tail);
+}
+
+void Set_Auto_Kled(void) {
+  for (Einw* e = load_structure.einw_head; e; e = e->next)
+    if (e->kled_auto) e->kled = kled_of(e);
+}
+
+void Delete_Load_Case(Load_Case* l) {
+  Load_Structure& s = load_structure;
+  if (!l) return;
+  unlink_node(l, &s.load_case_head, &s.load_case_tail, &s.load_case_count);
+  if (s.load_case_current == l) s.load_case_current = nullptr;
+  free_load_case(l);
+}
+
+void Delete_Imperfection(Imperfection* i) {
+  Load_Structure& s = load_structure;
+  if (!i) return;
+  unlink_node(i, &s.imperfection_head, &s.imperfection_tail, &s.imperfection_count);
+  if (s.imperfection_current == i) s.imperfection_current = nullptr;
+  free_imperfection(i);
+}
+
+// ---- folders
+
+void Delete_Folder_Contents(Load_Case_Folder* folder) {
+  if (folder) delete_contents(folder, 0);
+}
+
+void Propagate_Folder_Einw(Load_Case_Folder* folder) {
+  if (folder) propagate(folder, folder->einw, 0);
+}
+
+void Number_Folder_Load_Cases(Load_Case_Folder* folder, int* next_number) {
+  if (folder && next_number) number_below(folder, next_number, 0);
+}
+
+int Get_Folder_Seq(const Load_Case_Folder* folder) { return folder ? folder->seq : 0; }
+
+Load_Case_Folder* Find_Folder_By_Seq(int seq) {
+  if (seq == 0) return nullptr;
+  for (Load_Case_Folder* f = load_structure.folder_head; f; f = f->next)
+    if (f->seq == seq) return f;
+  return nullptr;
+}
+
+void Number_Folders_In_List_Order(void) {
+  int seq = 0;
+  for (Load_Case_Folder* f = load_structure.folder_head; f; f = f->next) f->seq = ++seq;
+}
+
+int Get_Folder_Kind_Code(const Load_Case_Folder* folder) {
+  if (!folder) return 0;
+  return folder->kind <= 1 ? folder->kind : 101 + folder->bridge_type;
+}
+
+int Count_Folders_Of_Kind(int kind_code) {
+  int n = 0;
+  for (const Load_Case_Folder* f = load_structure.folder_head; f; f = f->next)
+    if (Get_Folder_Kind_Code(f) == kind_code) ++n;
+  return n;
+}
+
+int Count_Load_Cases_Of_Folder_Kind(int kind_code) {
+  int n = 0;
+  for (const Load_Case* l = load_structure.load_case_head; l; l = l->next)
+    if (l->folder && Get_Folder_Kind_Code(l->folder) == kind_code) ++n;
+  return n;
+}
+
+// ---- places and actions
+
+namespace {
+template <class Node>
+Node* node_at(Node* head, int position) {
+  if (position < 0) return nullptr;
+  for (Node* n = head; n; n = n->next)
+    if (position-- == 0) return n;
+  return nullptr;
+}
+}  // namespace
+
+Einw* Get_Einw_At(int position) { return node_at(load_structure.einw_head, position); }
+Load_Case_Folder* Get_Folder_At(int position) { return node_at(load_structure.folder_head, position); }
+Load_Case* Get_Load_Case_At(int position) { return node_at(load_structure.load_case_head, position); }
+Imperfection* Get_Imperfection_At(int position) {
+  return node_at(load_structure.imperfection_head, position);
+}
+
+int Get_Einw_Position(const Einw* einw) {
+  if (!einw) return -1;
+  int position = 0;
+  for (const Einw* e = load_structure.einw_head; e; e = e->next, ++position)
+    if (e == einw) return position;
+  return -1;
+}
+
+Einw* Find_Einw_By_Id(int id) {
+  for (Einw* e = load_structure.einw_head; e; e = e->next)
+    if (e->id == id) return e;
+  return nullptr;
+}
+
+int Get_Einw_Info(int id, int* number, int* category, int* type) {
+  const Einw* e = Find_Einw_By_Id(id);
+  if (!e) return 0;
+  if (number) *number = e->number;
+  if (category) *category = e->category;
+  if (type) *type = e->type;
+  return 1;
+}
+
+const char* Get_Einw_Remark(int id) {
+  const Einw* e = Find_Einw_By_Id(id);
+  return e ? e->remark : nullptr;
+}
+
+// ---- alternative groups and names
+
+const char* Get_Alt_Group_Name(int index) {
+  if (index < 0 || index >= ALT_GROUP_COUNT) return "";
+  return load_structure.alt_group_names[index].text + ALT_GROUP_PREFIX_LENGTH;
+}
+
+int Set_Alt_Group_Name(int index, const char* text) {
+  if (index < 0 || index >= ALT_GROUP_COUNT) return 0;
+  char* name = load_structure.alt_group_names[index].text + ALT_GROUP_PREFIX_LENGTH;
+  std::snprintf(name, ALT_GROUP_NAME_LENGTH + 1, "%s", text ? text : "");
+  return 1;
+}
+
+void Replace_Apostrophes(char* text) {
+  if (!text) return;
+  for (; *text; ++text)
+    if (*text == '\'') *text = '`';
+}
+
+void Set_Padded_Name(char* name, const char* text, int length) {
+  int n = 0;
+  if (text)
+    for (; n < length && text[n]; ++n) name[n] = text[n];
+  for (; n < length; ++n) name[n] = ' ';
+  name[length] = '\0';
+}

@@ -1,0 +1,9 @@
+// Printed names of the action classes (category and type) under the norm
+// type of the load structure.
+#pragma once
+
+// The name of the class for the current norm type; "????????" where the
+// table has no entry. Under norm type 5 (or any value outside 0..4) no text
+// of its own: the buffer as the previous call left it (empty at first). One
+// static buffer, overwritten by the next call.
+const char* Get_Einw_Type_Name(int category, int type);

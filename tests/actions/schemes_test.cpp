@@ -1,0 +1,235 @@
+// Saved load schemes: the file Einwirk.def, its scan, the four operations
+// and the sheet "Import / Export".
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "actions/einw_file.h"
+#include "actions/einw_schemes.h"
+#include "common/text_tools.h"
+#include "platform/kav_test.h"
+#include "platform/kav_win.h"
+#include "tests/actions/actions_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+std::string entry_line(int number, int version, const std::string& name) {
+  return "\n#" + std::to_string(number) + " " + std::to_string(version) + " \xAE" + name +
+         std::string(28 - name.size(), ' ') + "\xAF\n";
+}
+
+}  // namespace
+
+class Schemes : public Actions {
+ protected:
+  void SetUp() override {
+    Actions::SetUp();
+    folder_path = fs::path(TORVA_BINARY_DIR) / ("schemes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_path);
+    fs::create_directories(folder_path);
+    setenv("VEVU", folder_path.c_str(), 1);
+    file = folder_path / "Einwirk.def";
+  }
+  void TearDown() override {
+    unsetenv("VEVU");
+    fs::remove_all(folder_path);
+    Actions::TearDown();
+  }
+  // A structure of one action with one load case.
+  static void small(const char* name) {
+    Einw* e = action(1, name);
+    load_case(1, "Eigengewicht", e);
+  }
+  static std::string body() {
+    Set_Einw_Headerless_Mode(1, 7);
+    std::string b = written(Write_Einw_Section);
+    Set_Einw_Headerless_Mode(0, 0);
+    return b;
+  }
+  fs::path folder_path, file;
+};
+
+TEST_F(Schemes, SavingAppendsNumberedEntries) {
+  EXPECT_EQ(Scan_Saved_Load_Schemes(), 0);  // no file yet
+  small("Hochbau");
+  EXPECT_EQ(Save_Load_Scheme("Hochbau"), SCHEME_DONE);
+  const std::string first_body = body();
+  EXPECT_EQ(slurp(file), entry_line(0, 7, "Hochbau") + first_body);
+  Reset_Load_Structure();
+  small("Brücke");
+  EXPECT_EQ(Save_Load_Scheme("  Brücke mit einem Namen länger als achtundzwanzig"), SCHEME_DONE);
+  EXPECT_EQ(slurp(file), entry_line(0, 7, "Hochbau") + first_body +
+                             entry_line(1, 7, "  Brücke mit einem Namen län") + body());
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 2);
+  EXPECT_EQ(saved_load_schemes[1].number, 1);
+  EXPECT_EQ(saved_load_schemes[1].version, 7);
+  EXPECT_STREQ(saved_load_schemes[0].name, "Hochbau                     ");
+  EXPECT_EQ(Save_Load_Scheme("   "), SCHEME_EMPTY_NAME);
+  EXPECT_FALSE(fs::exists(folder_path / "Einwirk.de#"));
+}
+
+TEST_F(Schemes, LoadingReplacesTheStructureAndDropsForbiddenImperfections) {
+  small("Hochbau");
+  imperfection(1, "manuell", 1);
+  imperfection(2, "Eigenwert", 2);
+  Set_Alt_Group_Name(4, "Kran");
+  ASSERT_EQ(Save_Load_Scheme("mit Imperfektionen"), SCHEME_DONE);
+  const std::string saved = body();
+  Reset_Load_Structure();
+  action(1, "anderes");
+  load_structure.imperfection_types = 1;  // the host allows manual ones only
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 1);
+  EXPECT_EQ(Load_Load_Scheme(0), SCHEME_DONE);
+  EXPECT_EQ(load_structure.imperfection_count, 1);
+  EXPECT_EQ(load_structure.imperfection_head->type, 1);
+  EXPECT_STREQ(load_structure.einw_head->name, "Hochbau                 ");
+  EXPECT_STREQ(Get_Alt_Group_Name(4), "Kran");
+  load_structure.imperfection_types = 3;
+  Load_Load_Scheme(0);
+  EXPECT_EQ(body(), saved);
+  EXPECT_EQ(Load_Load_Scheme(1), SCHEME_BAD_ROW);
+}
+
+TEST_F(Schemes, ThirtyThreeOfFortyEntriesAreListed) {
+  std::string content;
+  for (int k = 0; k < 40; ++k) content += entry_line(k, 7, "Schema " + std::to_string(k)) + " 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n -1\n";
+  put(file, content);
+  EXPECT_EQ(Scan_Saved_Load_Schemes(), 33);
+  EXPECT_STREQ(Trim_Blanks(saved_load_schemes[32].name), "Schema 32");
+  small("x");
+  ASSERT_EQ(Save_Load_Scheme("neu"), SCHEME_DONE);
+  EXPECT_NE(slurp(file).find(entry_line(33, 7, "neu")), std::string::npos);
+  // Deleting the last listed entry keeps the ones that follow it.
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 33);
+  EXPECT_EQ(Delete_Load_Scheme(32), SCHEME_DONE);
+  const std::string after = slurp(file);
+  EXPECT_EQ(after.find("Schema 32 "), std::string::npos);
+  EXPECT_NE(after.find(entry_line(33, 7, "Schema 33")), std::string::npos);
+  EXPECT_NE(after.find(entry_line(39, 7, "Schema 39")), std::string::npos);
+  EXPECT_STREQ(Trim_Blanks(saved_load_schemes[32].name), "Schema 33");
+}
+
+TEST_F(Schemes, AnEntryWithoutVersionIsReadByTheOldestRules) {
+  put(file, "\n#0 \xAE" "alt\xAF\n 2 3 1 1 0 0\n 1 1 1 1 2 \xAE" "A\xAF\n 2 2 2 1 0 \xAE" "B\xAF\n -1\n 1 1 1 1 1 \xAE" "LF\xAF\n -1\n -1\n -1\n");
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 1);
+  EXPECT_EQ(saved_load_schemes[0].version, 1);
+  EXPECT_EQ(Load_Load_Scheme(0), SCHEME_DONE);
+  ASSERT_EQ(load_structure.einw_count, 2);
+  EXPECT_EQ(load_structure.einw_head->fatigue, 0);
+  EXPECT_EQ(load_structure.einw_tail->kled, 2);
+  EXPECT_EQ(load_structure.load_case_head->einw, load_structure.einw_tail);
+  // An entry line without quote bytes is listed without a name; an empty
+  // name ends the scan.
+  put(file, "\n#0 7 ohne\n -1\n\n#1 7 \xAE\xAF\n\n#2 7 \xAE" "x\xAF\n");
+  EXPECT_EQ(Scan_Saved_Load_Schemes(), 1);
+  EXPECT_STREQ(saved_load_schemes[0].name, "");
+}
+
+TEST_F(Schemes, RenamingKeepsNumberVersionAndBody) {
+  const std::string body_v1 = " 1 1 0 0 0 0\n 1 1 1 1 2 \xAE" "A\xAF\n -1\n -1\n -1\n -1\n";
+  put(file, "\n#4 \xAE" "kurz\xAF\n" + body_v1 + entry_line(5, 7, "zweites") + " 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n -1\n");
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 2);
+  EXPECT_EQ(Rename_Load_Scheme(0, "Neuer Name"), SCHEME_DONE);
+  const std::string content = slurp(file);
+  EXPECT_EQ(content.substr(0, content.find(body_v1)), "\n#4 1 \xAE" "Neuer Name                  \xAF\n");
+  EXPECT_NE(content.find(entry_line(5, 7, "zweites")), std::string::npos);
+  EXPECT_STREQ(saved_load_schemes[0].name, "Neuer Name                  ");
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 2);
+  EXPECT_EQ(saved_load_schemes[0].version, 1);
+  EXPECT_EQ(Load_Load_Scheme(0), SCHEME_DONE);
+  EXPECT_EQ(load_structure.einw_count, 1);
+  EXPECT_EQ(Rename_Load_Scheme(0, "  "), SCHEME_EMPTY_NAME);
+}
+
+TEST_F(Schemes, DeletingTheOnlyEntryLeavesTheBytesBeforeIt) {
+  put(file, "Kopf\n");
+  small("x");
+  ASSERT_EQ(Save_Load_Scheme("einzig"), SCHEME_DONE);
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 1);
+  EXPECT_EQ(Delete_Load_Scheme(0), SCHEME_DONE);
+  EXPECT_EQ(slurp(file), "Kopf\n\n");
+  EXPECT_EQ(saved_load_scheme_count, 0);
+  EXPECT_EQ(Delete_Load_Scheme(0), SCHEME_BAD_ROW);
+}
+
+TEST_F(Schemes, WithoutVevuOrWritableFolderNothingChanges) {
+  small("x");
+  ASSERT_EQ(Save_Load_Scheme("eins"), SCHEME_DONE);
+  const std::string before = slurp(file);
+  fs::create_directory(folder_path / "Einwirk.de#");  // the temporary file cannot be made
+  EXPECT_EQ(Save_Load_Scheme("zwei"), SCHEME_NO_FILE);
+  EXPECT_EQ(slurp(file), before);
+  unsetenv("VEVU");
+  EXPECT_EQ(Scan_Saved_Load_Schemes(), 0);
+  EXPECT_EQ(Save_Load_Scheme("drei"), SCHEME_NO_FILE);
+  EXPECT_EQ(Get_Saved_Schemes_Path(), nullptr);
+}
+
+class SchemeSheet : public Schemes {
+ protected:
+  void SetUp() override {
+    Schemes::SetUp();
+    KAVTest_Begin(1024, 768);
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_Prop_Sheets();
+  }
+  void TearDown() override {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    KAVTest_End();
+    Schemes::TearDown();
+  }
+  static void script(const std::string& text) { ASSERT_EQ(KAVTest_Script(text.c_str()), 0) << text; }
+  // The sheet stands around the screen centre: left 357, top 256.
+  static std::string at(int x, int y) { return std::to_string(357 + x) + " " + std::to_string(256 + y); }
+};
+
+TEST_F(SchemeSheet, SaveLoadAndDeleteThroughTheTabs) {
+  small("Hochbau");
+  // Save tab (the first at first): the name, then OK.
+  script("click " + at(40, 190) + "\ntype Wohnhaus\nkey Enter\nbutton 101");
+  Edit_Saved_Load_Schemes();
+  EXPECT_EQ(KAVTest_Sheet_Count(), 0);
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 1);
+  EXPECT_STREQ(Trim_Blanks(saved_load_schemes[0].name), "Wohnhaus");
+
+  // Load tab: the warning is answered yes.
+  Reset_Load_Structure();
+  action(1, "anderes");
+  script("button 10002\nbutton 201\nkey Enter");
+  Edit_Saved_Load_Schemes();
+  EXPECT_STREQ(load_structure.einw_head->name, "Hochbau                 ");
+  EXPECT_EQ(load_structure.load_case_count, 1);
+
+  // The close box changes nothing; the sheet opens on the last tab.
+  const std::string before = slurp(file);
+  script("key Esc");
+  Edit_Saved_Load_Schemes();
+  EXPECT_EQ(slurp(file), before);
+
+  // Delete tab, answered no, then yes.
+  script("button 10004\nbutton 401\nkey Esc\nbutton 401\nkey Enter\nkey Esc");
+  Edit_Saved_Load_Schemes();
+  EXPECT_EQ(Scan_Saved_Load_Schemes(), 0);
+  EXPECT_EQ(slurp(file), "\n");
+}
+
+TEST_F(SchemeSheet, AnEmptyNameIsRefused) {
+  script("button 10001\nbutton 101\nkey Enter\nkey Esc");
+  Edit_Saved_Load_Schemes();
+  EXPECT_STREQ(KAVTest_Last_Message(), "Bitte wählen Sie eine lesbare Bezeichnung.\n");
+  EXPECT_FALSE(fs::exists(file));
+}

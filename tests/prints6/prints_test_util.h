@@ -1,0 +1,125 @@
+// Fixture of the national-annex print-out tests: a fresh store over the
+// shipped sets, an optional application catalogue in a temporary EXEC,
+// the captured bytes of a print-out and the listing viewer's check.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nad/applications.h"
+#include "nad/nad_active.h"
+#include "platform/oli_viewer/oli_check.h"
+#include "platform/oli_viewer/oli_parser.h"
+
+inline std::string Make_Print_Test_Folder() {
+  char pattern[] = "/tmp/prints6_test_XXXXXX";
+  const char* folder = mkdtemp(pattern);
+  return folder ? folder : "";
+}
+
+// Bytes that a print-out appends to a stream.
+template <typename Writer>
+std::string Capture_Print(Writer writer) {
+  std::FILE* f = std::tmpfile();
+  writer(f);
+  std::fflush(f);
+  std::string text;
+  std::rewind(f);
+  int c;
+  while ((c = std::fgetc(f)) != EOF) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
+// The viewer's structural check of a listing: the report, empty when the
+// listing passes without a warning.
+inline std::string Viewer_Warnings(const std::string& listing) {
+  OLI_Document document;
+  if (Parse_OLI_Listing(reinterpret_cast<const unsigned char*>(listing.data()), listing.size(), &document) != 0)
+    return "the listing does not parse";
+  std::string report;
+  int warnings = Check_OLI_Document(&document, 0, &report);
+  return warnings == 0 ? std::string() : report;
+}
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> Lines_Of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+inline bool Has_Line(const std::string& text, const std::string& line) {
+  for (const std::string& l : Lines_Of(text))
+    if (l == line) return true;
+  return false;
+}
+
+// Position (1-based, as drawn: escapes take no width) at which part starts
+// in line, 0 when it is not there.
+inline int Drawn_Position(const std::string& line, const std::string& part) {
+  std::size_t at = line.find(part);
+  if (at == std::string::npos) return 0;
+  int position = 1;
+  for (std::size_t i = 0; i < at; ++i) {
+    if (static_cast<unsigned char>(line[i]) == 0xCE) {
+      ++i;
+      continue;
+    }
+    ++position;
+  }
+  return position;
+}
+
+// Every test starts with a fresh store over the shipped sets, VEVU in a
+// temporary folder and no application catalogue.
+class Print_Test : public ::testing::Test {
+ protected:
+  std::string vevu, exec;
+  void SetUp() override {
+    Reset_NAD_Store();
+    vevu = Make_Print_Test_Folder();
+    std::filesystem::create_directories(vevu + "/NADS");
+    setenv("VEVU", vevu.c_str(), 1);
+    setenv("DATA", (std::string(TORVA_SOURCE_DIR) + "/data").c_str(), 1);
+    unsetenv("EXEC");
+    unsetenv("KAV_APPLICATION");
+  }
+  void TearDown() override {
+    Reset_NAD_Store();
+    std::filesystem::remove_all(vevu);
+    if (!exec.empty()) std::filesystem::remove_all(exec);
+    unsetenv("EXEC");
+    unsetenv("KAV_APPLICATION");
+  }
+  // A fresh store in which application `number` is current; its definition
+  // file carries the "#NADS" entry nads (a positive mask: no rule strings;
+  // "-1" and ten tokens: rule strings per Eurocode).
+  void With_Application(int number, const std::string& nads) {
+    Reset_NAD_Store();
+    if (!exec.empty()) std::filesystem::remove_all(exec);
+    exec = Make_Print_Test_Folder();
+    std::filesystem::create_directories(exec + "/Prog");
+    char name[32];
+    std::snprintf(name, sizeof name, "/Prog/APP%04d.DEF", number);
+    std::ofstream(exec + name, std::ios::binary) << "#NADS " << nads << "\n";
+    setenv("EXEC", exec.c_str(), 1);
+    setenv("KAV_APPLICATION", std::to_string(number).c_str(), 1);
+  }
+  // Rule strings for one Eurocode, every other Eurocode without one.
+  static std::string Rules_For(int eurocode, const std::string& rule) {
+    std::string nads = "-1\n";
+    for (int k = 0; k < 10; ++k) nads += " " + (k == eurocode ? rule : std::string("0"));
+    return nads;
+  }
+  static void Use_Set(const char* name) { ASSERT_EQ(Set_Active_NAD_By_Name(name), 0) << name; }
+};
