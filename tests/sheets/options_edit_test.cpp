@@ -248,6 +248,5 @@ TEST_F(OptionsEdit, FieldClamps) {
   EXPECT_EQ(450, options_edit.member_page_width);
   Set_Member_Page_Width(600);
   EXPECT_EQ(600, options_edit.member_page_width);
-  Set_Member_Page_Width(451);
   options_edit.member_page_width = 450;
 }
