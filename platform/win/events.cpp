@@ -327,6 +327,25 @@ void Push_Mouse_Move_Restriction(void) {
   if (!restrictions.empty()) restrictions.pop_back();
 }
 
+void Repost_Mouse_Press(void) {
+  Event e;
+  e.type = EV_PRESS;
+  e.x = M_XPOS;
+  e.y = M_YPOS;
+  events.push_front(e);
+}
+
+void Repost_Mouse_Click(int x, int y) {
+  Event release;
+  release.type = EV_RELEASE;
+  release.x = x;
+  release.y = y;
+  events.push_front(release);
+  Event press = release;
+  press.type = EV_PRESS;
+  events.push_front(press);
+}
+
 int Get_Mouse_Event(void) {
   for (;;) {
     take_leading_keys();
