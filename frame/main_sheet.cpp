@@ -6,11 +6,12 @@
 #include <cstring>
 
 #include "calc/calc_print.h"
+#include "calc/druck_100.h"
 #include "common/view_area.h"
 #include "common/view_area_events.h"
 #include "common/view_area_items.h"
 #include "common/work_files.h"
-#include "frame/main_sheet_calls.h"
+#include "frame/loads_sheet.h"
 #include "frame/model_100.h"
 #include "frame/mwbemop.h"
 #include "frame/options_edit.h"

@@ -199,23 +199,29 @@ TEST_F(MainSheet, ACompactScreenGivesTheFinishSheetASlider) {
   EXPECT_NE(std::string::npos, state.find("control slider")) << state;
 }
 
-// Until the design-loads and print-control sheets land, their stand-ins say
-// on standard error that they were called.
 TEST_F(MainSheet, LoadsAndPrintControlAndAClickIntoTheDrawing) {
+  auto top_title = [] { return std::string(KAVTest_Sheet_Title(KAVTest_Sheet_Count() - 1, nullptr, nullptr, nullptr, nullptr)); };
   Step_Driver d;
   d.add("button 1\n");
+  d.add([&] {
+    EXPECT_EQ("BEMESSUNGSGRÖßEN AN MAßGEBENDEN PUNKTEN", top_title());
+    return std::string("button 1\n");
+  });
   d.add("button 3\n");
+  d.add([&] {
+    EXPECT_EQ("AUSDRUCKSTEUERUNG", top_title());
+    return std::string("button 1\n");
+  });
   d.add([] {
     Found_Item spot = At_Position(VIEW_ITEM_HOT_SPOT, 530, 115);
     return "click " + At(spot.x + 20, spot.y + 20) + "\n";
   });
+  d.add([&] {
+    EXPECT_EQ("BEMESSUNGSGRÖßEN AN MAßGEBENDEN PUNKTEN", top_title());
+    return std::string("button 1\n");
+  });
   Add_Finish(d, 0);
   d.start();
-  testing::internal::CaptureStderr();
   EXPECT_EQ(0, Edit_Wall_Main_Sheet());
-  std::string err = testing::internal::GetCapturedStderr();
-  std::size_t first = err.find("BEMESSUNGSGRÖßEN");
-  ASSERT_NE(std::string::npos, first) << err;
-  EXPECT_NE(std::string::npos, err.find("AUSDRUCKSTEUERUNG")) << err;
-  EXPECT_NE(std::string::npos, err.find("BEMESSUNGSGRÖßEN", first + 1)) << err;
+  EXPECT_TRUE(d.done());
 }
