@@ -32,3 +32,7 @@ void Get_Load_Scheme_Flags(int flags_out[], int* slot_out, int* count_out, int m
   }
   if (count_out) *count_out = LOAD_SCHEME_SLOTS;
 }
+
+void Run_Load_Structuring_Wizard(void) {}
+
+void Set_Load_Wizard_Editor_Flags(int) {}
