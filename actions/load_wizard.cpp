@@ -78,9 +78,9 @@ struct Frame {
 };
 Frame frame_at_centre() {
   Load_Wizard_State& w = load_wizard_state;
-  Frame f{w.centre_x - 166, w.centre_y - 210, w.centre_x + 165, w.centre_y + 210};
+  Frame f{w.centre_x - Wizard_X(166), w.centre_y - 210, w.centre_x + Wizard_X(165), w.centre_y + 210};
   Check_Prop_Sheet_Frames(&f.x0, &f.y0, &f.x1, &f.y1);
-  w.centre_x = f.x0 + 166;
+  w.centre_x = f.x0 + Wizard_X(166);
   w.centre_y = f.y0 + 210;
   return f;
 }
@@ -113,17 +113,18 @@ void description(int ox, int oy, int slot) {
       {260, "den sollen. Auch für Holzbauten und gemischte"},
       {275, "Systeme ohne Stahlbetontragglieder."},
   };
+  const int x = ox + Wizard_X(30);
   if (slot == SCHEME_BUILDING)
-    for (const Line& l : building) Draw_Funny_Text_to_PS(ox + 30, oy + l.dy, l.text, 0x1000, 2);
+    for (const Line& l : building) Draw_Funny_Text_to_PS(x, oy + l.dy, l.text, 0x1000, 2);
   if (slot == SCHEME_STEEL)
-    for (const Line& l : steel) Draw_Funny_Text_to_PS(ox + 30, oy + l.dy, l.text, 0x1000, 2);
+    for (const Line& l : steel) Draw_Funny_Text_to_PS(x, oy + l.dy, l.text, 0x1000, 2);
 }
 
 // Only the first three slots can have a description; the walk stops at the
 // listed entry the position names.
 void draw_description(int ox, int oy) {
   pxFgc(MENUE_CI);
-  pxRect(ox + 5, oy + 210, ox + 327, oy + 310);
+  pxRect(ox + Wizard_X(5), oy + 210, ox + Wizard_X(327), oy + 310);
   int p = load_wizard_state.scheme_position;
   for (int slot = 0; slot <= 2; ++slot) {
     if (!available(load_schemes[slot])) continue;
@@ -154,12 +155,16 @@ int scheme_page() {
       {71, 146, "nach Belieben verändert werden."},
       {55, 180, "Wählen Sie ein Lastschema"},
   };
-  for (const Line& l : intro) Draw_Funny_Text_to_PS(f.x0 + l.dx, f.y0 + l.dy, l.text, 0x1000, 2);
-  intptr_t list = Add_Stringlist_to_PS(f.x0 + 45, f.y0 + 187, 1, CODE_LIST, 26, 5, 10, &w.scheme_position);
+  for (const Line& l : intro)
+    Draw_Funny_Text_to_PS(f.x0 + Wizard_X(l.dx), f.y0 + l.dy, l.text, 0x1000, 2);
+  // A drop-down list (one line, five rows when open): the description
+  // below it begins 23 pixels lower. 28 characters hold the longest name.
+  intptr_t list = Add_Stringlist_to_PS(f.x0 + Wizard_X(45), f.y0 + 187, 0, CODE_LIST, 28, 5, 10,
+                                       &w.scheme_position);
   for (const Load_Scheme& s : load_schemes)
     if (available(s)) Fill_Stringlist_of_PS(list, BLACK_CI, s.name);
-  button(f.x0 + 44, f.y0 + 371, CODE_CANCEL, "abbrechen", Nearest_Color_Index(255, 0, 0));
-  button(f.x0 + 196, f.y0 + 371, CODE_NEXT, "weiter   ", GetKAVColor(-7));
+  button(f.x0 + Wizard_X(44), f.y0 + 371, CODE_CANCEL, "abbrechen", Nearest_Color_Index(255, 0, 0));
+  button(f.x0 + Wizard_X(196), f.y0 + 371, CODE_NEXT, "weiter   ", GetKAVColor(-7));
   Activate_Prop_Sheet();
   pxBuff(kept);
   int dx = 0, dy = 0;
@@ -193,12 +198,15 @@ int count_page() {
   const int kept = pxBuff(-1);
   const Frame f = frame_at_centre();
   define_sheet(f);
-  Add_Escape_Area_to_PS(f.x0 + 24, f.y0 + 53, f.x0 + 300, f.y0 + 363, 1, CODE_AREA);
-  const int area = Create_View_Area(f.x0 + 24, f.y0 + 53, f.x0 + 320, f.y0 + 363, 0, 1);
+  // Up to 3 pixels before the slider strip, as the slider is the library's.
+  Add_Escape_Area_to_PS(f.x0 + Wizard_X(24), f.y0 + 53, f.x0 + Wizard_X(320) - 20, f.y0 + 363, 1,
+                        CODE_AREA);
+  const int area =
+      Create_View_Area(f.x0 + Wizard_X(24), f.y0 + 53, f.x0 + Wizard_X(320), f.y0 + 363, 0, 1);
   w.chosen->panel(area, 1);
-  button(f.x0 + 23, f.y0 + 378, CODE_CANCEL, "abbrechen", Nearest_Color_Index(255, 0, 0));
-  button(f.x0 + 217, f.y0 + 378, CODE_DONE, "fertig   ", GetKAVColor(-7));
-  button(f.x0 + 120, f.y0 + 378, CODE_BACK, "zurück   ", Nearest_Color_Index(0, 131, 255));
+  button(f.x0 + Wizard_X(23), f.y0 + 378, CODE_CANCEL, "abbrechen", Nearest_Color_Index(255, 0, 0));
+  button(f.x0 + Wizard_X(217), f.y0 + 378, CODE_DONE, "fertig   ", GetKAVColor(-7));
+  button(f.x0 + Wizard_X(120), f.y0 + 378, CODE_BACK, "zurück   ", Nearest_Color_Index(0, 131, 255));
   Activate_Prop_Sheet();
   Finish_View_Area_Layout(area);
   pxBuff(kept);

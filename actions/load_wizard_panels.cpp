@@ -42,17 +42,18 @@ void bound_999(void* value) {
   *v = Bound_Wizard_Count(*v, 999);
 }
 
+// Positions in the three helpers are the layout's, widened here.
 void label(int area, int x, int y, const char* text, int font, int colour) {
-  Add_Label_to_View_Area(area, x, y, text, font, colour, 0);
+  Add_Label_to_View_Area(area, Wizard_X(x), y, text, font, colour, 0);
 }
 void field(int area, int x, int y, double* value, const char* format, int* on) {
-  Add_Float_Field_to_View_Area(area, x, y, value, format, 0, BLACK_CI, on);
+  Add_Float_Field_to_View_Area(area, Wizard_X(x), y, value, format, 0, BLACK_CI, on);
   // The field's width is its bound: "%1.0f" one digit, "%2.0f" two ...
   const char width = format[1];
   Set_View_Area_Item_Callback(area, width == '1' ? bound_9 : width == '2' ? bound_99 : bound_999);
 }
 void check(int area, int x, int y, const char* text, int colour, int* value, int* on) {
-  Add_Check_Text_to_View_Area(area, x, y, text, NORMAL, colour, value, on);
+  Add_Check_Text_to_View_Area(area, Wizard_X(x), y, text, NORMAL, colour, value, on);
 }
 
 // The rows a lane, track or runway count gives (the generators' rule).
@@ -63,8 +64,9 @@ void count_header(int area) {
   label(area, 7, 25, first, NORMAL, BLACK_CI);
   // The second label stands over the same words of the first, wherever
   // the font puts them.
-  label(area, 7 + Get_Text_Width_in_Font("Bitte geben Sie die ", NORMAL), 25, "Anzahl der Lastfälle",
-        NORMAL, BLACK_CI);
+  const int advance = Get_Text_Width_in_Font("Bitte geben Sie die x", NORMAL) -
+                      Get_Text_Width_in_Font("x", NORMAL);
+  Add_Label_to_View_Area(area, Wizard_X(7) + advance, 25, "Anzahl der Lastfälle", NORMAL, BLACK_CI, 0);
   label(area, 7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, BLACK_CI);
 }
 
@@ -130,7 +132,7 @@ void building_items(int area) {
   row(b + 244, "Sonderlasten", EMPHASIZED, c.red, &in.counts[17]);
   row(b + 267, "Erdbeben", EMPHASIZED, c.red, &in.counts[18]);
   if (Load_Wizard_Offers_Imperfections()) {
-    Add_Line_to_View_Area(area, 10, b + 279, 270, b + 279, c.black);
+    Add_Line_to_View_Area(area, Wizard_X(10), b + 279, Wizard_X(270), b + 279, c.black);
     row(b + 297, "Imperfektionen", EMPHASIZED, c.black, &in.counts[19]);
   }
 }
@@ -167,7 +169,7 @@ void steel_items(int area) {
   row(y + 72, "Baugrundsetzungen", c.blue, &in.settlement);
   row(y + 90, "Sonderlasten", c.red, &in.special);
   if (Load_Wizard_Offers_Imperfections()) {
-    Add_Line_to_View_Area(area, 10, y + 102, 270, y + 102, c.black);
+    Add_Line_to_View_Area(area, Wizard_X(10), y + 102, Wizard_X(270), y + 102, c.black);
     row(y + 120, "Imperfektionen", c.black, &in.imperfections);
   }
 }

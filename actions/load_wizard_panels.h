@@ -21,5 +21,11 @@ void Draw_Footbridge_Din_Panel(int area, int first_build);
 void Draw_Footbridge_Ec_Panel(int area, int first_build);
 void Draw_Rail_Bridge_Din_Panel(int area, int first_build);
 
+// Horizontal positions of the wizard's layout were set for a narrower font
+// than the platform's (every character 8 pixels wide): they are widened by
+// two fifths, rounded, so that the longest texts keep to the sheet and the
+// view area. Vertical positions stay.
+constexpr int Wizard_X(int x) { return (x * 7 + 2) / 5; }
+
 // A number bounded to 0..limit (NaN becomes 0).
 double Bound_Wizard_Count(double value, double limit);
