@@ -262,12 +262,19 @@ TEST_F(WizardSheet, ImperfectionsOnlyWhereTheEditorAllowsThem) {
 }
 
 TEST_F(WizardSheet, TheSheetReopensWhereTheUserMovedIt) {
-  enable({SCHEME_BUILDING}, SCHEME_BUILDING);
-  Look second, next_run;
-  script("press 500 185\nmove 560 215\nmove 600 235\nrelease 600 235\nbutton 2\n");
+  enable({SCHEME_BUILDING, SCHEME_STEEL}, SCHEME_BUILDING);
+  // Building, then steel in the list, then a move: only the steel text is
+  // on the moved sheet.
+  Look moved, second, next_run;
+  script(list_row(1) + "press 500 185\nmove 560 215\nmove 600 235\nrelease 600 235\n");
+  look_here(&moved, {"Für Stahlkonstruktionen", "Für Stahlbetonbauten"});
+  script("button 2\n");
   look_here(&second, {});
   script("button 1");
   Run_Load_Structuring_Wizard();
+  EXPECT_TRUE(moved.seen[0]);
+  EXPECT_FALSE(moved.seen[1]);
+  EXPECT_EQ(moved.x1, LEFT + 100);
   EXPECT_EQ(second.x1, LEFT + 100);
   EXPECT_EQ(second.y1, TOP + 50);
   look_here(&next_run, {});
