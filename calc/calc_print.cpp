@@ -7,7 +7,7 @@
 #include "calc/calc_100.h"
 #include "calc/listing_blocks.h"
 #include "calc/oli_listing.h"
-#include "calc/print_control.h"
+#include "calc/druck_100.h"
 #include "common/work_files.h"
 #include "frame/model_100.h"
 #include "frame/startup.h"

@@ -166,6 +166,13 @@ void Set_MouseWheel_Activity(int on);
 // counts wheel notches (positive: away from the user) until reset to 0.
 extern int M_LEFT, M_RIGHT, M_XPOS, M_YPOS, M_SCROLL;
 int Get_Mouse_Event(void);  // takes the next pointer event; gives the buttons (1 left, 2 right)
+// Puts a left-button press at the pointer position back at the head of the
+// queue: a loop of the program that took a press meant for the sheet (the
+// text editor left by a click elsewhere) hands it on to the next wait.
+void Repost_Mouse_Press(void);
+// Puts a left click (press and release) at (x, y) at the head of the queue:
+// the row list repeats a click in the neighbouring row this way.
+void Repost_Mouse_Click(int x, int y);
 void msStCu(int x, int y);  // places the pointer
 void msStat(int* x, int* y, int* buttons);
 void msVisi(int on);        // -1 hides the pointer, 0 shows it

@@ -327,6 +327,25 @@ void Push_Mouse_Move_Restriction(void) {
   if (!restrictions.empty()) restrictions.pop_back();
 }
 
+void Repost_Mouse_Press(void) {
+  Event e;
+  e.type = EV_PRESS;
+  e.x = M_XPOS;
+  e.y = M_YPOS;
+  events.push_front(e);
+}
+
+void Repost_Mouse_Click(int x, int y) {
+  Event release;
+  release.type = EV_RELEASE;
+  release.x = x;
+  release.y = y;
+  events.push_front(release);
+  Event press = release;
+  press.type = EV_PRESS;
+  events.push_front(press);
+}
+
 int Get_Mouse_Event(void) {
   for (;;) {
     take_leading_keys();
@@ -380,7 +399,9 @@ int getkeymask(void) {
     if (e.type != EV_PRESS) continue;
     if (s->title_bar && contains(title_rect(s), e.x, e.y)) return 1;
     for (Control* c : s->controls)
-      if (c->state != 0 && control_takes_press(c) && contains(c->r, e.x, e.y)) return 1;
+      if (c->state != 0 && control_takes_press(c) && contains(c->r, e.x, e.y) &&
+          !(c->kind == C_REGISTER && e.y > c->tab_bottom))  // a register's page is not its own
+        return 1;
     break;
   }
   return 0;

@@ -84,6 +84,8 @@ Control* control_at(Sheet* s, int x, int y) {
   for (std::size_t i = s->controls.size(); i-- > 0;) {
     Control* c = s->controls[i];
     if (c->state == 0 || !control_takes_press(c)) continue;
+    // A register takes presses on its tabs; its page belongs to what lies on it.
+    if (c->kind == C_REGISTER && y > c->tab_bottom) continue;
     if (contains(c->r, x, y)) return c;
     for (const Label& l : c->labels) {
       const char* t = l.buffer ? l.buffer : l.copy.c_str();

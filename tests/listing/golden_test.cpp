@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/memory.h"
 #include "listing_test_util.h"
 #include "platform/oli_viewer/oli_check.h"
 #include "platform/oli_viewer/oli_parser.h"
@@ -384,6 +385,21 @@ void En_Material_Failure(Wall_Model* m) {
   m->options->check_compression = 1;
 }
 
+// The accidental-action wall with preliminary remarks: paragraphs, an empty
+// line, a line longer than the sheet's 110 characters and a word without
+// blanks, wrapped in the listing at 600 pixels of the fixed font (76
+// characters, the break after the last blank before them).
+void Din_Remarks(Wall_Model* m) {
+  Din_Accidental(m);
+  m->remarks = Duplicate_String("golden_test", __LINE__, "remarks",
+                                "Innenwand im Kellergeschoss, Achse C\n"
+                                "\n"
+                                "Anprall von Fahrzeugen nach Abstimmung mit dem Bauherrn; die Ersatzlast wirkt in "
+                                "halber Wandhöhe, Lasten aus Pos. 7\n"
+                                "Kennung-ohne-Leerzeichen-die-weit-über-die-Zeilenbreite-hinausreicht-und-hart-"
+                                "getrennt-wird\n");
+}
+
 struct Wall {
   const char* name;
   const char* example;  // shipped example folder, or null
@@ -463,6 +479,15 @@ const Wall kWalls[] = {
       " d╬\\w╬r = 115 mm  <  175 mm,  ┼ = h╬\\k╬r/d╬\\w╬r = 21.7  >  12,  l╬\\w╬r = 0.800 m  <  2 m\n"
       " Voraussetzungen erfüllt  ê  Überprüfung:\n"
       " ┼ = 21.7  >  erf ┼ = 18.9  ê  ╬HNachweis erforderlich !!\n"}},
+    {"din_remarks",
+     nullptr,
+     Din_Remarks,
+     "Deutschland",
+     {" ╬HVorbemerkungen\n Innenwand im Kellergeschoss, Achse C\n  \n"
+      " Anprall von Fahrzeugen nach Abstimmung mit dem Bauherrn; die Ersatzlast \n"
+      " wirkt in halber Wandhöhe, Lasten aus Pos. 7\n"
+      " Kennung-ohne-Leerzeichen-die-weit-über-die-Zeilenbreite-hinausreicht-und-har\n"
+      " t-getrennt-wird\n#END_OF_TEXT\n"}},
 };
 
 void PrintTo(const Wall& wall, std::ostream* out) { *out << wall.name; }
@@ -480,6 +505,7 @@ void Write_Model(const Wall& wall, const fs::path& path) {
   EXPECT_EQ(Write_Wall_Model(f, m), 0);
   std::fclose(f);
   Free_Masonry_Options(m->options);
+  Free_Memory("golden_test", __LINE__, "remarks", m->remarks);
   delete m;
 }
 

@@ -49,3 +49,34 @@ TEST_F(ToolkitSupport, LeftoverWheelNotchesScrollWhatLiesUnderThePointer) {
   EXPECT_EQ(scroll_y_seen, 30);
   Undefine_Prop_Sheet();
 }
+
+TEST_F(ToolkitSupport, RegisterPagePressesGoToWhatLiesOnThePage) {
+  sheet();
+  intptr_t reg = Add_Register_to_PS(120, 120, 500, 400, 144);
+  Add_Member_to_Register(reg, 120, 240, 10001, nullptr);
+  Add_Member_to_Register(reg, 240, 360, 10002, nullptr);
+  Add_Escape_Area_to_PS(130, 150, 490, 390, 1, 20);
+  Activate_Prop_Sheet();
+  script("click 300 130\nclick 300 250\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 10002);  // a tab
+  EXPECT_EQ(Edit_Prop_Sheet(), 20);     // the page: the escape area, the press still pending
+  EXPECT_EQ(getkeymask(), 0);
+  EXPECT_EQ(M_LEFT, 1);
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(ToolkitSupport, RepostedPressAndClickReachTheNextWait) {
+  sheet();
+  Add_Single_Button_to_PS(200, 200, 1, 7, "Taste", nullptr, 0);
+  Activate_Prop_Sheet();
+  // A loop of the program took the press; it hands it back.
+  script("click 210 210\n");
+  EXPECT_EQ(GetKAVMessage(KAV_MSG_LEFT_DOWN), KAV_MSG_LEFT_DOWN);
+  Repost_Mouse_Press();
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  // A whole click put at the head of the queue.
+  Repost_Mouse_Click(210, 210);
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  EXPECT_EQ(M_LEFT, 0);
+  Undefine_Prop_Sheet();
+}

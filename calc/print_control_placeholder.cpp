@@ -1,4 +1,0 @@
-// Stand-in until the real code lands: delete this file then.
-#include "calc/print_control.h"
-
-void Print_Preliminary_Remarks(std::FILE*, const char*) {}
