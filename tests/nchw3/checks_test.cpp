@@ -234,9 +234,11 @@ TEST_F(Checks, TheCheckSheetShowsTheFindings) {
   EXPECT_EQ(KAVTest_Sheet_Count(), 0);
 
   Verification(Type(500), 1, "leer");
+  Rule(Verification(Type(501), 2, "Regeln"), 1, "R", 0, {{7, 1, 1, 1, 1}});
   seen = {};
   KAVTest_Call(Look, &seen);
-  ASSERT_EQ(KAVTest_Script("key Esc"), 0);
+  const std::string picture = std::string(TORVA_BINARY_DIR) + "/nchw3_check_sheet.png";
+  ASSERT_EQ(KAVTest_Script(("dump " + picture + "\nkey Esc").c_str()), 0);
   Show_Nchw_Check_Sheet();
   EXPECT_TRUE(seen.finding);
   EXPECT_FALSE(seen.closing);
