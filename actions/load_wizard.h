@@ -14,3 +14,8 @@ void Set_Load_Scheme_Flags(const int flags[], int slot, int count);
 // (enabled slots among 0..k, minus one) is the chosen one, and 10 to
 // *count_out.
 void Get_Load_Scheme_Flags(int flags_out[], int* slot_out, int* count_out, int max);
+
+// The wizard "Assistent zur Laststrukturierung": builds a first structure
+// from a few counts; the main sheet opens it when the structure has no
+// action.
+void Run_Load_Structuring_Wizard(void);
