@@ -2,6 +2,7 @@
 // panel of an action with its category, type, load-duration class and
 // fatigue flag, and the sheet "Darstellungsoptionen".
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -10,6 +11,7 @@
 #include "actions/einw_model.h"
 #include "actions/einw_panels.h"
 #include "actions/einw_tree.h"
+#include "common/text_tools.h"
 #include "platform/kav_win.h"
 
 namespace {
@@ -137,16 +139,33 @@ int Einw_Inactive_Grey(void) {
 
 void Clear_Einw_Panel_Area(int bottom) {
   if (!drawing()) return;
+  // The panel texts are laid out for a narrower font than the window
+  // library's cells of 8 pixels and can run past the panel's right edge up
+  // to the sheet's frame: that strip is cleared too (the panel's frame is
+  // drawn again by every panel).
+  int right = einw_sheet.right + einw_sheet.dx - 4;
+  if (right > a() + 545 + 64) right = a() + 545 + 64;
+  if (right < a() + 545) right = a() + 545;
   pxFgc(GetKAVColor(-1));
-  pxRect(a() + 263, b() + 73, a() + 545, b() + bottom);
+  pxRect(a() + 263, b() + 73, right, b() + bottom);
 }
 
 void Draw_Einw_Panel_Frame(void) {
   if (drawing()) Draw_Funny_Area_to_PS(4, a() + 261, b() + 71, a() + 547, b() + 520, 0);
 }
 
+// The text cut where it would reach the sheet's frame.
+static const char* fitted(int x, const char* text, int font) {
+  static char cut[256];
+  const int limit = einw_sheet.right + einw_sheet.dx - 4 - (a() + x);
+  std::snprintf(cut, sizeof cut, "%s", text);
+  int n = static_cast<int>(std::strlen(cut));
+  while (n > 0 && Get_Text_Width_in_Font(cut, font) > limit) cut[--n] = 0;
+  return cut;
+}
+
 void Einw_Panel_Text(int x, int y, const char* text) {
-  if (drawing()) Draw_Funny_Text_to_PS(a() + x, b() + y, text, 0x1000, 2);
+  if (drawing()) Draw_Funny_Text_to_PS(a() + x, b() + y, fitted(x, text, 0x1000), 0x1000, 2);
 }
 
 void Einw_Panel_Bold_Text(int x, int y, const char* text) {
@@ -155,14 +174,15 @@ void Einw_Panel_Bold_Text(int x, int y, const char* text) {
 }
 
 void Einw_Panel_Small_Text(int x, int y, const char* text) {
-  if (drawing()) Draw_Funny_Text_to_PS(a() + x, b() + y, text, 0x1002, 2);
+  if (drawing()) Draw_Funny_Text_to_PS(a() + x, b() + y, fitted(x, text, 0x1002), 0x1002, 2);
 }
 
 void Einw_Panel_Coloured_Text(int x, int y, const char* text, int colour) {
   if (!drawing()) return;
   Pop_RFont(0x1000);
   pxFgc(colour);
-  pxText(a() + x, b() + y, text, static_cast<int>(std::strlen(text)));
+  const char* shown = fitted(x, text, 0x1000);
+  pxText(a() + x, b() + y, shown, static_cast<int>(std::strlen(shown)));
   Push_RFont();
 }
 
