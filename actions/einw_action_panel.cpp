@@ -222,8 +222,23 @@ void Handle_Einw_Panel_Event(int code) {
 
 // ---- information panels
 
+// The information panels hide every object panel, not only those of the
+// current objects: after the structure was replaced underneath (a saved
+// scheme loaded) no object is current, yet the last panel's controls are
+// still shown.
+static void hide_all_object_panels() {
+  if (!drawing()) {
+    Hide_Other_Einw_Panels(-1);
+    return;
+  }
+  Hide_Einw_Panel();
+  Hide_Folder_Panel();
+  Hide_Load_Case_Panel();
+  Hide_Imperfection_Panel();
+}
+
 void Show_Einw_Intro_Panel(void) {
-  Hide_Other_Einw_Panels(-1);
+  hide_all_object_panels();
   Clear_Einw_Panel_Area(478);
   Draw_Einw_Panel_Frame();
   Einw_Panel_Text(325, 145, "Klicken Sie auf den nebenstehend");
@@ -256,7 +271,7 @@ void Show_Einw_Intro_Panel(void) {
 }
 
 void Show_Unassigned_Info_Panel(void) {
-  Hide_Other_Einw_Panels(-1);
+  hide_all_object_panels();
   Clear_Einw_Panel_Area(478);
   Draw_Einw_Panel_Frame();
   if (drawing())

@@ -425,3 +425,40 @@ TEST_F(Editor, CursorKeysWalkTheTree) {
   EXPECT_EQ(down, l);
   EXPECT_EQ(up, g);
 }
+
+TEST_F(Editor, TheTreeAndThePanelsFollowAMovedSheet) {
+  Einw* g = action(1, "G");
+  load_case(1, "LF", g);
+  int tree_left = 0, tree_top = 0, panel_x = 0;
+  const Load_Case* chosen = nullptr;
+  auto look = [&] {
+    tree_left = Get_Einw_Tree_Descriptor()->x1;
+    tree_top = Get_Einw_Tree_Descriptor()->y1;
+    panel_x = einw_sheet.panel_x;
+    chosen = load_structure.load_case_current;
+  };
+  // Dragged by the title bar 40 pixels right and 20 down; then the load
+  // case's line where it is now.
+  script("press " + xy(LEFT + 100, TOP + 12) + "\nmove " + xy(LEFT + 140, TOP + 32) + "\nrelease " +
+         xy(LEFT + 140, TOP + 32) + "\nclick " + xy(TREE_X + 40 + 160, TREE_Y + 20 + 3 + 40 + 9));
+  during(&look);
+  script("button 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_EQ(tree_left, TREE_X + 40);
+  EXPECT_EQ(tree_top, TREE_Y + 20);
+  EXPECT_EQ(panel_x, A + 40);
+  EXPECT_NE(chosen, nullptr);
+  // The next run opens where the sheet was left.
+  EXPECT_EQ(einw_sheet.centre_x, 512 + 40);
+  EXPECT_EQ(einw_sheet.centre_y, 384 + 20);
+}
+
+TEST_F(Editor, LeavingWarnsOfTooManyLoadCases) {
+  Set_Load_Case_Limit_And_Program_Name(1, "Rahmen");
+  Einw* g = action(1, "G");
+  load_case(1, "LF 1", g);
+  load_case(2, "LF 2", g);
+  script("button 12\nkey Enter");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_NE(std::string(KAVTest_Last_Message()).find("Rahmen"), std::string::npos) << KAVTest_Last_Message();
+}

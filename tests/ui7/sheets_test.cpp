@@ -1,5 +1,7 @@
 // The small sheets of the main sheet: renumbering and the names of the
 // alternative groups; the note on existing verifications.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -99,4 +101,34 @@ TEST_F(Sheets, CheckAndOverviewOpenWithLoadCases) {
   script("button 9\nkey Esc\nbutton 8\nkey Esc\nbutton 12");
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
   EXPECT_EQ(KAVTest_Pending(), 0);
+}
+
+TEST_F(Sheets, LoadingASavedSchemeShowsTheIntroPanelWithoutTheOldControls) {
+  namespace fs = std::filesystem;
+  const fs::path folder_path = fs::path(TORVA_BINARY_DIR) / "ui7_schemes";
+  fs::remove_all(folder_path);
+  fs::create_directories(folder_path);
+  setenv("VEVU", folder_path.c_str(), 1);
+  Einw* g = action(1, "Gespeichert");
+  load_case(1, "LF", g);
+  int number_field = 1;
+  bool intro = false;
+  auto look = [&] {
+    KAVTest_Control c{};
+    number_field = KAVTest_Find_Control(19, &c) == 0 ? c.state : 0;
+    intro = KAVTest_Text_Visible("neue Einwirkung zu erzeugen.");
+  };
+  // "Import / Export" stands around the centre: left 357, top 256. Save the
+  // structure, show the action, load the saved one (answering the warning).
+  script("button 1\nclick " + xy(357 + 40, 256 + 190) + "\ntype Hochbau\nkey Enter\nbutton 101\n" + tree_line(1) +
+         "\nbutton 1\nbutton 10002\nbutton 201\nkey Enter");
+  during(&look);
+  script("button 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  unsetenv("VEVU");
+  fs::remove_all(folder_path);
+  EXPECT_EQ(number_field, 0);
+  EXPECT_TRUE(intro);
+  ASSERT_EQ(load_structure.einw_count, 1);
+  EXPECT_STREQ(load_structure.einw_head->name, "Gespeichert             ");
 }
