@@ -708,6 +708,7 @@ int Run_Einw_Editor(Einw_Editor_Args* args) {
   Prop_Sheet_Displacement(&w.dx, &w.dy);
   show_first_panel();
   if (!s.einw_head) {
+    Set_Load_Wizard_Editor_Flags(w.args.flags);
     Run_Load_Structuring_Wizard();
     Set_Einw_Class_Labels(0);
   }

@@ -53,6 +53,212 @@ def mainbuts():
     write_bmp(os.path.join(OUT, "mainbuts.bmp"), w, h, pixel)
 
 
+# ---- the module's pictures (data/private/bmp100) and the national-annex
+# pictures (data/NAD)
+
+def canvas(w, h, fill):
+    return [[fill for _ in range(w)] for _ in range(h)]
+
+
+def put(img, x, y, c):
+    if 0 <= y < len(img) and 0 <= x < len(img[0]):
+        img[y][x] = c
+
+
+def line(img, x1, y1, x2, y2, c, width=1):
+    n = max(abs(x2 - x1), abs(y2 - y1), 1)
+    for i in range(n + 1):
+        x = x1 + (x2 - x1) * i / n
+        y = y1 + (y2 - y1) * i / n
+        for d in range(width):
+            put(img, int(round(x)) + (d if abs(y2 - y1) > abs(x2 - x1) else 0),
+                int(round(y)) + (0 if abs(y2 - y1) > abs(x2 - x1) else d), c)
+
+
+def rect(img, x1, y1, x2, y2, c):
+    for y in range(y1, y2 + 1):
+        for x in range(x1, x2 + 1):
+            put(img, x, y, c)
+
+
+def save(img, path):
+    """An 8-bit BMP with a palette of the picture's colours."""
+    h, w = len(img), len(img[0])
+    palette = sorted({c for row in img for c in row})
+    assert len(palette) <= 256, path
+    index = {c: i for i, c in enumerate(palette)}
+    stride = (w + 3) // 4 * 4
+    rows = []
+    for y in range(h - 1, -1, -1):
+        rows.append(bytes(index[c] for c in img[y]) + b"\0" * (stride - w))
+    data = b"".join(rows)
+    table = b"".join(bytes((b, g, r, 0)) for (r, g, b) in palette) + b"\0" * 4 * (256 - len(palette))
+    offset = 54 + len(table)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 8, 0, len(data), 2835, 2835, 256, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + table + data)
+
+
+def arrow_down(img, x, y1, y2, c):
+    line(img, x, y1, x, y2, c, 2)
+    for k in range(7):
+        line(img, x - k, y2 - 8 + k, x + k + 1, y2 - 8 + k, c)
+
+
+def dimension(img, x1, y1, x2, y2, c):
+    """A dimension line with ticks at both ends (horizontal or vertical)."""
+    line(img, x1, y1, x2, y2, c)
+    if y1 == y2:
+        for x in (x1, x2):
+            line(img, x, y1 - 6, x, y1 + 6, c)
+            line(img, x - 4, y1 + 4, x + 4, y1 - 4, c)
+    else:
+        for y in (y1, y2):
+            line(img, x1 - 6, y, x1 + 6, y, c)
+            line(img, x1 - 4, y + 4, x1 + 4, y - 4, c)
+
+
+BACK = (252, 250, 236)  # the main sheet's drawing background (transparent)
+BRICK, JOINT = (196, 112, 76), (238, 226, 206)
+SIDE, TOP = (158, 84, 56), (216, 150, 112)
+INK, LOAD, SUPPORT = (40, 40, 40), (128, 64, 0), (90, 90, 90)
+
+
+def brick_face(img, x1, y1, x2, y2):
+    for y in range(y1, y2 + 1):
+        row = (y - y1) // 12
+        for x in range(x1, x2 + 1):
+            joint = (y - y1) % 12 == 11 or (x - x1 + (12 if row % 2 else 0)) % 24 == 23
+            put(img, x, y, JOINT if joint else BRICK)
+
+
+def oblique(img, x1, y1, x2, y2, dx, dy):
+    """The top and right faces of a block seen from above right."""
+    for k in range(1, dx + 1):
+        yy = int(round(k * dy / dx))
+        line(img, x1 + k, y1 - yy, x2 + k, y1 - yy, TOP)
+        line(img, x2 + k, y1 - yy, x2 + k, y2 - yy, SIDE)
+    line(img, x1, y1, x1 + dx, y1 - dy, INK)
+    line(img, x2, y1, x2 + dx, y1 - dy, INK)
+    line(img, x2, y2, x2 + dx, y2 - dy, INK)
+    line(img, x1 + dx, y1 - dy, x2 + dx, y1 - dy, INK)
+    line(img, x2 + dx, y1 - dy, x2 + dx, y2 - dy, INK)
+    for (a, b, c, d) in ((x1, y1, x2, y1), (x2, y1, x2, y2), (x1, y2, x2, y2), (x1, y1, x1, y2)):
+        line(img, a, b, c, d, INK)
+
+
+def supports(img, x1, x2, y, up):
+    line(img, x1 - 10, y, x2 + 10, y, SUPPORT, 2)
+    for x in range(x1 - 8, x2 + 10, 10):
+        line(img, x, y + (-2 if up else 2), x - 8, y + (-10 if up else 10), SUPPORT)
+
+
+def loads(img, x1, x2, y1, y2):
+    for x in range(x1, x2 + 1, (x2 - x1) // 3):
+        arrow_down(img, x, y1, y2, LOAD)
+    line(img, x1 - 6, y1, x2 + 6, y1, LOAD, 2)
+
+
+def wall_picture():
+    # Content (0, -10) to (710, 485) of the main sheet: the height field at
+    # (40, 210), the length at (200, 400), the thickness at (540, 425) and
+    # the loads (a click opens the design loads) at (530..655, 115..170).
+    img = canvas(711, 496, BACK)
+    o = 10  # picture row of content y 0
+    x1, y1, x2, y2 = 150, 120 + o, 440, 350 + o
+    brick_face(img, x1, y1, x2, y2)
+    oblique(img, x1, y1, x2, y2, 40, 28)
+    supports(img, x1, x2 + 40, y1 - 30, True)
+    supports(img, x1, x2, y2 + 2, False)
+    dimension(img, 120, y1, 120, y2, INK)
+    dimension(img, x1, y2 + 30, x2, y2 + 30, INK)
+    # The cross-section: the thickness.
+    for x in range(520, 660):
+        for y in range(380 + o, 398 + o):
+            put(img, x, y, JOINT if (x + y) % 7 == 0 else BRICK)
+    dimension(img, 520, 408 + o, 660, 408 + o, INK)
+    loads(img, 540, 645, 120 + o, 165 + o)
+    save(img, os.path.join(OUT, "bmp100", "klw0_100.bmp"))
+
+
+def pillar_picture():
+    # The height at (200, 210), the width at (200, 400), the thickness at
+    # (460, 375), the loads at (565..645, 120..180).
+    img = canvas(711, 496, BACK)
+    o = 10
+    x1, y1, x2, y2 = 300, 120 + o, 380, 350 + o
+    brick_face(img, x1, y1, x2, y2)
+    oblique(img, x1, y1, x2, y2, 50, 35)
+    supports(img, x1, x2 + 50, y1 - 40, True)
+    supports(img, x1, x2, y2 + 2, False)
+    dimension(img, 280, y1, 280, y2, INK)
+    dimension(img, x1, y2 + 30, x2, y2 + 30, INK)
+    line(img, x2 + 8, y2 + 4, x2 + 58, y2 - 31, INK)
+    loads(img, 575, 635, 125 + o, 175 + o)
+    save(img, os.path.join(OUT, "bmp100", "klw0_101.bmp"))
+
+
+NAD_OUT = os.path.join(HERE, "..", "data", "NAD")
+
+
+def euro_flags():
+    # One flag per 19 pixel rows, 25 wide: 18 "Deutschland", 19 the
+    # EC standard set; the others plain tricolours of our own.
+    colours = [(200, 16, 46), (255, 255, 255), (0, 85, 164), (0, 146, 70), (255, 205, 0), (0, 0, 0),
+               (237, 41, 57), (0, 56, 168), (255, 127, 0), (120, 30, 120)]
+    img = canvas(25, 19 * 20, (255, 251, 240))
+    for k in range(20):
+        top = 19 * k + 1
+        if k == 18:
+            bands = [(0, 0, 0), (221, 0, 0), (255, 206, 0)]
+            for i, c in enumerate(bands):
+                rect(img, 1, top + 6 * i, 23, top + 6 * i + 5, c)
+        elif k == 19:
+            rect(img, 1, top, 23, top + 16, (0, 51, 153))
+            for a in range(12):
+                import math
+                x = 12 + int(round(6 * math.cos(a * math.pi / 6)))
+                y = top + 8 + int(round(6 * math.sin(a * math.pi / 6)))
+                put(img, x, y, (255, 204, 0))
+        else:
+            a, b, c = colours[k % 10], colours[(k + 3) % 10], colours[(k + 7) % 10]
+            for i, col in enumerate((a, b, c)):
+                rect(img, 1 + 8 * i, top, 8 + 8 * i, top + 16, col)
+        for x in range(0, 25):
+            put(img, x, top - 1, (255, 251, 240))
+    save(img, os.path.join(NAD_OUT, "EuroFlags.bmp"))
+
+
+def nad_buttons():
+    # Strip rows used by the selection and warning sheets: 577 (a 42 x 8
+    # bar), 587 (the 9 x 7 edit button), 598 (the 40 x 41 button that opens
+    # the selection); columns 0 disabled, 1 normal, 2 mouse over, 3 pressed.
+    face = [(180, 180, 180), (212, 208, 200), (232, 228, 220), (170, 166, 160)]
+    ink = [(130, 130, 130), (40, 40, 40), (0, 0, 160), (0, 0, 0)]
+    img = canvas(4 * 42, 640, (212, 208, 200))
+    for col in range(4):
+        x0 = col * 42
+        rect(img, x0, 577, x0 + 41, 584, face[col])
+        line(img, x0 + 2, 580, x0 + 39, 580, ink[col])
+    for col in range(4):
+        x0 = col * 9
+        rect(img, x0, 587, x0 + 8, 593, face[col])
+        line(img, x0 + 1, 592, x0 + 7, 588, ink[col])
+        line(img, x0 + 1, 593, x0 + 3, 593, ink[col])
+    for col in range(4):
+        x0 = col * 40
+        rect(img, x0, 598, x0 + 39, 638, face[col])
+        for (a, b, c, d) in ((x0, 598, x0 + 39, 598), (x0, 638, x0 + 39, 638), (x0, 598, x0, 638),
+                             (x0 + 39, 598, x0 + 39, 638)):
+            line(img, a, b, c, d, ink[col])
+        bands = [(0, 0, 0), (221, 0, 0), (255, 206, 0)] if col else [(150, 150, 150)] * 3
+        for i, c in enumerate(bands):
+            rect(img, x0 + 8, 606 + 6 * i, x0 + 31, 611 + 6 * i, c)
+        line(img, x0 + 8, 630, x0 + 31, 630, ink[col], 2)
+    save(img, os.path.join(NAD_OUT, "Buttons.bmp"))
+
+
 def sandclock():
     # Twelve frames of 31 by 62 pixels side by side: the sand runs from the
     # upper bulb into the lower one; key colour (192, 192, 192).
@@ -102,6 +308,11 @@ def waiting_animation():
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(os.path.join(OUT, "bmp100"), exist_ok=True)
     mainbuts()
     sandclock()
     waiting_animation()
+    wall_picture()
+    pillar_picture()
+    euro_flags()
+    nad_buttons()

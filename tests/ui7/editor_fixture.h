@@ -12,6 +12,7 @@
 #include "actions/einw_model.h"
 #include "actions/einw_panels.h"
 #include "actions/einw_tree.h"
+#include "actions/load_wizard.h"
 #include "common/text_tools.h"
 #include "nachweise/nchw_work_lists.h"
 #include "platform/kav_test.h"
@@ -25,6 +26,7 @@ inline void Reset_Einw_Editor_Test_State() {
   Reset_Einw_Editor_Settings();
   Reset_Einw_Hooks();
   Set_Nchw_Snow_Setting(0);
+  Reset_Load_Wizard();  // no scheme enabled: the wizard does not open
   einw_sheet.remembered_new_einw_type = 11;
   einw_sheet.remembered_new_superposition = 1;
   einw_sheet.remembered_new_alt_group = 1;

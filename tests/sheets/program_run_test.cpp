@@ -1,0 +1,155 @@
+// The real klw_100 on a shipped wall, driven by a script file: the material
+// sheet changes the strength class, the wall is calculated and its listing
+// viewed, and the user leaves with saving.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/model_100.h"
+#include "frame/mwbemop.h"
+#include "nad/nad_active.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Outcome {
+  int code = -1;
+  std::string err;
+};
+
+Outcome run_program(const fs::path& folder, const std::string& script) {
+  std::ofstream(folder / "script.txt") << script;
+  fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
+  std::vector<std::string> pairs = {"DATA=" + data.string(),
+                                    "EXEC=" + (data / "exec").string(),
+                                    "TEMP=" + folder.string(),
+                                    "VEVU=" + folder.string(),
+                                    "KAV_PRIVATE_DATAPATH=" + (data / "private").string(),
+                                    "KAV_SCRIPT=" + (folder / "script.txt").string(),
+                                    "KAV_WINDOW=none"};
+  std::vector<char*> envp;
+  for (std::string& p : pairs) envp.push_back(p.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> words = {"klw_100", "B12", "1", "7", "5"};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  fs::path err = folder / "stderr.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  Outcome run;
+  pid_t pid;
+  if (posix_spawn(&pid, KLW_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.err = slurp(err);
+  return run;
+}
+
+// The strength class (and the model) stored in the folder's model file.
+int stored_strength_class(const fs::path& folder) {
+  std::FILE* f = std::fopen((folder / "B12_07.INP").c_str(), "r");
+  if (!f) return -1;
+  Reset_NAD_Store();
+  Set_NAD_Quiet_Mode(1);
+  Wall_Model model{};
+  int result = Read_Wall_Model(f, &model);
+  std::fclose(f);
+  int value = result == 0 && model.options ? model.options->strength_class : -2;
+  Free_Masonry_Options(model.options);
+  std::free(model.remarks);
+  Reset_NAD_Store();
+  return value;
+}
+
+}  // namespace
+
+TEST(ProgramRun, MaterialChangeCalculateViewAndSave) {
+  char pattern[] = "/tmp/torva_sheets_run_XXXXXX";
+  fs::path folder = mkdtemp(pattern);
+  fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "examples/din_wall/B12_07.INP", folder / "B12_07.INP");
+  ASSERT_EQ(5, stored_strength_class(folder));  // "12"
+
+  // The material sheet on the 1024 x 768 screen: its view area starts at
+  // (244, 132); the page's "Steinfestigkeitsklasse" list of the typed
+  // masonry stands at (10 + 202, 20 + 115) in it.
+  std::string script =
+      "button 2\n"
+      "expect_sheet MATERIAL\n"
+      "expect Steinfestigkeitsklasse\n"
+      "click 460 263\n"
+      "key Down\n"
+      "key Enter\n"
+      "key Esc\n"
+      "expect 16\n"
+      "dump " + (folder / "material.png").string() + "\n"
+      "button 2\n"
+      "button 5\n"
+      "state " + (folder / "viewer.txt").string() + "\n"
+      "button 1\n"
+      "button 8\n"
+      "expect_sheet BEARBEITUNG BEENDEN\n"
+      "expect speichern und beenden\n"
+      "button 2\n";
+  Outcome run = run_program(folder, script);
+  EXPECT_EQ(1, run.code) << run.err;
+  EXPECT_EQ(6, stored_strength_class(folder)) << run.err;  // "16"
+  // The listing was shown in the viewer's sheet, then written again after saving.
+  std::string viewer = slurp(folder / "viewer.txt");
+  EXPECT_NE(std::string::npos, viewer.find("sheet 1 ")) << viewer.substr(0, 400);
+  EXPECT_TRUE(fs::exists(folder / "B12_07.OLI"));
+  fs::remove_all(folder);
+}
+
+TEST(ProgramRun, LeavingWithoutSavingKeepsTheModelFile) {
+  char pattern[] = "/tmp/torva_sheets_run_XXXXXX";
+  fs::path folder = mkdtemp(pattern);
+  fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "examples/din_wall/B12_07.INP", folder / "B12_07.INP");
+  std::string before = slurp(folder / "B12_07.INP");
+  Outcome run = run_program(folder,
+                            "button 2\nclick 460 263\nkey Down\nkey Enter\nkey Esc\nbutton 2\n"
+                            "button 8\nclick 420 399\nbutton 2\n");
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(before, slurp(folder / "B12_07.INP"));
+  fs::remove_all(folder);
+}
+
+TEST(ProgramRun, AModelNamingAMissingSetShowsTheWarningFirst) {
+  char pattern[] = "/tmp/torva_sheets_run_XXXXXX";
+  fs::path folder = mkdtemp(pattern);
+  std::string model = slurp(fs::path(TORVA_SOURCE_DIR) / "examples/en_wall/B12_07.INP");
+  std::size_t at = model.find("\xAE" "Deutschland" "\xAF");
+  ASSERT_NE(std::string::npos, at);
+  model.replace(at, 13, "\xAE" "Verschwunden" "\xAF");
+  std::ofstream(folder / "B12_07.INP", std::ios::binary) << model;
+  Outcome run = run_program(folder,
+                            "expect_sheet Warnung\nexpect Verschwunden\nkey Enter\n"
+                            "expect nationaler Anhang:\nbutton 8\nbutton 1\nbutton 8\nbutton 2\n");
+  EXPECT_EQ(1, run.code) << run.err;
+  // Saved with the set that is active now.
+  std::string saved = slurp(folder / "B12_07.INP");
+  EXPECT_NE(std::string::npos, saved.find("\xAE" "Deutschland" "\xAF"));
+  fs::remove_all(folder);
+}
