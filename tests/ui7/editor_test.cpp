@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "actions/einw_queries.h"
+#include "actions/load_wizard_panels.h"
 #include "tests/ui7/editor_fixture.h"
 
 namespace {
@@ -461,4 +462,34 @@ TEST_F(Editor, LeavingWarnsOfTooManyLoadCases) {
   script("button 12\nkey Enter");
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
   EXPECT_NE(std::string(KAVTest_Last_Message()).find("Rahmen"), std::string::npos) << KAVTest_Last_Message();
+}
+
+TEST_F(Editor, TheWizardOpensOnAnEmptyStructure) {
+  int flags[LOAD_SCHEME_SLOTS] = {1};
+  Set_Load_Scheme_Flags(flags, 0, LOAD_SCHEME_SLOTS);
+  // Cancelled on its first page: the sheet stays on the intro panel.
+  bool intro = false;
+  auto look = [&] { intro = KAVTest_Text_Visible("neue Einwirkung zu erzeugen."); };
+  script("expect_sheet Assistent zur Laststrukturierung\nbutton 1");
+  during(&look);
+  script("button 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_TRUE(intro);
+  EXPECT_EQ(load_structure.einw_count, 0);
+  // "weiter", two permanent load cases and one of residential rooms,
+  // "fertig": the tree shows what the generator made.
+  std::vector<std::string> lines;
+  auto look_tree = [&] { lines = tree_texts(); };
+  const int area_x = 512 - Wizard_X(166) + Wizard_X(24), area_y = 174 + 53;
+  script("button 2\nclick " + xy(area_x + Wizard_X(16) + 4, area_y + 66 - 4) +
+         "\ntype 2\nkey Enter\ntype 1\nkey Enter\nbutton 2");
+  during(&look_tree);
+  script("button 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_GT(load_structure.einw_count, 0);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "Gesamte Belastung");
+  EXPECT_EQ(static_cast<int>(lines.size()), 1 + load_structure.einw_count + load_structure.load_case_count +
+                                                 load_structure.folder_count +
+                                                 (load_structure.imperfection_count ? 1 + load_structure.imperfection_count : 0));
 }
