@@ -418,6 +418,13 @@ int leave(int code, Einw_Editor_Args* args) {
     args->imperfection_id = einw_editor_settings.selected_imperfection_id;
   }
   w.args.flags &= ~EINW_ARG_LOAD_CASES_NEED_EINW;
+  // The host's lists need not outlive the run.
+  w.args.norm_count = 6;
+  w.args.norms = default_norms;
+  w.args.superposition_count = 2;
+  w.args.superpositions = default_superpositions;
+  w.args.folder_kind_count = 3;
+  w.args.folder_kinds = default_folder_kinds;
   w.delete_locked = 0;
   einw_editor_settings.protected_einw_id = -1;
   einw_editor_settings.protected_load_case_id = -1;
