@@ -39,3 +39,14 @@ extern Tree_Image tick_box_image;
 extern Tree_Image empty_box_image;
 int Init_Tick_Box_Colours(void);
 int Init_Empty_Box_Colours(void);
+// The 11 x 11 arrows behind the permanent load cases of the check lists:
+// down (unfavourable) and up (favourable).
+extern Tree_Image down_arrow_image;
+extern Tree_Image up_arrow_image;
+int Init_Down_Arrow_Colours(void);
+int Init_Up_Arrow_Colours(void);
+// Switches from the open editor's arguments: the type filter (null: every
+// type is offered) and flag bit 0x800 (no new generation rules may be
+// stored).
+extern int (*nchw_type_filter)(int type_id);
+extern int nchw_no_new_gen_rules;

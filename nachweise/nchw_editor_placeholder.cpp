@@ -32,12 +32,43 @@ const Mono_Picture box_frame = {11, 11, 2, box_frame_bits};
 const Mono_Picture box_tick = {11, 11, 2, box_tick_bits};
 const Mono_Picture* const tick_layers[2] = {&box_frame, &box_tick};
 const Mono_Picture* const empty_layers[1] = {&box_frame};
+const unsigned char arrow_down_bits[22] = {0, 0, 0x04, 0x00, 0x04, 0x00, 0x04, 0x00, 0x04, 0x00,
+                                           0x3f, 0x80, 0x1f, 0x00, 0x0e, 0x00, 0x04, 0x00, 0, 0, 0, 0};
+const unsigned char arrow_up_bits[22] = {0, 0, 0x04, 0x00, 0x0e, 0x00, 0x1f, 0x00, 0x3f, 0x80,
+                                         0x04, 0x00, 0x04, 0x00, 0x04, 0x00, 0x04, 0x00, 0, 0, 0, 0};
+const unsigned char box_fill_bits[22] = {0xff, 0xe0, 0xff, 0xe0, 0xff, 0xe0, 0xff, 0xe0,
+                                         0xff, 0xe0, 0xff, 0xe0, 0xff, 0xe0, 0xff, 0xe0,
+                                         0xff, 0xe0, 0xff, 0xe0, 0xff, 0xe0};
+const Mono_Picture arrow_down = {11, 11, 2, arrow_down_bits};
+const Mono_Picture arrow_up = {11, 11, 2, arrow_up_bits};
+const Mono_Picture box_fill = {11, 11, 2, box_fill_bits};
+const Mono_Picture* const down_layers[3] = {&box_fill, &box_frame, &arrow_down};
+const Mono_Picture* const up_layers[3] = {&box_fill, &box_frame, &arrow_up};
+int down_colours[3] = {-1, -1, -1};
+int up_colours[3] = {-1, -1, -1};
 int tick_colours[2] = {-1, -1};
 int empty_colours[1] = {-1};
 }  // namespace
 
 Tree_Image tick_box_image = {2, tick_colours, 0, tick_layers};
 Tree_Image empty_box_image = {1, empty_colours, 0, empty_layers};
+Tree_Image down_arrow_image = {3, down_colours, 0, down_layers};
+Tree_Image up_arrow_image = {3, up_colours, 0, up_layers};
+int (*nchw_type_filter)(int) = nullptr;
+int nchw_no_new_gen_rules = 0;
+
+int Init_Down_Arrow_Colours(void) {
+  Keep_View_Area_Colour(&down_colours[0], 255, 255, 255, Nearest_Color_Index);
+  Keep_View_Area_Colour(&down_colours[1], 0, 0, 0, Nearest_Color_Index);
+  Keep_View_Area_Colour(&down_colours[2], 0, 0, 255, Nearest_Color_Index);
+  return 0;
+}
+int Init_Up_Arrow_Colours(void) {
+  Keep_View_Area_Colour(&up_colours[0], 255, 0, 0, Nearest_Color_Index);
+  Keep_View_Area_Colour(&up_colours[1], 255, 0, 0, Nearest_Color_Index);
+  Keep_View_Area_Colour(&up_colours[2], 255, 255, 255, Nearest_Color_Index);
+  return 0;
+}
 
 int Init_Tick_Box_Colours(void) {
   Keep_View_Area_Colour(&tick_colours[0], 0, 0, 0, Nearest_Color_Index);
