@@ -1,7 +1,6 @@
 // Formatted input of the verification files.
 #include "nachweise/nchw_scan.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -75,11 +74,6 @@ int Scan_Integer(std::FILE* f, int* value, bool automatic) {
   return 1;
 }
 
-bool Is_Real_Char(int c) {
-  if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.') return true;
-  return c != EOF && std::strchr("eEnNaAiIfFtTyY", c) != nullptr;
-}
-
 }  // namespace
 
 int Scan_Int(std::FILE* f, int* value) { return Scan_Integer(f, value, false); }
@@ -88,19 +82,33 @@ int Scan_Int_Auto(std::FILE* f, int* value) { return Scan_Integer(f, value, true
 int Scan_Real(std::FILE* f, double* value) {
   if (!f || !value) return 0;
   char token[80];
+  const int room = static_cast<int>(sizeof token) - 1;
   int n = 0;
   int c = Skip_Space(f);
-  while (Is_Real_Char(c) && n < static_cast<int>(sizeof token) - 1) {
+  if (c == '+' || c == '-') {
     token[n++] = static_cast<char>(c);
     c = std::fgetc(f);
   }
+  if ((c >= '0' && c <= '9') || c == '.') {
+    int previous = 0;
+    while (n < room && ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' ||
+                        ((c == '+' || c == '-') && (previous == 'e' || previous == 'E')))) {
+      token[n++] = static_cast<char>(c);
+      previous = c;
+      c = std::fgetc(f);
+    }
+  } else if (c != EOF && std::strchr("nNiI", c)) {
+    // "nan", "inf" and "infinity", as the writer's %f gives them.
+    while (n < room && c != EOF && std::strchr("nNaAiIfFtTyY", c)) {
+      token[n++] = static_cast<char>(c);
+      c = std::fgetc(f);
+    }
+  }
   Put_Back(c, f);
   token[n] = '\0';
-  if (n == 0) return 0;
   char* end = nullptr;
-  errno = 0;
   double d = std::strtod(token, &end);
-  if (end == token) return 0;
+  if (n == 0 || end == token) return 0;
   *value = d;
   return 1;
 }
