@@ -326,6 +326,12 @@ void Sort_Load_Cases_By_Number(void) {
   sort_by_number(&load_structure.load_case_head, &load_structure.load_case_tail);
 }
 
+void Sort_Imperfections_By_Number(void) {
+  sort_by_number(&load_structure.imperfection_head, &load_structure.imperfection_tail);
+}
+
+int Get_Auto_Kled(const Einw* einw) { return einw ? kled_of(einw) : 2; }
+
 void Set_Auto_Kled(void) {
   for (Einw* e = load_structure.einw_head; e; e = e->next)
     if (e->kled_auto) e->kled = kled_of(e);
@@ -345,6 +351,24 @@ void Delete_Imperfection(Imperfection* i) {
   unlink_node(i, &s.imperfection_head, &s.imperfection_tail, &s.imperfection_count);
   if (s.imperfection_current == i) s.imperfection_current = nullptr;
   free_imperfection(i);
+}
+
+void Delete_Einw(Einw* e) {
+  Load_Structure& s = load_structure;
+  if (!e) return;
+  unlink_node(e, &s.einw_head, &s.einw_tail, &s.einw_count);
+  if (s.einw_current == e) s.einw_current = nullptr;
+  free_text(&e->remark);
+  Free_Memory(__FILE__, __LINE__, "Einw", e);
+}
+
+void Delete_Load_Case_Folder(Load_Case_Folder* f) {
+  Load_Structure& s = load_structure;
+  if (!f) return;
+  unlink_node(f, &s.folder_head, &s.folder_tail, &s.folder_count);
+  if (s.folder_current == f) s.folder_current = nullptr;
+  free_text(&f->remark);
+  Free_Memory(__FILE__, __LINE__, "Load_Case_Folder", f);
 }
 
 // ---- folders

@@ -177,9 +177,12 @@ void Free_Einw_Structure(void);
 // particular order).
 void Sort_Einw_By_Number(void);
 void Sort_Load_Cases_By_Number(void);
+void Sort_Imperfections_By_Number(void);
 // The load-duration class of every action with kled_auto, by category and
 // type (snow by the verification side's snow setting).
 void Set_Auto_Kled(void);
+// The automatic load-duration class of the action's category and type.
+int Get_Auto_Kled(const Einw* einw);
 
 // ---- unlinking and freeing a load case or an imperfection (count
 // decremented, remark and user data freed; a current object that goes
@@ -187,6 +190,11 @@ void Set_Auto_Kled(void);
 // caller removes first.
 void Delete_Load_Case(Load_Case* load_case);
 void Delete_Imperfection(Imperfection* imperfection);
+// Unlinking and freeing an action or a folder with its remark (count
+// decremented, a current one becomes none). Its load cases and folders are
+// the caller's to move or delete first.
+void Delete_Einw(Einw* einw);
+void Delete_Load_Case_Folder(Load_Case_Folder* folder);
 
 // ---- folders
 // Deletes, depth first, every folder below the folder and every load case in

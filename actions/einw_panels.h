@@ -1,5 +1,84 @@
-// Panels of the actions editor's main sheet.
+// Panels of the actions editor's main sheet: the right half shows one at a
+// time, for the object selected in the tree. All draw relative to the panel
+// origin (a, b) of the sheet (its left + 72 and top, following it when it is
+// moved) into the area (a + 263, b + 73)-(a + 545, b + 478).
+//
+// Showing a panel hides the panels of the other current objects, copies the
+// object's values into the panel's edit variables, clears the area, draws
+// the frame, the controls and the texts, makes the object current and sets
+// the remembered selection and the delete lock. Hiding hides the controls,
+// clears the area and clears the current object. The controls are created
+// once per sheet run, hidden, bound to the edit variables; they give the
+// codes 19 to 47 that the sheet hands to Handle_Einw_Panel_Event.
 #pragma once
+#include <cstdint>
 
-// The information panel shown when no object is chosen.
+struct Einw;
+struct Load_Case_Folder;
+struct Load_Case;
+struct Imperfection;
+
+// ---- shared by the panels
+void Clear_Einw_Panel_Area(int bottom);  // down to b + bottom
+void Draw_Einw_Panel_Frame(void);
+// Texts relative to the panel origin in the sheet font (0x1000); bold is
+// drawn twice, one pixel apart.
+void Einw_Panel_Text(int x, int y, const char* text);
+void Einw_Panel_Bold_Text(int x, int y, const char* text);
+void Einw_Panel_Small_Text(int x, int y, const char* text);
+void Einw_Panel_Coloured_Text(int x, int y, const char* text, int colour);
+void Einw_Panel_Separator(int y);
+// The grey of inactive labels (nearest to RGB 140, 140, 140).
+int Einw_Inactive_Grey(void);
+// The name field of a panel (the sheet makes it ready to be overtyped after
+// a new object).
+enum { EINW_PANEL_EINW, EINW_PANEL_FOLDER, EINW_PANEL_LOAD_CASE, EINW_PANEL_IMPERFECTION };
+intptr_t Get_Einw_Panel_Name_Field(int panel);
+intptr_t Get_Object_Panel_Name_Field(int panel);  // folder, load case, imperfection
+// Hides the panels of the current objects other than the one of that
+// panel kind (-1: all).
+void Hide_Other_Einw_Panels(int keep);
+// Dispatches a code 19..47 of the sheet to the panel it belongs to.
+void Handle_Einw_Panel_Event(int code);
+
+// ---- information panels and the action panel
 void Show_Einw_Intro_Panel(void);
+void Show_Unassigned_Info_Panel(void);
+void Add_Einw_Panel_Controls(int a, int b);
+// Writes the category and type labels for the norm type; with connect they
+// are attached to their buttons (the buttons then show the buffers).
+void Set_Einw_Class_Labels(int connect);
+void Show_Einw_Panel(Einw* einw);
+void Hide_Einw_Panel(void);
+void Apply_Einw_Category_Choice(void);
+void Apply_Einw_Type_Choice(void);
+void Apply_Kled_Auto_Choice(void);
+void Show_Fatigue_Info(void);
+void Show_Kled_Info(void);
+// The sheet "Darstellungsoptionen": the norm type of categories and types.
+void Edit_Einw_View_Options(void);
+// The label buffer of category button 1..7 or type button 1..11.
+const char* Get_Einw_Category_Label(int category);
+const char* Get_Einw_Type_Label(int type);
+
+// ---- folder, load-case and imperfection panels
+void Add_Folder_Panel_Controls(int a, int b);
+void Add_Load_Case_Panel_Controls(int a, int b);
+void Add_Imperfection_Panel_Controls(int a, int b);
+void Show_Folder_Panel(Load_Case_Folder* folder);
+void Hide_Folder_Panel(void);
+void Show_Load_Case_Panel(Load_Case* load_case);
+void Hide_Load_Case_Panel(void);
+void Show_Imperfection_Panel(Imperfection* imperfection);
+void Hide_Imperfection_Panel(void);
+// Fills a folder list: "kein Lastfallordner", then the folders of the
+// action (without the excluded folder and what lies below it); each listed
+// folder's seq becomes its entry's place (1, 2, ...), the others' 0.
+// Returns the next place.
+int Fill_Folder_Choice_List(intptr_t list, const Load_Case_Folder* excluded, const Einw* einw);
+// Events of these panels (codes 24..32, 34..36, 39..41, 44..47).
+void Handle_Object_Panel_Event(int code);
+
+// ---- small sheets of the main sheet
+void Edit_Alt_Group_Names(void);   // "Bezeichnungen der alternativen Gruppen"
+void Renumber_Einw_Objects(void);  // "Objekte neu durchnumerieren"

@@ -36,3 +36,9 @@ void Clear_Nchw_Tree(int redraw);
 void Clear_Extr_Panel(void);
 // Fills the colour table of the load collectives' tree picture.
 int Init_Lkom_Image_Colours(void);
+// The 11 x 11 ticked and empty boxes of the check lists and the object
+// selection; each initialiser fills its colour table on its first call.
+extern Tree_Image tick_box_image;
+extern Tree_Image empty_box_image;
+int Init_Tick_Box_Colours(void);
+int Init_Empty_Box_Colours(void);

@@ -22,7 +22,7 @@ extern double gamma_sup_gebrauch_allways[6], gamma_inf_gebrauch_allways[6];
 extern double gamma_altenorm_allways_inf[6], gamma_altenorm_allways_sup[6];
 extern double gamma_altenorm_NCHW001_sup[6], gamma_altenorm_NCHW002_sup[6];
 // DIN 1055-100 (with DIN 1045-1): endings norm 1.35/1.00, nor1 1.10/0.90,
-// nor2 1.05/0.95; spec, spe1, spe2 the accidental situation.
+// nor2 1.05/0.95; the endings _spec, _spe1, _spe2 hold the accidental situation.
 extern double DIN1045_gamma_inf1_linear_norm[6], DIN1045_gamma_sup1_linear_norm[6],
     DIN1045_gamma_sup1_nonlin_norm[6], DIN1045_gamma_inf1_linear_spec[6],
     DIN1045_gamma_sup1_linear_spec[6];
@@ -33,7 +33,7 @@ extern double DIN1045_gamma_inf1_linear_nor2[6], DIN1045_gamma_sup1_linear_nor2[
     DIN1045_gamma_sup1_nonlin_nor2[6], DIN1045_gamma_inf1_linear_spe2[6],
     DIN1045_gamma_sup1_linear_spe2[6];
 extern double DIN1045_gamma_sup1_linear_mued[6], DIN1045_gamma_inf1_linear_mued[6];
-// EN 1990: persistent and transient (norm), accidental (spec), seismic,
+// EN 1990: persistent and transient (_norm), accidental (_spec), seismic,
 // serviceability and fatigue (service).
 extern double Eurocode_gamma_inf1_norm[6], Eurocode_gamma_sup1_norm[6];
 extern double Eurocode_gamma_inf1_spec[6], Eurocode_gamma_sup1_spec[6];

@@ -140,13 +140,13 @@ int clipboard_get(char* buffer, int size) {
   return static_cast<int>(n);
 }
 
-void clipboard_set(const char* text) { SDL_SetClipboardText(cp850_to_utf8(text ? text : "").c_str()); }
+void clipboard_set(const char* text) { SDL_SetClipboardText(screen_to_utf8(text ? text : "").c_str()); }
 
 bool open(int w, int h, const char* title) {
   // The program catches its signals itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-  std::string t = title && *title ? cp850_to_utf8(title) : "KLW 100";
+  std::string t = title && *title ? screen_to_utf8(title) : "KLW 100";
   window = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
   if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer)
@@ -205,7 +205,7 @@ int pump(int timeout_ms) {
 }
 
 void set_title(const char* title) {
-  if (window) SDL_SetWindowTitle(window, cp850_to_utf8(title ? title : "").c_str());
+  if (window) SDL_SetWindowTitle(window, screen_to_utf8(title ? title : "").c_str());
 }
 
 void warp(int x, int y) {

@@ -1,7 +1,11 @@
 // Code page 850 and Unicode: for script files and test texts written in
-// UTF-8, for the window's text input and for its clipboard.
+// UTF-8, for the window's text input and for its clipboard. The symbol
+// font's bytes show as Greek letters and signs, so the clipboard and the
+// window title carry those, and typed or pasted Greek letters come in as
+// those bytes.
 #include <string>
 
+#include "platform/oli_viewer/oli_document.h"
 #include "platform/win/win_internal.h"
 
 namespace kw {
@@ -27,6 +31,8 @@ int unicode_to_cp850(uint32_t u) {
   if (u < 128) return static_cast<int>(u);
   for (int i = 0; i < 128; ++i)
     if (upper_half[i] == u) return 128 + i;
+  for (int b = 128; b < 256; ++b)
+    if (Decode_OLI_Byte(static_cast<unsigned char>(b)) == u) return b;
   return -1;
 }
 
@@ -60,10 +66,11 @@ std::string utf8_to_cp850(const std::string& s) {
   return out;
 }
 
-std::string cp850_to_utf8(const std::string& s) {
+namespace {
+std::string to_utf8(const std::string& s, uint32_t (*decode)(unsigned char)) {
   std::string out;
   for (unsigned char c : s) {
-    uint32_t u = cp850_to_unicode(c);
+    uint32_t u = decode(c);
     if (u < 0x80) {
       out += static_cast<char>(u);
     } else if (u < 0x800) {
@@ -77,5 +84,10 @@ std::string cp850_to_utf8(const std::string& s) {
   }
   return out;
 }
+uint32_t as_shown(unsigned char c) { return Decode_OLI_Byte(c); }
+}  // namespace
+
+std::string cp850_to_utf8(const std::string& s) { return to_utf8(s, cp850_to_unicode); }
+std::string screen_to_utf8(const std::string& s) { return to_utf8(s, as_shown); }
 
 }  // namespace kw

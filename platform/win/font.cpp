@@ -1,7 +1,8 @@
 // The compiled-in fonts: one set of 5 x 7 glyphs in a cell of 8 x 13 pixels
 // (10 above the base line, 3 below) that covers code page 850. Accented
 // letters are composed from a base letter and an accent, box and block
-// characters are drawn from their line description. Every font advances
+// characters are drawn from their line description; the bytes of the
+// symbol font are Greek letters and signs. Every font advances
 // 8 pixels a character, so text widths never depend on the machine.
 #include <cstring>
 #include <vector>
@@ -164,6 +165,36 @@ const Art ascii_art[] = {
     {0xFE, ".....|.....|####.|####.|####.|####."},          // square
 };
 
+// The environment's symbol font: these bytes are Greek letters and signs
+// in every text of the program, on the screen as in the listing (the
+// listing viewer decodes the same bytes). Our texts never mean the cp850
+// box, shade or accented glyphs that sit there.
+const Art symbol_art[] = {
+    {0x88, ".....|..#..|...#.|#####|...#.|..#..|....."},                // arrow
+    {0x89, "#...#|...#.|..#..|.#...|#....|.....|#.#.#"},                // per mille
+    {0xA3, "..#..|..#..|.#.#.|.#.#.|#...#|#...#|#####"},                // Delta
+    {0xA5, "..#..|.###.|#.#.#|#.#.#|#.#.#|.###.|..#.."},                // Phi
+    {0xB0, ".###.|#...#|#...#|#####|#...#|#...#|.###."},                // theta
+    {0xB8, "..#..|..#..|#.#.#|#.#.#|#.#.#|#.#.#|.###.|..#..|..#.."},    // psi
+    {0xBA, ".....|.....|.##.#|#..#.|#..#.|#..#.|.##.#"},                // alpha
+    {0xBB, ".##..|#..#.|#..#.|###..|#...#|#...#|####.|#....|#...."},    // beta
+    {0xBC, ".....|.....|#...#|.#.#.|.#.#.|..#..|.#.#.|.#.#.|#...#"},    // chi
+    {0xBE, ".....|.....|.###.|#....|.##..|#....|.###."},                // epsilon
+    {0xC0, ".....|.....|#...#|.#.#.|.#.#.|..#..|..#..|.#.#.|..#.."},    // gamma
+    {0xC1, "#####|...#.|..#..|.#...|#....|#....|.###.|....#|...#."},    // zeta
+    {0xC5, "#....|.#...|.#...|..#..|.#.#.|#...#|#...#"},                // lambda
+    {0xC6, ".....|.....|#...#|#...#|#...#|##..#|#.##.|#....|#...."},    // mu
+    {0xC7, ".....|.....|##..#|.#..#|.#..#|.#.#.|..#.."},                // nu
+    {0xCB, ".....|.....|.###.|#...#|#...#|#...#|####.|#....|#...."},    // rho
+    {0xCC, ".....|.....|.####|#..#.|#...#|#...#|.###."},                // sigma
+    {0xDA, "..#..|..#..|.###.|#.#.#|#.#.#|#.#.#|.###.|..#..|..#.."},    // phi
+    {0xE0, ".....|.....|.##.#|#..#.|#..#.|#..#.|.##.#"},                // alpha
+    {0xEC, ".....|.....|.#.#.|#.#.#|#.#.#|.#.#.|....."},                // infinity
+    {0xF2, "#....|.##..|...##|.##..|#....|.....|#####"},                // greater or equal
+    {0xF3, "....#|..##.|##...|..##.|....#|.....|#####"},                // less or equal
+    {0xF7, ".....|.##.#|#.##.|.....|.##.#|#.##.|....."},                // approximately
+};
+
 // Accented letters: code, base letter, accent (u umlaut, a acute, g grave,
 // c circumflex, t tilde, r ring, d cedilla).
 struct Compose {
@@ -286,6 +317,10 @@ void build() {
     table[0xDB][r] = 0xFF;
     table[0xDC][r] = r >= 6 ? 0xFF : 0;
     table[0xDF][r] = r < 6 ? 0xFF : 0;
+  }
+  for (const Art& a : symbol_art) {
+    std::memset(table[a.code], 0, 13);
+    put_art(table[a.code], a.rows, 3);
   }
   // The house of code 127 and a few control pictures stay blank; code 255 is
   // a non-breaking space.

@@ -144,58 +144,6 @@ int row_top(const OLITable* t, const Geometry& g, int row) {
 
 // ---- drawing
 
-// Greek letters and signs of the listing's symbol font, 5 pixels wide from
-// the cap line down (rows below the seventh are descenders).
-struct Symbol_Art {
-  unsigned code;
-  const char* rows;
-};
-const Symbol_Art symbol_art[] = {
-    {0x03B1, ".....|.....|.##.#|#..#.|#..#.|#..#.|.##.#"},                  // α
-    {0x03B2, ".##..|#..#.|###..|#..#.|#...#|#...#|####.|#....|#...."},      // β
-    {0x03B3, ".....|.....|#...#|.#.#.|.#.#.|..#..|..#..|..#..|..#.."},      // γ
-    {0x0394, "..#..|..#..|.#.#.|.#.#.|#...#|#...#|#####"},                  // Δ
-    {0x03B5, ".....|.....|.###.|#....|.##..|#....|.###."},                  // ε
-    {0x03B6, "#####|...#.|..#..|.#...|#....|#....|.###.|....#|...#."},      // ζ
-    {0x03B8, ".###.|#...#|#...#|#####|#...#|#...#|.###."},                  // θ
-    {0x03BB, "#....|.#...|.#...|..#..|.#.#.|#...#|#...#"},                  // λ
-    {0x03BC, ".....|.....|#...#|#...#|#...#|##.##|#.#.#|#....|#...."},      // μ
-    {0x03BD, ".....|.....|#...#|#...#|.#.#.|.#.#.|..#.."},                  // ν
-    {0x03C1, ".....|.....|.###.|#...#|#...#|#...#|####.|#....|#...."},      // ρ
-    {0x03C3, ".....|.....|.####|#..#.|#...#|#...#|.###."},                  // σ
-    {0x03C6, ".....|..#..|.###.|#.#.#|#.#.#|.###.|..#..|..#.."},            // φ
-    {0x03A6, "..#..|.###.|#.#.#|#.#.#|#.#.#|.###.|..#.."},                  // Φ
-    {0x03C7, ".....|.....|#...#|.#.#.|..#..|.#.#.|#...#"},                  // χ
-    {0x03C8, ".....|.....|#.#.#|#.#.#|#.#.#|.###.|..#..|..#.."},            // ψ
-    {0x2192, ".....|..#..|...#.|#####|...#.|..#..|....."},                  // →
-    {0x2030, "#...#|...#.|..#..|.#...|#....|.....|#.#.#"},                  // ‰
-    {0x2265, "#....|.##..|...##|.##..|#....|.....|#####"},                  // ≥
-    {0x2264, "....#|..##.|##...|..##.|....#|.....|#####"},                  // ≤
-    {0x2248, ".....|.##.#|#.##.|.....|.##.#|#.##.|....."},                  // ≈
-    {0x221E, ".....|.....|.#.#.|#.#.#|#.#.#|.#.#.|....."},                  // ∞
-};
-
-const Symbol_Art* art_for(unsigned char byte) {
-  unsigned code = Decode_OLI_Byte(byte);
-  if (code == kw::cp850_to_unicode(byte)) return nullptr;  // an ordinary byte
-  for (const Symbol_Art& a : symbol_art)
-    if (a.code == code) return &a;
-  return nullptr;
-}
-
-void draw_art(const Symbol_Art* a, int x, int y, uint32_t c) {
-  int row = 0, col = 0;
-  for (const char* p = a->rows; *p; ++p) {
-    if (*p == '|') {
-      ++row;
-      col = 0;
-      continue;
-    }
-    if (*p == '#') set_pixel(x + 1 + col, y - 7 + row, c);
-    ++col;
-  }
-}
-
 void draw_row(const OLITable* t, int index, int x, int top, int row_h, int right) {
   const OLITable::Row& row = t->rows[static_cast<std::size_t>(index)];
   int base = top + (row_h + 10) / 2;  // ten pixels above the base line, three below
@@ -214,16 +162,11 @@ void draw_row(const OLITable* t, int index, int x, int top, int row_h, int right
   while (i < cells.size()) {
     bool in_sel = selected && static_cast<int>(i) >= t->sel_col && static_cast<int>(i) < t->sel_col + t->sel_len;
     int cx = x + static_cast<int>(i) * cell_w;
-    if (const Symbol_Art* a = art_for(cells[i].byte)) {
-      int shift = (cells[i].style & OLI_STYLE_SUB) ? 3 : (cells[i].style & OLI_STYLE_SUP) ? -4 : 0;
-      draw_art(a, cx, base + shift, in_sel ? mark_ink : ink);
-      ++i;
-      continue;
-    }
-    // A run of ordinary bytes of one style inside or outside the selection.
+    // A run of bytes of one style inside or outside the selection; the font
+    // draws the symbol bytes as their Greek letters and signs.
     std::size_t j = i;
     std::string run;
-    while (j < cells.size() && cells[j].style == cells[i].style && !art_for(cells[j].byte) &&
+    while (j < cells.size() && cells[j].style == cells[i].style &&
            (selected && static_cast<int>(j) >= t->sel_col && static_cast<int>(j) < t->sel_col + t->sel_len) == in_sel) {
       run.push_back(static_cast<char>(cells[j].byte));
       ++j;

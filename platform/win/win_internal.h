@@ -347,7 +347,8 @@ uint32_t cp850_to_unicode(unsigned char c);
 int unicode_to_cp850(uint32_t u);  // -1 when the page has no such character
 bool looks_like_utf8(const std::string& s);
 std::string utf8_to_cp850(const std::string& s);
-std::string cp850_to_utf8(const std::string& s);
+std::string cp850_to_utf8(const std::string& s);   // plain code page 850
+std::string screen_to_utf8(const std::string& s);  // symbol bytes as the font shows them
 
 // Colours the library uses for its own drawing.
 uint32_t env_rgb(int which);

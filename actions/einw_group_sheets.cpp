@@ -1,0 +1,167 @@
+// Two small sheets of the main sheet: the names of the ten alternative
+// load-case groups, and the renumbering of actions, load cases and
+// imperfections in the order of the tree.
+#include <cstring>
+
+#include "actions/einw_editor.h"
+#include "actions/einw_model.h"
+#include "actions/einw_panels.h"
+#include "actions/einw_tree.h"
+#include "common/text_tools.h"
+#include "platform/kav_win.h"
+
+namespace {
+
+constexpr int GROUP_NAME_WIDTH = 250;  // pixels of the whole entry, prefix included
+
+struct Centre {
+  bool set;
+  int x, y;
+};
+Centre group_centre{}, renumber_centre{};
+
+void start_centre(Centre* c) {
+  if (c->set) return;
+  c->x = NPIXEL_X / 2;
+  c->y = NPIXEL_Y / 2;
+  c->set = true;
+}
+
+// "A: " and the name, cut from its end until it fits the width.
+void store_group_name(int index, const char* typed) {
+  Alt_Group_Name& entry = load_structure.alt_group_names[index];
+  Set_Alt_Group_Name(index, Trim_Blanks(typed));
+  int length = static_cast<int>(std::strlen(entry.text));
+  while (length > ALT_GROUP_PREFIX_LENGTH && Get_Text_Width(entry.text) > GROUP_NAME_WIDTH)
+    entry.text[--length] = 0;
+}
+
+}  // namespace
+
+void Edit_Alt_Group_Names(void) {
+  start_centre(&group_centre);
+  int left = group_centre.x - 193, right = group_centre.x + 193;
+  int top = group_centre.y - 118, bottom = group_centre.y + 118;
+  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+  group_centre.x = left + 193;
+  group_centre.y = top + 118;
+  Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Bezeichnungen der alternativen Gruppen", 6, 1);
+  intptr_t table = Add_Tabel_to_PS(nullptr, ALT_GROUP_COUNT, 0);
+  intptr_t names = Add_Text_Column_to_Tabel(table, left + 41, top + 43, 40);
+  intptr_t letters = Add_Text_Column_to_Tabel(table, left + 10, top + 43, 1);
+  Add_Single_Button_to_PS(left + 10, top + 209, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS(left + 182, top + 210, 1, 0, 0, "XEINW_ALTGROUPTEXT");
+  Add_Single_Button_to_PS(left + 352, top + 209, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  for (int g = 0; g < ALT_GROUP_COUNT; ++g) {
+    const char letter[2] = {static_cast<char>('A' + g), 0};
+    Fill_Text_Column_of_Tabel(letters, g, letter);
+    Fill_Text_Column_of_Tabel(names, g, Get_Alt_Group_Name(g));
+  }
+  msStCu(left + 18, top + 217);
+  Change_Activity_PS(letters, -1);
+  Set_Column_Deactiv_Color(letters, BLACK_CI);
+  Activate_Prop_Sheet();
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  int code = Edit_Prop_Sheet();
+  group_centre.x += dx;
+  group_centre.y += dy;
+  if (code != 1) {
+    Undefine_Prop_Sheet();
+    return;
+  }
+  Pop_RFont(0x1000);
+  for (int g = 0; g < ALT_GROUP_COUNT; ++g) {
+    char typed[ALT_GROUP_NAME_LENGTH + 1] = "";
+    Get_Text_Column_of_Tabel(names, g, typed, sizeof typed);
+    store_group_name(g, typed);
+  }
+  Push_RFont();
+  Undefine_Prop_Sheet();
+  if (Load_Case* l = load_structure.load_case_current) Show_Load_Case_Panel(l);
+}
+
+void Renumber_Einw_Objects(void) {
+  static int grey = -1;
+  if (!renumber_centre.set) grey = Einw_Inactive_Grey();
+  start_centre(&renumber_centre);
+  Load_Structure& s = load_structure;
+  int left = renumber_centre.x - 157, right = renumber_centre.x + 156;
+  int top = renumber_centre.y - 116, bottom = renumber_centre.y + 116;
+  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+  renumber_centre.x = left + 157;
+  renumber_centre.y = top + 116;
+  Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Objekte neu durchnumerieren", 9, 1);
+  int kept = pxBuff(-1);
+  Draw_Funny_Text_to_PS(left + 15, top + 59, "Bei Bestätigung des Eigenschaftsblattes werden", 0x1000, 2);
+  Draw_Funny_Text_to_PS(left + 31, top + 74, "die unten ausgewählten Objekttypen in der", 0x1000, 2);
+  Draw_Funny_Text_to_PS(left + 27, top + 89, "Reihenfolge ihres Auftretens im Baumfenster", 0x1000, 2);
+  Draw_Funny_Text_to_PS(left + 51, top + 104, "mit '1' beginnend neu durchnumeriert.", 0x1000, 2);
+  const char* const labels[3] = {"Einwirkungen", "Lastfälle", "Imperfektionen"};
+  const int counts[3] = {s.einw_count, s.load_case_count, s.imperfection_count};
+  int ticked[3];
+  for (int k = 0; k < 3; ++k) {
+    ticked[k] = counts[k] > 0 ? 1 : 0;
+    const int y = top + 123 + 19 * k;
+    intptr_t box = Add_Logical_Button_to_PS(left + 104, y, ticked[k] ? 1 : -1, 0, &ticked[k], nullptr, 0,
+                                            CHBOX_BUTTON_LAYOUT, CHBOX_BUTTON_LAYOUT);
+    Add_Connected_Text_to_Button_of_PS(box, left + 126, y + 11, labels[k], 0x1000, 1, BLACK_CI, grey);
+  }
+  Add_Single_Button_to_PS(left + 16, top + 204, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS(left + 145, top + 204, 1, 0, 0, "XEINW_RENUMBER");
+  Add_Single_Button_to_PS(left + 274, top + 204, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  msStCu(left + 282, top + 212);
+  Activate_Prop_Sheet();
+  pxBuff(kept);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  int code = Edit_Prop_Sheet();
+  Undefine_Prop_Sheet();
+  renumber_centre.x += dx;
+  renumber_centre.y += dy;
+  if (code != 1) return;
+
+  const bool actions = ticked[0], load_cases = ticked[1], imperfections = ticked[2];
+  int load_case_number = 1, einw_number = 1;
+  for (Einw* e = s.einw_head; e; e = e->next) {
+    if (actions) e->number = einw_number++;
+    if (!load_cases) continue;
+    for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
+      if (f->einw == e && !f->parent) Number_Folder_Load_Cases(f, &load_case_number);
+    for (Load_Case* l = s.load_case_head; l; l = l->next)
+      if (l->einw == e && !l->folder) l->number = load_case_number++;
+  }
+  if (load_cases)
+    for (Load_Case* l = s.load_case_head; l; l = l->next)
+      if (!l->einw) l->number = load_case_number++;
+  if (imperfections) {
+    int n = 1;
+    for (Imperfection* i = s.imperfection_head; i; i = i->next) i->number = n++;
+  }
+  Sort_Load_Cases_By_Number();
+  kept = pxBuff(-1);
+  Remove_Einw_Tree_Items(1);
+  Build_Einw_Tree(0);
+  intptr_t tree = Get_Einw_Tree_View();
+  if (tree) redrawTreeView(tree);
+  auto show_item = [tree](intptr_t item) {
+    if (tree && item) showTreeViewElement(tree, item, 1);
+  };
+  if (Einw* e = s.einw_current) {
+    if (e->tree_item) {
+      Show_Einw_Panel(e);
+      show_item(e->tree_item);
+    }
+  } else if (Load_Case* l = s.load_case_current) {
+    if (l->tree_item) {
+      Show_Load_Case_Panel(l);
+      show_item(l->tree_item);
+    }
+  } else if (Imperfection* i = s.imperfection_current) {
+    if (i->tree_item) {
+      Show_Imperfection_Panel(i);
+      show_item(i->tree_item);
+    }
+  }
+  pxBuff(kept);
+}

@@ -1,0 +1,112 @@
+// The actions editor's main sheet in the scripted mode: a fresh load
+// structure and editor settings for every test, the sheet's geometry and
+// builders of objects.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "actions/einw_editor.h"
+#include "actions/einw_host.h"
+#include "actions/einw_model.h"
+#include "actions/einw_panels.h"
+#include "actions/einw_tree.h"
+#include "actions/load_wizard.h"
+#include "common/text_tools.h"
+#include "nachweise/nchw_work_lists.h"
+#include "platform/kav_test.h"
+#include "platform/kav_win.h"
+
+inline void Reset_Einw_Editor_Test_State() {
+  Free_Einw_Structure();
+  for (int g = 0; g < ALT_GROUP_COUNT; ++g) Set_Alt_Group_Name(g, "");
+  load_structure.norm_type = 0;
+  load_structure.imperfection_types = 3;
+  Reset_Einw_Editor_Settings();
+  Reset_Einw_Hooks();
+  Set_Nchw_Snow_Setting(0);
+  Reset_Load_Wizard();  // no scheme enabled: the wizard does not open
+  einw_sheet.remembered_new_einw_type = 11;
+  einw_sheet.remembered_new_superposition = 1;
+  einw_sheet.remembered_new_alt_group = 1;
+  einw_sheet.remembered_new_folder_kind = 0;
+  einw_sheet.centre_set = 0;
+}
+
+class Editor : public ::testing::Test {
+ protected:
+  // The sheet stands around the centre of the 1024 x 768 screen.
+  static constexpr int LEFT = 512 - 315, TOP = 384 - 265, BOTTOM = 384 + 264;
+  static constexpr int A = LEFT + 72, B = TOP;  // panel origin
+  static constexpr int TREE_X = LEFT + 11, TREE_Y = TOP + 71;
+
+  void SetUp() override {
+    Reset_Einw_Editor_Test_State();
+    KAVTest_Begin(1024, 768);
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_Prop_Sheets();
+  }
+  void TearDown() override {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    KAVTest_End();
+    Reset_Einw_Editor_Test_State();
+  }
+  static void script(const std::string& text) { ASSERT_EQ(KAVTest_Script(text.c_str()), 0) << text; }
+  static std::string xy(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+  // A click on the text of the tree's visible line (0 the root).
+  static std::string tree_line(int line) { return "click " + xy(TREE_X + 160, TREE_Y + 3 + 20 * line + 9); }
+  // A click on the open/close mark of a line at the depth.
+  static std::string tree_mark(int line, int depth) {
+    return "click " + xy(TREE_X + 6 + 18 * depth + 4, TREE_Y + 3 + 20 * line + 9);
+  }
+  // A click into a panel control at (x, y) from the panel origin.
+  static std::string panel(int x, int y) { return "click " + xy(A + x, B + y); }
+
+  static Einw* action(int number, const char* name, int category = 1, int type = 1) {
+    Einw* e = Create_Einw();
+    e->id = ++load_structure.einw_last_id;
+    e->number = number;
+    e->category = category;
+    e->type = type;
+    e->tree_state = 2;
+    Set_Padded_Name(e->name, name, EINW_NAME_LENGTH);
+    return e;
+  }
+  static Load_Case_Folder* folder(const char* name, Einw* einw, Load_Case_Folder* parent = nullptr, int kind = 0) {
+    Load_Case_Folder* f = Create_Load_Case_Folder();
+    f->einw = einw;
+    f->parent = parent;
+    f->kind = kind;
+    f->tree_state = 2;
+    Set_Padded_Name(f->name, name, FOLDER_NAME_LENGTH);
+    return f;
+  }
+  static Load_Case* load_case(int number, const char* name, Einw* einw, Load_Case_Folder* in = nullptr,
+                              int superposition = 1, int group = 1) {
+    Load_Case* l = Create_Load_Case();
+    l->id = ++load_structure.load_case_last_id;
+    l->number = number;
+    l->einw = einw;
+    l->folder = in;
+    l->superposition = superposition;
+    l->alt_group = group;
+    Set_Padded_Name(l->name, name, EINW_NAME_LENGTH);
+    return l;
+  }
+  static Imperfection* imperfection(int number, const char* name, int type = 1) {
+    Imperfection* i = Create_Imperfection();
+    i->id = ++load_structure.imperfection_last_id;
+    i->number = number;
+    i->type = type;
+    Set_Padded_Name(i->name, name, EINW_NAME_LENGTH);
+    return i;
+  }
+  static std::string trimmed(const char* name) { return Trim_Blanks(name); }
+  // Runs the function while the sheet waits at this point of the script.
+  template <class F>
+  static void during(F* f) {
+    KAVTest_Call([](void* p) { (*static_cast<F*>(p))(); }, f);
+  }
+};
