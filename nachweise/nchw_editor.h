@@ -20,6 +20,9 @@ extern Lkom* current_lkom;
 extern Lkom_Gen_Rule* current_gen_rule;
 // The tree view of the open editor, 0 when none.
 extern intptr_t nchw_tree;
+// 1 while the editor's sheet is open (tree building enabled); the
+// generator shows its progress only then.
+extern int nchw_tree_enabled;
 // The load collectives' tree picture.
 extern Tree_Image lkom_tree_image;
 

@@ -13,6 +13,7 @@ Extr* current_extr = nullptr;
 Lkom* current_lkom = nullptr;
 Lkom_Gen_Rule* current_gen_rule = nullptr;
 intptr_t nchw_tree = 0;
+int nchw_tree_enabled = 0;
 Tree_Image lkom_tree_image = {0, nullptr, 0, nullptr};
 
 int Run_Nchw_Editor(Nchw_Editor_Args*) { return 0; }
