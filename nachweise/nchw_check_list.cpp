@@ -18,7 +18,7 @@ Nchw* udef_dialog_nchw = nullptr;
 int check_list_basis = 0;
 int check_list_rule_index = 0;
 int check_list_variable_only = 0;
-Check_List_Layout check_list_layout = {14, 0, 0, 0, 0, 193, 68, 572, 309, -1, -1, -1, -1};
+Check_List_Layout check_list_layout = {14, 0, 0, 0, 0, 0, 193, 68, 572, 309, -1, -1, -1, -1};
 
 namespace {
 
@@ -160,7 +160,8 @@ void Paint_List_In(int x1, int y1, int x2, int y2, int left, int top, int right,
   pxView(x1, y1, x2, y2);
   pxFgc(check_list_layout.background);
   pxRect(x1, y1, x2, y2);
-  Draw_Check_List(x1 - check_list_layout.scroll_offset, y1, left, top, right, bottom);
+  Draw_Check_List(x1 - check_list_layout.scroll_offset, y1 - check_list_layout.scroll_offset_y, left,
+                  top, right, bottom);
   pxView(vx1, vy1, vx2, vy2);
   pxFgc(colour);
   pxBuff(mode);
@@ -226,8 +227,10 @@ void Draw_Check_List(int x, int y, int left, int top, int right, int bottom) {
   Push_RFont();
 }
 
-void Check_List_Draw_Callback(int, int scroll_x, int, int x1, int y1, int x2, int y2, intptr_t) {
+void Check_List_Draw_Callback(int, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2,
+                              intptr_t) {
   check_list_layout.scroll_offset = scroll_x;
+  check_list_layout.scroll_offset_y = scroll_y;
   Paint_List_In(x1, y1, x2, y2, -1, -1, -1, -1);
 }
 

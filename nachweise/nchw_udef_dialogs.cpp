@@ -104,6 +104,7 @@ void Add_Check_List_Area(int x, int y, int width) {
   check_list_layout.list_x2 = 572;
   check_list_layout.list_y2 = 309;
   check_list_layout.scroll_offset = 0;
+  check_list_layout.scroll_offset_y = 0;
   check_list_layout.sheet_x = x;
   check_list_layout.sheet_y = y;
   Draw_Funny_Area_to_PS(2, x + 191, y + 66, x + 574, y + 311, 0);

@@ -34,7 +34,8 @@ extern int check_list_variable_only;
 struct Check_List_Layout {
   int rows_per_column;
   int column_width;   // pixels from one column to the next
-  int scroll_offset;  // the horizontal offset last handed to the drawing callback
+  int scroll_offset;    // the horizontal offset last handed to the drawing callback
+  int scroll_offset_y;  // the vertical one (lists with a vertical slider)
   // The sheet's top-left corner, kept current after every event, and the
   // list's rectangle relative to it (the popup commands redraw there).
   int sheet_x, sheet_y;

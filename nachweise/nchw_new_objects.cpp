@@ -1,0 +1,525 @@
+// The sheets that create a verification (compact form), a load collective
+// and an extremization rule, and the type texts of the descriptions.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "actions/einw_model.h"
+#include "common/memory.h"
+#include "common/text_tools.h"
+#include "frame/startup.h"
+#include "nachweise/lkom_gen_rules.h"
+#include "nachweise/lkom_generator.h"
+#include "nachweise/nchw_derived.h"
+#include "nachweise/nchw_dialog_pictures.h"
+#include "nachweise/nchw_editor.h"
+#include "nachweise/nchw_factor_selection.h"
+#include "nachweise/nchw_files.h"
+#include "nachweise/nchw_host.h"
+#include "nachweise/nchw_model.h"
+#include "nachweise/nchw_new_objects.h"
+#include "nachweise/nchw_panels.h"
+#include "nachweise/nchw_udef_dialogs.h"
+#include "nachweise/nchw_work_lists.h"
+#include "platform/kav_win.h"
+
+namespace {
+
+struct Sheet_Centre {
+  int x = 0, y = 0;
+  bool set = false;
+};
+Sheet_Centre compact_centre, lkom_centre, extr_centre;
+
+// The rectangle of w x h pixels whose top-left corner lies (left, top)
+// from the remembered centre, kept on the screen; the centre follows.
+void Place(Sheet_Centre& c, int left, int top, int w, int h, int* x1, int* y1, int* x2, int* y2) {
+  if (!c.set) {
+    c.x = NPIXEL_X / 2;
+    c.y = NPIXEL_Y / 2;
+    c.set = true;
+  }
+  *x1 = c.x - left;
+  *y1 = c.y - top;
+  *x2 = *x1 + w - 1;
+  *y2 = *y1 + h - 1;
+  Check_Prop_Sheet_Frames(x1, y1, x2, y2);
+  c.x = *x1 + left;
+  c.y = *y1 + top;
+}
+
+void Text_At(int x, int y, const char* text, int font) {
+  Pop_RFont(font);
+  int colour = pxQFgc();
+  pxFgc(GetKAVColor(-6));
+  pxText(x, y, text);
+  pxFgc(colour);
+  Push_RFont();
+}
+
+bool Takes(const Nchw* n, bool lkom) {
+  if (!n || !n->type) return false;
+  int mask = lkom ? n->type->lkom_mask : n->type->extr_mask;
+  return (mask & (1 << nchw_editor_mode)) != 0;
+}
+
+void Show_Element(int element) {
+  if (nchw_tree && element) showTreeViewElement(nchw_tree, element, 1);
+}
+void Redraw_Tree(void) {
+  if (nchw_tree_enabled && nchw_tree) redrawTreeView(nchw_tree);
+}
+
+// The user's text as a stored name: apostrophes become grave accents, the
+// text is cut and padded to the width.
+void Store_Name(char* name, const char* text, int width) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%s", text);
+  Replace_Apostrophes(buffer);
+  Set_Padded_Name(name, buffer, width);
+}
+
+// The compact sheet: number, name and type from a list; false on cancel.
+bool Compact_Nchw_Sheet(double* number, char* name, int* index) {
+  int x1, y1, x2, y2;
+  Place(compact_centre, 172, 185, 345, 370, &x1, &y1, &x2, &y2);
+  int mode = pxBuff(-1);
+  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "einen neuen Nachweis hinzufügen", 7, 1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Draw_Funny_Text_to_PS(x1 + 17, y1 + 58, "Zuordnung zum Nachweistyp", 4096, 2);
+  Draw_Funny_Text_to_PS(x1 + 18, y1 + 58, "Zuordnung zum Nachweistyp", 4096, 2);
+  Draw_Funny_Text_to_PS(x1 + 17, y1 + 109, "Nummer und Bezeichung des neuen Nachweises", 4096, 2);
+  Add_Float_to_PS(x1 + 18, y1 + 116, 1, 0, number, 4, "%4.0f");
+  intptr_t field = Add_Text_to_PS(x1 + 74, y1 + 116, 1, 0, name, 30);
+  Set_Text_Button_to_ScrollMode(field, NCHW_NAME_LENGTH);
+  int n_types = nchw_types.count > 0 ? nchw_types.count : 1;
+  intptr_t list = Add_Stringlist_to_PS(x1 + 18, y1 + 65, 0, 1, 35, 18, n_types, index);
+  for (Nchw_Type* t = nchw_types.head; t; t = t->next)
+    if (!nchw_type_filter || nchw_type_filter(t->id)) Fill_Stringlist_of_PS(list, BLACK_CI, Trim_Blanks(t->name));
+  intptr_t copy = Add_Single_Button_to_PS(x1 + 299, y1 + 99, 1, 2, nullptr, Copy_Name_Triangle(), 0);
+  Reset_Button_State(copy, 0, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen");
+  Add_Single_Button_to_PS(x1 + 305, y2 - 28, 1, 11, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Add_Single_Button_to_PS(x1 + 15, y2 - 28, 1, 12, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS(x1 + 161, y2 - 28, 1, 0, 0, "XNCHW_NEWNCHW");
+  Set_Windows_Break_Button(12);
+  msStCu(x1 + 100, y1 + 75);
+  Activate_Prop_Sheet();
+  Show_Nchw_Type_Description(x1 + 18, y1 + 147, x1 + 330, y1 + 326, *index);
+  pxBuff(mode);
+  bool accepted = false;
+  for (;;) {
+    int code = Edit_Prop_Sheet();
+    int x = x1 + dx, y = y1 + dy;
+    if (code == 1) {
+      Show_Nchw_Type_Description(x + 18, y + 147, x + 330, y + 326, *index);
+    } else if (code == 2) {
+      if (const Nchw_Type* t = Offered_Nchw_Type(*index)) {
+        Set_Padded_Name(name, t->name, NCHW_NAME_LENGTH);
+        Change_Activity_PS(field, 1);
+      }
+    } else if (code == 11 || code == 12) {
+      accepted = code == 11;
+      break;
+    }
+  }
+  compact_centre.x += dx;
+  compact_centre.y += dy;
+  Undefine_Prop_Sheet();
+  return accepted;
+}
+
+// The standard extremization rule of a new verification.
+void Append_Standard_Extr(Nchw* v) {
+  Extr* e = Append_Extr(v);
+  if (!e) return;
+  Set_Padded_Name(e->name, "Standardkombination", NCHW_RULE_NAME_LENGTH);
+  e->number = 1;
+  e->kind = EXTR_STANDARD;
+  e->auto_bit = 0;
+  int code = 0, basis = 0, limit_state = 0, comb_type = 0;
+  e->rows = Select_Nchw_Factor_Rows(v, &e->n_rows, &code, &basis, &limit_state, &comb_type);
+  if (!e->rows) e->n_rows = 0;
+  e->rule = e->std_rule = code;
+  e->basis = e->std_basis = basis;
+  e->limit_state = e->std_limit_state = limit_state;
+  e->comb_type = e->std_comb_type = comb_type;
+  e->situation = e->std_situation = 0;
+  e->tree_item = 0;
+  ++v->n_extr;
+}
+
+// The sheet of a new load collective or extremization rule.
+struct Object_Sheet_Texts {
+  const char* title;
+  const char* help_key;
+  const char* none[3];
+  const char* refused[4];
+  const char* name_format;
+};
+const Object_Sheet_Texts lkom_texts = {
+    "ein neues Lastkollektiv hinzufügen",
+    "XNCHW_NEWLKOM",
+    {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
+     "Lastkollektiv zugeordnet werden kann."},
+    {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+     "kein Lastkollektiv zugeordnet werden!", nullptr},
+    "Lastkollektiv %.0f"};
+const Object_Sheet_Texts extr_texts = {
+    "eine neue Extremierung hinzufügen",
+    "XNCHW_NEWEXTR",
+    {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus eine",
+     "Extremierung zugeordnet werden kann."},
+    {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+     "keine Extremalbildungsvorschrift", "zugeordnet werden!"},
+    "Extremierung %.0f"};
+
+void Show_Lines(const char* const* lines, int count) {
+  Init_Message();
+  for (int i = 0; i < count && lines[i]; ++i) Fill_Message(lines[i]);
+  Draw_Message();
+}
+
+Nchw* Nth_Nchw(int index) {
+  Nchw* n = nchw_list.head;
+  for (int i = 0; n && i < index; ++i) n = n->next;
+  return n;
+}
+
+int Max_Object_Number(const Nchw* n, bool lkom) {
+  int highest = 0;
+  if (!n) return 0;
+  if (lkom) {
+    for (const Lkom* k = n->lkom_head; k; k = k->next)
+      if (k->number > highest) highest = k->number;
+  } else {
+    for (const Extr* e = n->extr_head; e; e = e->next)
+      if (e->number > highest) highest = e->number;
+  }
+  return highest;
+}
+
+void Create_Object_Dialog(bool lkom) {
+  const Object_Sheet_Texts& texts = lkom ? lkom_texts : extr_texts;
+  Nchw* first_taking = nullptr;
+  for (Nchw* n = nchw_list.head; n && !first_taking; n = n->next)
+    if (Takes(n, lkom)) first_taking = n;
+  if (!first_taking) {
+    Show_Lines(texts.none, 3);
+    return;
+  }
+  Nchw* start = current_nchw                            ? current_nchw
+                : current_extr && current_extr->owner   ? current_extr->owner
+                : current_lkom && current_lkom->owner   ? current_lkom->owner
+                                                        : nchw_list.head;
+  Nchw* preselected = Takes(start, lkom) ? start : first_taking;
+  const int preselected_index = Nchw_List_Position(preselected);
+  double number = Max_Object_Number(start, lkom) + 1;
+  char proposed[64];
+  std::snprintf(proposed, sizeof proposed, texts.name_format, number);
+  char name[NCHW_RULE_NAME_LENGTH + 1];
+  Set_Padded_Name(name, proposed, NCHW_RULE_NAME_LENGTH);
+  int index = preselected_index;
+
+  Sheet_Centre& centre = lkom ? lkom_centre : extr_centre;
+  int x1, y1, x2, y2;
+  Place(centre, 138, 94, 277, 188, &x1, &y1, &x2, &y2);
+  int mode = pxBuff(-1);
+  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, texts.title, 6, 1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Draw_Funny_Text_to_PS(x1 + 17, y1 + 58, "Nummer", 4096, 2);
+  Draw_Funny_Text_to_PS(x1 + 82, y1 + 58, "Bezeichnung", 4096, 2);
+  Draw_Funny_Text_to_PS(x1 + 17, y1 + 109, "für den Nachweis", 4096, 2);
+  Add_Float_to_PS(x1 + 18, y1 + 65, 1, 0, &number, 5, "%5.0f");
+  intptr_t field = Add_Text_to_PS(x1 + 82, y1 + 65, 1, 0, name, 20);
+  Set_Text_Button_to_ScrollMode(field, NCHW_RULE_NAME_LENGTH);
+  intptr_t list = Add_Stringlist_to_PS(x1 + 18, y1 + 116, 0, 3, 26, 10, 99, &index);
+  for (Nchw* n = nchw_list.head; n; n = n->next)
+    Fill_Stringlist_of_PS(list, Takes(n, lkom) ? BLACK_CI : RED_CI, Trim_Blanks(n->name));
+  Add_Single_Button_to_PS(x1 + 17, y1 + 159, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS(x1 + 235, y1 + 159, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Add_Help_to_PS(x1 + 127, y1 + 159, 1, 0, 0, texts.help_key);
+  Set_Windows_Break_Button(2);
+  msStCu(x1 + 245, y1 + 167);
+  Activate_Prop_Sheet();
+  pxBuff(mode);
+  bool accepted = false;
+  for (;;) {
+    int code = Edit_Prop_Sheet();
+    if (code == 3 && !Takes(Nth_Nchw(index), lkom)) {
+      Show_Lines(texts.refused, 4);
+      index = preselected_index;
+      Change_Activity_PS(list, 1);
+    } else if (code == 1 || code == 2) {
+      accepted = code == 1;
+      break;
+    }
+  }
+  centre.x += dx;
+  centre.y += dy;
+  Undefine_Prop_Sheet();
+  Nchw* v = Nth_Nchw(index);
+  if (!accepted || !Takes(v, lkom)) return;
+
+  const int whole = static_cast<int>(number);  // toward zero, no lower bound
+  int element = 0;
+  if (lkom) {
+    Lkom* k = Append_Lkom(v);
+    if (!k) return;
+    Store_Name(k->name, name, NCHW_RULE_NAME_LENGTH);
+    k->number = whole;
+    k->owner = v;
+    k->tree_item = 0;
+    const Nchw_Type* t = v->type;
+    k->rule = k->std_rule = t->std_rule;
+    k->limit_state = k->std_limit_state = t->std_limit_state;
+    k->comb_type = k->std_comb_type = t->std_comb_type;
+    k->variant = k->std_variant = nchw_settings.gamma_g_variant - 1;
+    k->leading = k->std_leading =
+        t->std_rule == NCHW_RULE_DIN18800 && einw_work_list.n_non_permanent < 2 ? 1 : 0;
+    Generate_Udef_Lkom_Dialog(v->type, k);
+    ++v->n_lkom;
+    mode = pxBuff(-1);
+    Clear_Nchw_Tree(1);
+    Sort_Lkoms_By_Number(v);
+    Build_Nchw_Tree(0);
+    Redraw_Tree();
+    element = k->tree_item;
+    Show_Element(element);
+    Show_Lkom_Panel(k);
+  } else {
+    Extr* e = Append_Extr(v);
+    if (!e) return;
+    Store_Name(e->name, name, NCHW_RULE_NAME_LENGTH);
+    e->number = whole;
+    e->auto_bit = 0;
+    e->kind = nchw_settings.auto_extr_bits > 0 ? EXTR_USER_DEFINED : EXTR_STANDARD;
+    e->tree_item = 0;
+    int code = 0, basis = 0, limit_state = 0, comb_type = 0;
+    e->rows = Select_Nchw_Factor_Rows(v, &e->n_rows, &code, &basis, &limit_state, &comb_type);
+    if (!e->rows) e->n_rows = 0;
+    e->rule = e->std_rule = code;
+    e->basis = e->std_basis = basis;
+    e->limit_state = e->std_limit_state = limit_state;
+    e->comb_type = e->std_comb_type = comb_type;
+    e->situation = e->std_situation = nchw_settings.gamma_g_variant - 1;
+    ++v->n_extr;
+    mode = pxBuff(-1);
+    Clear_Nchw_Tree(1);
+    Sort_Extr_By_Number(v);
+    Build_Nchw_Tree(0);
+    Redraw_Tree();
+    element = e->tree_item;
+    Show_Element(element);
+    Show_Extr_Panel(e);
+  }
+  pxBuff(mode);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- type texts
+
+Nchw_Type* Offered_Nchw_Type(int index) {
+  int k = 0;
+  for (Nchw_Type* t = nchw_types.head; t; t = t->next)
+    if (!nchw_type_filter || nchw_type_filter(t->id)) {
+      if (k++ == index) return t;
+    }
+  return nullptr;
+}
+
+int Count_Offered_Nchw_Types(void) {
+  int k = 0;
+  for (Nchw_Type* t = nchw_types.head; t; t = t->next)
+    if (!nchw_type_filter || nchw_type_filter(t->id)) ++k;
+  return k;
+}
+
+const char* Nchw_Type_Material_Text(Nchw_Type* t) {
+  switch (t->material_mask) {
+    case 1: return "Stahlbeton";
+    case 2: return "Stahl";
+    case 3: return "Stahlbeton und Stahl";
+    case 4: return "Holz";
+    case 5: return "Stahlbeton und Holz";
+    case 6: return "Stahl und Holz";
+    case 7: return "Stahlbeton, Stahl und Holz";
+    case 8: return "benutzerdefinierte Materialien";
+    case 16: return "Stahlbeton (Brückenbau)";
+    case 32: return "Aluminium";
+    default: t->material_mask = 63; return "alle Materialien";
+  }
+}
+
+const char* Nchw_Type_Limit_State_Text(Nchw_Type* t) {
+  switch (t->limit_state_mask) {
+    case 2: return "Gebrauchstauglichkeitsnachweis";
+    case 1: return "Tragfähigkeitsnachweis";
+    case 3: return "frei wählbar";
+    default: t->limit_state_mask = 0; return "irelevant";
+  }
+}
+
+const char* Nchw_Type_Comb_Type_Text(Nchw_Type* t) {
+  switch (t->comb_type_mask) {
+    case 1: return "selten";
+    case 2: return "häufig";
+    case 3: return "selten oder häufig";
+    case 4: return "quasiständig";
+    case 5: return "selten oder quasiständig";
+    case 6: return "häufig oder quasiständig";
+    case 8: return "nicht-häufig";
+    default: t->comb_type_mask = 7; return "frei wählbar";
+  }
+}
+
+const char* Nchw_Type_Rule_Text(const Nchw_Type* t) {
+  switch (t->rule_mask) {
+    case 1: return "DIN1055-100";
+    case 2: return "Eurocode";
+    case 4: return "DIN 18800";
+    case 8: return "charakteristisch";
+    case 16: return "DIN 1072";
+    case 32: return "Brückenbau";
+    default: return "einstellbar";
+  }
+}
+
+const char* Nchw_Type_Calc_Mode_Text(const Nchw_Type* t) {
+  return t->calc_mode == 1   ? "lineare Schnittgrößenberechnung"
+         : t->calc_mode == 2 ? "nichtlineare Schnittgrößenberechnung"
+                             : "keine Angaben";
+}
+
+const char* Nchw_Type_Extr_Text(const Nchw_Type* t) {
+  const int bit = 1 << nchw_editor_mode;
+  if (!(t->extr_mask & bit)) return "Extremierungen nicht möglich";
+  if (!(t->lkom_mask & bit)) return "Extremierungen erforderlich";
+  return "Extremierungen erlaubt";
+}
+
+const char* Nchw_Type_Lkom_Text(const Nchw_Type* t) {
+  const int bit = 1 << nchw_editor_mode;
+  if (!(t->lkom_mask & bit)) return "Lastkollektive nicht möglich";
+  if (!(t->extr_mask & bit)) return "Lastkollektive erforderlich";
+  return "Lastkollektive erlaubt";
+}
+
+void Show_Nchw_Type_Description(int x1, int y1, int x2, int y2, int index) {
+  Nchw_Type* t = Offered_Nchw_Type(index);
+  if (!t) t = Offered_Nchw_Type(0);
+  int mode = pxBuff(-1);
+  int vx1, vy1, vx2, vy2;
+  pxQVwp(&vx1, &vy1, &vx2, &vy2);
+  int colour = pxQFgc();
+  pxFgc(GetKAVColor(-1));
+  pxRect(x1, y1, x2, y2);
+  pxView(x1, y1, x2, y2);
+  if (t) {
+    const int v = x1 + 75;
+    char line[80];
+    Text_At(x1, y1 + 15, "BEZEICHNUNG:", 4098);
+    Text_At(v, y1 + 15, Trim_Blanks(t->name), 4096);
+    Text_At(v, y1 + 27, t->description, 4098);
+    std::snprintf(line, sizeof line, "interne Nummer = %d", t->id);
+    Text_At(v, y1 + 39, line, 4098);
+    Text_At(x1, y1 + 57, "MATERIAL:", 4098);
+    Text_At(v, y1 + 57, Nchw_Type_Material_Text(t), 4096);
+    Text_At(x1, y1 + 75, "KOMBI-TYPEN:", 4098);
+    Text_At(v, y1 + 75, Nchw_Type_Extr_Text(t), 4096);
+    Text_At(v, y1 + 89, Nchw_Type_Lkom_Text(t), 4096);
+    Text_At(x1, y1 + 107, "NACHWEISTYP:", 4098);
+    Text_At(v, y1 + 107, Nchw_Type_Limit_State_Text(t), 4096);
+    int y = y1 + 125;
+    if (t->limit_state_mask == 2) {
+      Text_At(x1, y1 + 121, "KOMBINATION:", 4098);
+      Text_At(v, y1 + 121, Nchw_Type_Comb_Type_Text(t), 4096);
+      y = y1 + 139;
+    }
+    Text_At(x1, y, "KOMBI-REGEL:", 4098);
+    Text_At(v, y, Nchw_Type_Rule_Text(t), 4096);
+    Text_At(x1, y + 18, "OPTIONEN:", 4098);
+    Text_At(v, y + 18, t->n_buttons == 0 ? "keine" : "einstellbar", 4096);
+    Text_At(x1, y + 36, "RECHENMODUS:", 4098);
+    Text_At(v, y + 36, Nchw_Type_Calc_Mode_Text(t), 4096);
+  }
+  pxView(vx1, vy1, vx2, vy2);
+  pxFgc(colour);
+  pxBuff(mode);
+}
+
+// ---------------------------------------------------------------- sheets
+
+void Create_Nchw_Dialog(void) {
+  int highest = 0;
+  for (const Nchw* n = nchw_list.head; n; n = n->next)
+    if (n->number > highest) highest = n->number;
+  double number = highest + 1;
+  char name[NCHW_NAME_LENGTH + 1];
+  std::snprintf(name, sizeof name, "%-30.30s", " ");
+  int index = 0;
+
+  Nchw_Type* type = nullptr;
+  if (nchw_structure_read && nchw_structure_root) {
+    type = Choose_Nchw_Type();
+  } else if (Compact_Nchw_Sheet(&number, name, &index)) {
+    type = Offered_Nchw_Type(index);
+  }
+  if (!type) return;
+  Nchw* v = Create_Nchw();
+  if (!v) return;
+
+  if (Get_Trimmed_Length(name) == 0) Set_Padded_Name(v->name, type->name, NCHW_NAME_LENGTH);
+  else Store_Name(v->name, name, NCHW_NAME_LENGTH);
+  int whole = static_cast<int>(number);
+  if (whole < 1) {
+    Init_Message();
+    Fill_Message("Nachweisnummer muß");
+    Fill_Message("größer als 0 sein!");
+    Draw_Message();
+    whole = 1;
+  }
+  v->number = whole;
+  v->type = type;
+  for (int j = 0; j < NCHW_MAX_BUTTONS; ++j) v->options[j] = type->buttons[j].default_value;
+  v->flags = 1;
+  for (int i = 0; i < NCHW_MAX_OBJECT_KINDS; ++i) {
+    v->selection_mode[i] = type->default_selection_mode[i];
+    v->selection[i] = nullptr;
+  }
+  v->tree_state = 2;
+  v->tree_item = 0;
+
+  int mode = pxBuff(-1);
+  Clear_Nchw_Tree(1);
+  Sort_Nchw_By_Number();
+  Clear_Nchw_Tree(1);
+  if (!(type->extr_mask & (1 << nchw_editor_mode))) {
+    if (nchw_host.auto_gen_rule) {
+      if (Lkom_Gen_Rule* r = Create_Standard_Lkom_Gen_Rule(v)) {
+        Load_Lkom_Gen_Rule(r);
+        Init_Gen_Factor_Entries();
+        Apply_Rule_Factor_Rows(r);
+        Do_Generate_Lkoms();
+        Store_Lkom_Gen_Rule(v, r);
+        Reset_Generation_State();
+        ++v->n_gen_rules;
+        r->tree_item = 0;
+      }
+    }
+  } else if (Needs_Automatic_Extr(v)) {
+    Build_Automatic_Extr(v);
+  } else {
+    Append_Standard_Extr(v);
+  }
+  Build_Nchw_Tree(0);
+  Redraw_Tree();
+  Show_Element(v->tree_item);
+  Show_Nchw_Panel(v);
+  pxBuff(mode);
+}
+
+void Create_Lkom_Dialog(void) { Create_Object_Dialog(true); }
+void Create_Extr_Dialog(void) { Create_Object_Dialog(false); }
