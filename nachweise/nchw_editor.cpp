@@ -86,9 +86,10 @@ void define_sheet(bool full_screen) {
     w.defined_top = -30;
     w.right = NPIXEL_X - 1;
   } else {
-    int x1 = w.centre_x - 346, y1 = w.centre_y - 220, x2 = w.centre_x + 346, y2 = w.centre_y + 219;
+    const int half = 346 + NCHW_PANEL_EXTRA / 2;
+    int x1 = w.centre_x - half, y1 = w.centre_y - 220, x2 = w.centre_x + half, y2 = w.centre_y + 219;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    w.centre_x = x1 + 346;
+    w.centre_x = x1 + half;
     w.centre_y = y1 + 220;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Verwaltung der Nachweise", 99, 1);
     w.defined_left = x1;
@@ -363,7 +364,7 @@ void Show_Nchw_Intro_Panel(void) {
   if (w.running) {
     const int px = w.panel_x, top = w.top;
     pxFgc(GetKAVColor(-1));
-    pxRect(px + 263, top + 73, px + 599, top + 424);
+    pxRect(px + 263, top + 73, px + 599 + NCHW_PANEL_EXTRA, top + 424);
     Draw_Funny_Text_to_PS(px + 340, top + 145, "Klicken Sie auf den nebenstehend", 4096, 2);
     Draw_Funny_Text_to_PS(px + 340, top + 160, "dargestellten Button, um einen", 4096, 2);
     Draw_Funny_Text_to_PS(px + 340, top + 175, "neuen Nachweis zu erzeugen.", 4096, 2);
@@ -414,19 +415,19 @@ int Run_Nchw_Editor(Nchw_Editor_Args* args) {
   int kept = pxBuff(-1);
   define_sheet((a.flags & NCHW_ARG_FULL_SCREEN) != 0);
   w.running = 1;
-  Draw_Funny_Area_to_PS(4, w.left + 341, w.top + 71, w.left + 681, w.top + 426, 0);
+  Draw_Funny_Area_to_PS(4, w.left + 341, w.top + 71, w.left + 681 + NCHW_PANEL_EXTRA, w.top + 426, 0);
   pxDrawTransparentDIB("nchwbuts.bmp", w.left + 12, w.top + 40, w.left + 440, w.top + 100, 201, -1, 192, 192, 192);
   add_bar(a);
 
   w.panel_x = w.left + 80;
   Create_Nchw_Panel_Controls(w.panel_x, w.top);
   pxFgc(GetKAVColor(-1));
-  pxRect(w.panel_x + 263, w.top + 73, w.panel_x + 599, w.top + 424);
+  pxRect(w.panel_x + 263, w.top + 73, w.panel_x + 599 + NCHW_PANEL_EXTRA, w.top + 424);
   Create_Extr_Panel_Controls(w.panel_x, w.top);
   Create_Lkom_Panel_Controls(w.panel_x, w.top);
   Create_Gen_Rule_Panel_Controls(w.panel_x, w.top);
   pxFgc(GetKAVColor(-1));
-  pxRect(w.panel_x + 263, w.top + 73, w.panel_x + 599, w.top + 424);
+  pxRect(w.panel_x + 263, w.top + 73, w.panel_x + 599 + NCHW_PANEL_EXTRA, w.top + 424);
 
   current_gen_rule = nullptr;
   nchw_tree_enabled = 1;

@@ -65,6 +65,11 @@ enum {
   NCHW_ARG_FULL_SCREEN = 0x1000
 };
 
+// The platform's font is wider than the one the layout was drawn for (8
+// pixels a character): the sheet, the panel area, the type view and the
+// panels' rules are this much wider to the right, so that every text fits.
+constexpr int NCHW_PANEL_EXTRA = 88;
+
 // The sheet's module-wide state.
 struct Nchw_Sheet_State {
   int running;              // the sheet is open

@@ -25,6 +25,10 @@ void Reset_Nchw_Settings_Folds(void) {
 
 namespace {
 
+// The platform's font is wider than the one the layout was drawn for: the
+// sheet is this much wider, so that the longest lines fit.
+constexpr int EXTRA = 110;
+
 enum { AUTO = 0, SNOW, SERVICE_CLASS, DIN18800, DIN1045, DIN1052, DIN1055 };
 const int section_flag[7] = {0x20, 0x01, 0x10, 0x02, 0x04, 0x10, 0x08};
 const char* const section_heading[7] = {"Tragfähigkeitsnachweise nach Eurocode", "Höhe über NN:", "Holzbau",
@@ -175,7 +179,7 @@ struct Builder {
     Add_Float_Field_to_View_Area(area, x, y, v, format, 4096, BLACK_CI, enabled);
   }
   void heading(int section, int y) const {
-    Add_Filled_Box_to_View_Area(area, 15, y - 11, 310, y + 3, blue);
+    Add_Filled_Box_to_View_Area(area, 15, y - 11, 310 + EXTRA, y + 3, blue);
     Add_Label_to_View_Area(area, 38, y, section_heading[section], 0x11000, white, 0);
     Add_Mask_to_View_Area(area, 20, y - 9, nchw_settings_open[section] ? &minus_mask : &plus_mask, white);
     Add_Hot_Spot_to_View_Area(area, 20, y - 9, 29, y, section + 1, &fold_request);
@@ -342,7 +346,8 @@ void fill_view(int area) {
 void Edit_Nchw_Global_Settings(void) {
   Nchw_Global_Settings& s = nchw_settings;
   if (s.settings_flags == 0) return;
-  int x1 = NPIXEL_X / 2 - 180, y1 = NPIXEL_Y / 2 - 250, x2 = NPIXEL_X / 2 + 179, y2 = NPIXEL_Y / 2 + 249;
+  int x1 = NPIXEL_X / 2 - 180 - EXTRA / 2, y1 = NPIXEL_Y / 2 - 250;
+  int x2 = NPIXEL_X / 2 + 179 + EXTRA / 2, y2 = NPIXEL_Y / 2 + 249;
   Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
   int kept = pxBuff(-1);
   blue = Nearest_Color_Index(0, 128, 255);

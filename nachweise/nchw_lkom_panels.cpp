@@ -255,7 +255,7 @@ void Show_Lkom_Panel(Lkom* l) {
   text(x + 489, t + 173, "Faktor");
   text(x + 272, t + 92, "Lastkollektiv   (Nummer und Bezeichnung)");
   text(x + 273, t + 92, "Lastkollektiv");
-  if (drawing()) Draw_Funny_Line_to_PS(1, x + 275, t + 153, x + 588, t + 153);
+  if (drawing()) Draw_Funny_Line_to_PS(1, x + 275, t + 153, x + 588 + NCHW_PANEL_EXTRA, t + 153);
   text(x + 272, t + 141, "zum Nachweis:");
   if (l->owner) bold(x + 360, t + 141, Trim_Blanks(l->owner->name));
   text(x + 358, t + 173, "©");
@@ -319,7 +319,7 @@ void Show_Gen_Rule_Panel(Lkom_Gen_Rule* g) {
   text(x + 272, t + 92, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)");
   text(x + 273, t + 92, "Lastkollektiv-Generierungsvorschrift");
   text(x + 274, t + 141, "für den Nachweis:");
-  if (drawing()) Draw_Funny_Line_to_PS(1, x + 275, t + 153, x + 588, t + 153);
+  if (drawing()) Draw_Funny_Line_to_PS(1, x + 275, t + 153, x + 588 + NCHW_PANEL_EXTRA, t + 153);
   if (g->owner) bold(x + 386, t + 141, Trim_Blanks(g->owner->name));
   text(x + 324, t + 231, "Entsprechend der aktuellen optionalen");
   text(x + 317, t + 251, "Einstellungen der Generierungsvorschrift");

@@ -35,17 +35,17 @@ bool drawing(void) { return nchw_sheet.running != 0; }
 void blank(void) {
   if (!drawing()) return;
   pxFgc(GetKAVColor(-1));
-  pxRect(px() + 263, top() + 73, px() + 599, top() + 424);
+  pxRect(px() + 263, top() + 73, px() + 599 + NCHW_PANEL_EXTRA, top() + 424);
 }
 
 void frame(void) {
-  if (drawing()) Draw_Funny_Area_to_PS(4, px() + 261, top() + 71, px() + 601, top() + 426, 0);
+  if (drawing()) Draw_Funny_Area_to_PS(4, px() + 261, top() + 71, px() + 601 + NCHW_PANEL_EXTRA, top() + 426, 0);
 }
 
 Viewport clip(void) {
   Viewport v{};
   pxQVwp(&v.x1, &v.y1, &v.x2, &v.y2);
-  pxView(px() + 263, top() + 73, px() + 599, top() + 424);
+  pxView(px() + 263, top() + 73, px() + 599 + NCHW_PANEL_EXTRA, top() + 424);
   return v;
 }
 
@@ -220,8 +220,8 @@ void show_selection_rows(Nchw* n) {
   const int x = px(), t = top();
   if (!w.selection_locked && k >= 1) {
     const int grow = 26 * (3 - k);
-    Reshape_View_Area(w.type_view, x + 275, t + 195, x + 570, t + 310 + grow);
-    if (drawing()) Draw_Funny_Area_to_PS(4, x + 273, t + 193, x + 572, t + 312 + grow, 0);
+    Reshape_View_Area(w.type_view, x + 275, t + 195, x + 570 + NCHW_PANEL_EXTRA, t + 310 + grow);
+    if (drawing()) Draw_Funny_Area_to_PS(4, x + 273, t + 193, x + 572 + NCHW_PANEL_EXTRA, t + 312 + grow, 0);
     text(x + 272, t + 330 + grow, "Der Nachweis wird geführt .......");
     for (int i = 0; i < k; ++i) {
       const int row = 3 - k + i;
@@ -241,8 +241,8 @@ void show_selection_rows(Nchw* n) {
       Change_Activity_PS(nc.list[2], -1);
     }
   } else {
-    Reshape_View_Area(w.type_view, x + 275, t + 195, x + 570, t + 410);
-    if (drawing()) Draw_Funny_Area_to_PS(4, x + 273, t + 193, x + 572, t + 412, 0);
+    Reshape_View_Area(w.type_view, x + 275, t + 195, x + 570 + NCHW_PANEL_EXTRA, t + 410);
+    if (drawing()) Draw_Funny_Area_to_PS(4, x + 273, t + 193, x + 572 + NCHW_PANEL_EXTRA, t + 412, 0);
   }
 }
 
@@ -427,7 +427,7 @@ void Create_Nchw_Panel_Controls(int x, int t) {
     nc.select[r] =
         Add_Single_Button_to_PS(x + 562, t + 337 + 26 * r, 0, NCHW_PANEL_SELECT_1 + r, nullptr, SYMBOLIC_MORE_RASTER, 0);
   }
-  w.type_view = Create_View_Area(x + 275, t + 195, x + 570, t + 296, 0, 1);
+  w.type_view = Create_View_Area(x + 275, t + 195, x + 570 + NCHW_PANEL_EXTRA, t + 296, 0, 1);
   Set_View_Area_Activity(w.type_view, 0);
   current_nchw = nullptr;
 }
@@ -463,7 +463,7 @@ void Show_Nchw_Panel(Nchw* n) {
   text(x + 272, t + 145, "Typ:");
   if (n->type) text(x + 305, t + 145, Trim_Blanks(n->type->name));
   text(x + 272, t + 180, "optionale Einstellungen");
-  if (drawing()) Draw_Funny_Line_to_PS(1, x + 273, t + 157, x + 586, t + 157);
+  if (drawing()) Draw_Funny_Line_to_PS(1, x + 273, t + 157, x + 586 + NCHW_PANEL_EXTRA, t + 157);
   for (intptr_t c : {nc.number, nc.name, nc.active, nc.help}) Change_Activity_PS(c, 1);
   Change_Activity_PS(nc.options, n->type && n->type->n_buttons > 0 ? 1 : -1);
   Set_View_Area_Activity(w.type_view, 0);
@@ -670,7 +670,7 @@ void Show_Extr_Panel(Extr* e) {
   text(x + 271, t + 96, "Extremierungsvorschrift");
   text(x + 272, t + 145, "zum Nachweis:");
   if (e->owner) bold(x + 360, t + 145, Trim_Blanks(e->owner->name));
-  if (drawing()) Draw_Funny_Line_to_PS(1, x + 273, t + 157, x + 586, t + 157);
+  if (drawing()) Draw_Funny_Line_to_PS(1, x + 273, t + 157, x + 586 + NCHW_PANEL_EXTRA, t + 157);
   frame();
   text(x + 291, t + 214, "Überlagerungsregel:");
   text(x + 291, t + 231, "formuliert auf der Basis von");
