@@ -1,20 +1,54 @@
-// Load-collective generation rules and their factor entries: what the data
-// model calls of them. Until they are built lkom_gen_rules_placeholder.cpp
-// stands in.
+// Load-collective generation rules: moving a rule into the generator's
+// working state (lkom_gen_work) and back, the factor entries (standard
+// factors from the code's tables, or the user's factors stored in the
+// rule), the standard rule of a new verification, the factor lines of a
+// rule in the verification section, and the grouping lists and state
+// windows of the generation dialog.
+//
+// A stored rule is run in this order: Load_Lkom_Gen_Rule,
+// Init_Gen_Factor_Entries, Apply_Rule_Factor_Rows, Do_Generate_Lkoms (or
+// Regenerate_Lkoms_Keep_Selection), use of Generated_Lkom_Owner's
+// collectives, Store_Lkom_Gen_Rule when the rule is brought up to date,
+// Reset_Generation_State.
+//
+// In a rule, factor_mode 1 (standard) keeps only the design situation in
+// basis (0 persistent and transient, 1 accidental, 2 earthquake); factor
+// mode 2 (user-defined) keeps the basis (1 by action, otherwise by load
+// case) and the three factor tables.
 #pragma once
+#include <cstdio>
 
 struct Nchw;
 struct Lkom_Gen_Rule;
 
-// Sets up the generator's working state for a rule (null: a new rule).
+// Sets up the working state for a rule; null: the defaults of a new rule.
 void Load_Lkom_Gen_Rule(Lkom_Gen_Rule* rule);
-// Builds the generator's factor entries from the work lists.
+// One factor entry per load case, action and imperfection, not defined.
 void Init_Gen_Factor_Entries(void);
-// Fills the factor entries from the rule.
+// Fills the factor entries from the rule (standard or user-defined).
 void Apply_Rule_Factor_Rows(Lkom_Gen_Rule* rule);
-// Stores the working state into the rule (null: a new rule of the
-// verification); the rule, or null.
+// The standard factors of the current settings.
+void Rebuild_Standard_Gen_Factors(void);
+// Stores the factor state into the rule.
+void Store_Gen_Factor_Entries(Lkom_Gen_Rule* rule);
+// Stores the working state into the rule, or into a new rule of the
+// verification (null rule); the rule, or null (messages shown).
 Lkom_Gen_Rule* Store_Lkom_Gen_Rule(Nchw* nchw, Lkom_Gen_Rule* rule);
-// Defaults of the five options of new rules.
+// The standard rule of a verification; the caller counts it.
+Lkom_Gen_Rule* Create_Standard_Lkom_Gen_Rule(Nchw* nchw);
+// The factor lines of a rule in NACHWEISE-2003.
+void Write_Lkom_Gen_Rule_Factors(std::FILE* file, Lkom_Gen_Rule* rule);
+// 0 when read; 1 when the first line was incomplete or a count damaged
+// (the rule is then in standard mode with value 1 and no tables), or a row
+// could not be read or no memory was left (that table is freed, its count
+// 0; the tables read before it stay).
+int Read_Lkom_Gen_Rule_Factors(std::FILE* file, Lkom_Gen_Rule* rule);
+// Defaults of the five options of new rules: also without imperfection (0),
+// several imperfections (0), imperfections +/- (0), leading action
+// unfavourable (1), DIN 18800 main combinations (1).
 void Set_Gen_Defaults(int a, int b, int c, int d, int e);
 void Get_Gen_Defaults(int* a, int* b, int* c, int* d, int* e);
+// The nine member lists, the ungrouped list and the three state windows.
+void Alloc_Grouping_Lists(void);
+void Free_Grouping_Lists(void);
+void Rebuild_State_Lists(void);
