@@ -109,7 +109,7 @@ int Lkom_Takeover_Sheet(void) {
   t.count = N_GENERATED_LKOMS_EXIST;
   Get_Lkom_Count_Limits(&t.limits[0], &t.limits[1], &t.limits[2], &t.limits[3]);
   const int first = t.limits[0], generation = t.limits[1], third = t.limits[3];
-  t.store_offered = first > 0 && !nchw_no_new_gen_rules;
+  t.store_offered = first > 0 && !nchw_sheet.no_new_gen_rule;
   const bool editing = gen_dialog.rule != nullptr;
 
   if (!centre.set) {

@@ -96,7 +96,7 @@ bool Compact_Nchw_Sheet(double* number, char* name, int* index) {
   int n_types = nchw_types.count > 0 ? nchw_types.count : 1;
   intptr_t list = Add_Stringlist_to_PS(x1 + 18, y1 + 65, 0, 1, 35, 18, n_types, index);
   for (Nchw_Type* t = nchw_types.head; t; t = t->next)
-    if (!nchw_type_filter || nchw_type_filter(t->id)) Fill_Stringlist_of_PS(list, BLACK_CI, Trim_Blanks(t->name));
+    if (!nchw_sheet.type_filter || nchw_sheet.type_filter(t->id)) Fill_Stringlist_of_PS(list, BLACK_CI, Trim_Blanks(t->name));
   intptr_t copy = Add_Single_Button_to_PS(x1 + 299, y1 + 99, 1, 2, nullptr, Copy_Name_Triangle(), 0);
   Reset_Button_State(copy, 0, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen");
   Add_Single_Button_to_PS(x1 + 305, y2 - 28, 1, 11, nullptr, SYMBOLIC_OK_RASTER, 0);
@@ -324,7 +324,7 @@ void Create_Object_Dialog(bool lkom) {
 Nchw_Type* Offered_Nchw_Type(int index) {
   int k = 0;
   for (Nchw_Type* t = nchw_types.head; t; t = t->next)
-    if (!nchw_type_filter || nchw_type_filter(t->id)) {
+    if (!nchw_sheet.type_filter || nchw_sheet.type_filter(t->id)) {
       if (k++ == index) return t;
     }
   return nullptr;
@@ -333,7 +333,7 @@ Nchw_Type* Offered_Nchw_Type(int index) {
 int Count_Offered_Nchw_Types(void) {
   int k = 0;
   for (Nchw_Type* t = nchw_types.head; t; t = t->next)
-    if (!nchw_type_filter || nchw_type_filter(t->id)) ++k;
+    if (!nchw_sheet.type_filter || nchw_sheet.type_filter(t->id)) ++k;
   return k;
 }
 
