@@ -743,7 +743,12 @@ int Run_And_Take_Over(void) {
   w.leading_unfavourable = gen_dialog.options[3];
   w.main_combinations = gen_dialog.options[4];
   gen_dialog.had_lkoms = gen_dialog.nchw && gen_dialog.nchw->lkom_head ? 1 : 0;
-  if (w.factor_mode == 1) Rebuild_Standard_Gen_Factors();
+  if (w.factor_mode == 1) {
+    // Also when the factor register was never shown: a type that knows only
+    // the accidental situation gets it here.
+    Settle_Gen_Design_Situation();
+    Rebuild_Standard_Gen_Factors();
+  }
   Sync_Groupings();
   Rebuild_State_Lists();
   Set_Gen_Progress_Position(gen_dialog.x + 20, gen_dialog.y + 385);

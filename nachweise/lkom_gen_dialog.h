@@ -18,6 +18,13 @@ struct Gen_Item_List;
 void Lkom_Generation_Dialog(Lkom_Gen_Rule* rule);
 // The factor panel of the register "Faktorisierung" into the view area.
 void Draw_Lkom_Factor_Panel(int area);
+// 1 when the panel offers the design situation of the standard factors
+// (DIN 1055-100 and Eurocode in the ultimate limit state, DIN 18800).
+int Gen_Situation_Choice_Shown(void);
+// Brings the design situation of the working state in line with what the
+// panel allows (types that know only the accidental situation, situations
+// without their actions, no choice at all); 1 when it changed.
+int Settle_Gen_Design_Situation(void);
 // Draws one item window (0 both states, 1 unfavourable, 2 favourable,
 // 3 ungrouped, 4 and 5 the groupings k + 1 and k + 2) from its scroll offset.
 void Draw_Gen_Window(int window);

@@ -169,12 +169,6 @@ Nchw* Current_Nchw() {
   return nchw_list.head;
 }
 
-bool Situation_Excluded_Type(const Nchw_Type* t) {
-  if (!t) return false;
-  int id = t->id;
-  return id == 71 || id == 72 || id == 81 || id == 82 || id == 124;
-}
-
 // The first grouping (1..9) whose member list holds the load case; else 0.
 int Grouping_Of(const Load_Case_Work_Entry* lc) {
   for (int g = 0; g < GEN_GROUPINGS; ++g)
@@ -192,6 +186,12 @@ void Free_Unlinked_Rule(Nchw* nchw, Lkom_Gen_Rule* rule, bool counted) {
 }
 
 }  // namespace
+
+bool Situation_Excluded_Type(const Nchw_Type* t) {
+  if (!t) return false;
+  int id = t->id;
+  return id == 71 || id == 72 || id == 81 || id == 82 || id == 124;
+}
 
 // ---------------------------------------------------------------- defaults
 

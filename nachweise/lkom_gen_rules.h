@@ -19,8 +19,12 @@
 #include <cstdio>
 
 struct Nchw;
+struct Nchw_Type;
 struct Lkom_Gen_Rule;
 
+// Types whose standard factors know only the accidental design situation
+// (ids 71, 72, 81, 82 and 124).
+bool Situation_Excluded_Type(const Nchw_Type* type);
 // Sets up the working state for a rule; null: the defaults of a new rule.
 void Load_Lkom_Gen_Rule(Lkom_Gen_Rule* rule);
 // One factor entry per load case, action and imperfection, not defined.

@@ -1,6 +1,7 @@
 // The take-over sheet "Übernahmemodus" after a generator run: create the
 // collectives now as collectives of the verification, or store the rule so
 // that the calculation program generates them; and carrying out the choice.
+#include <initializer_list>
 #include <cstdint>
 #include <cstdio>
 

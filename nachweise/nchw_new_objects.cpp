@@ -1,5 +1,7 @@
 // The sheets that create a verification (compact form), a load collective
 // and an extremization rule, and the type texts of the descriptions.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +72,13 @@ void Redraw_Tree(void) {
   if (nchw_tree_enabled && nchw_tree) redrawTreeView(nchw_tree);
 }
 
+// A number field's value truncated toward zero, kept inside int (the field
+// takes exponents).
+int Whole_Number(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(value, -2e9, 2e9));
+}
+
 // The user's text as a stored name: apostrophes become grave accents, the
 // text is cut and padded to the width.
 void Store_Name(char* name, const char* text, int width) {
@@ -95,8 +104,11 @@ bool Compact_Nchw_Sheet(double* number, char* name, int* index) {
   Set_Text_Button_to_ScrollMode(field, NCHW_NAME_LENGTH);
   int n_types = nchw_types.count > 0 ? nchw_types.count : 1;
   intptr_t list = Add_Stringlist_to_PS(x1 + 18, y1 + 65, 0, 1, 35, 18, n_types, index);
+  // The three further integers of a type's catalogue line are the colour
+  // of its name.
   for (Nchw_Type* t = nchw_types.head; t; t = t->next)
-    if (!nchw_sheet.type_filter || nchw_sheet.type_filter(t->id)) Fill_Stringlist_of_PS(list, BLACK_CI, Trim_Blanks(t->name));
+    if (!nchw_sheet.type_filter || nchw_sheet.type_filter(t->id))
+      Fill_Stringlist_of_PS(list, Nearest_Color_Index(t->extra[0], t->extra[1], t->extra[2]), Trim_Blanks(t->name));
   intptr_t copy = Add_Single_Button_to_PS(x1 + 299, y1 + 99, 1, 2, nullptr, Copy_Name_Triangle(), 0);
   Reset_Button_State(copy, 0, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen");
   Add_Single_Button_to_PS(x1 + 305, y2 - 28, 1, 11, nullptr, SYMBOLIC_OK_RASTER, 0);
@@ -234,7 +246,7 @@ void Create_Object_Dialog(bool lkom) {
   Add_Float_to_PS(x1 + 18, y1 + 65, 1, 0, &number, 5, "%5.0f");
   intptr_t field = Add_Text_to_PS(x1 + 82, y1 + 65, 1, 0, name, 20);
   Set_Text_Button_to_ScrollMode(field, NCHW_RULE_NAME_LENGTH);
-  intptr_t list = Add_Stringlist_to_PS(x1 + 18, y1 + 116, 0, 3, 26, 10, 99, &index);
+  intptr_t list = Add_Stringlist_to_PS(x1 + 18, y1 + 116, 0, 3, 26, 10, std::max(99, Count_Nchw()), &index);
   for (Nchw* n = nchw_list.head; n; n = n->next)
     Fill_Stringlist_of_PS(list, Takes(n, lkom) ? BLACK_CI : RED_CI, Trim_Blanks(n->name));
   Add_Single_Button_to_PS(x1 + 17, y1 + 159, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
@@ -262,7 +274,7 @@ void Create_Object_Dialog(bool lkom) {
   Nchw* v = Nth_Nchw(index);
   if (!accepted || !Takes(v, lkom)) return;
 
-  const int whole = static_cast<int>(number);  // toward zero, no lower bound
+  const int whole = Whole_Number(number);  // no lower bound
   int element = 0;
   if (lkom) {
     Lkom* k = Append_Lkom(v);
@@ -473,7 +485,7 @@ void Create_Nchw_Dialog(void) {
 
   if (Get_Trimmed_Length(name) == 0) Set_Padded_Name(v->name, type->name, NCHW_NAME_LENGTH);
   else Store_Name(v->name, name, NCHW_NAME_LENGTH);
-  int whole = static_cast<int>(number);
+  int whole = Whole_Number(number);
   if (whole < 1) {
     Init_Message();
     Fill_Message("Nachweisnummer muß");
