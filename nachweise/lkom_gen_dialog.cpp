@@ -24,10 +24,17 @@ Gen_Dialog_State gen_dialog = {};
 
 namespace {
 
-constexpr int SHEET_WIDTH = 516;
+// Wider than the sheet was first laid out for: our screen font takes 8
+// pixels a character, and the check boxes' texts stand beside the lists.
+constexpr int SHEET_WIDTH = 680;
 constexpr int SHEET_HEIGHT = 403;
 constexpr int ROW = 16;  // item window rows
-constexpr int WINDOW_WIDTH = 155;  // view and slider
+constexpr int WINDOW_WIDTH = 205;  // view and slider
+// The right column of "allgemein": the framed box with the check list of
+// the actions (the list's slider stands right of it) and the check boxes
+// of the leading action and the main combinations below.
+constexpr int RIGHT_X = 330;
+constexpr int LIST_X1 = RIGHT_X + 4, LIST_Y1 = 136, LIST_X2 = SHEET_WIDTH - 40, LIST_Y2 = 314;
 constexpr int LIST_ROWS = 100000;  // the action check list: one column
 
 enum {
@@ -45,7 +52,7 @@ enum {
 };
 enum { PAGE_GENERAL = 1, PAGE_FACTORS = 2, PAGE_GROUPINGS = 3, PAGE_STATES = 4 };
 
-const int window_x[3] = {18, 181, 344};
+const int window_x[3] = {18, 237, 456};
 constexpr int WINDOW_TOP = 152, WINDOW_BOTTOM = 318;
 
 struct Sheet_Centre {
@@ -200,7 +207,7 @@ void Blank_Page(void) {
   const int x = gen_dialog.x, y = gen_dialog.y;
   int colour = pxQFgc();
   pxFgc(GetKAVColor(-1));
-  pxRect(x + 9, y + 97, x + 506, y + 364);
+  pxRect(x + 9, y + 97, x + SHEET_WIDTH - 10, y + 364);
   pxFgc(colour);
 }
 
@@ -223,20 +230,20 @@ void Show_General_Page(void) {
   Change_Activity_PS(ui.plus_minus, n_imp >= 1 ? 1 : -1);
   if (r <= 1) {
     Change_Activity_PS(ui.leading, 1);
-    Text(x + 288, y + 353, "Einwirkungen muß ungünstig wirken");
+    Text(x + RIGHT_X + 20, y + 353, "Einwirkungen muß ungünstig wirken");
   }
   if (r == 2) Change_Activity_PS(ui.main, 1);
   if (r <= 2) {
-    Frame(x + 268, y + 104, x + 500, y + 318);
-    Text(x + 276, y + 118, r == 2 ? "Nebenkombinationen für die nachf." : "folgende Einwirkungen können");
-    Text(x + 276, y + 131, r == 2 ? "ausgew. Einwirkungen generieren" : "führend werden:");
+    Frame(x + RIGHT_X, y + 104, x + SHEET_WIDTH - 14, y + 318);
+    Text(x + RIGHT_X + 8, y + 118, r == 2 ? "Nebenkombinationen für die nachf." : "folgende Einwirkungen können");
+    Text(x + RIGHT_X + 8, y + 131, r == 2 ? "ausgew. Einwirkungen generieren" : "führend werden:");
     check_list_basis = 0;
     check_list_variable_only = 1;
     check_list_layout.rows_per_column = LIST_ROWS;
-    check_list_layout.list_x1 = 272;
-    check_list_layout.list_y1 = 136;
-    check_list_layout.list_x2 = 479;
-    check_list_layout.list_y2 = 314;
+    check_list_layout.list_x1 = LIST_X1;
+    check_list_layout.list_y1 = LIST_Y1;
+    check_list_layout.list_x2 = LIST_X2;
+    check_list_layout.list_y2 = LIST_Y2;
     Change_Activity_PS(ui.check_escape, 1);
     Change_Activity_PS(ui.check_area, 1);
     Change_Activity_PS(ui.check_slider, 1);
@@ -361,6 +368,18 @@ void Draw_Item(const Gen_Item_Ref& ref, int x, int y, int background, bool marke
   pxText(x + 20, y, label);
   pxFgc(colour);
   Push_RFont();
+}
+
+// The screen rectangles of the item windows (without their sliders) for
+// the sheet's corner.
+void Place_Windows(int x, int y) {
+  for (int w = 0; w < GEN_DIALOG_WINDOWS; ++w) {
+    int* v = gen_dialog.view[w];
+    v[0] = x + window_x[w % 3];
+    v[1] = y + WINDOW_TOP;
+    v[2] = v[0] + WINDOW_WIDTH - 18;
+    v[3] = y + WINDOW_BOTTOM;
+  }
 }
 
 int Window_Page(int window) { return window < 3 ? PAGE_STATES : PAGE_GROUPINGS; }
@@ -538,21 +557,9 @@ void Build_Sheet(void) {
   dx = dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   static const char* heading = "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive";
-  Pop_RFont(4096);
-  bool fits = Get_Text_Width(heading) <= SHEET_WIDTH - 20;
-  Push_RFont();
-  // Our screen font is wider than the one the heading was written for; it
-  // takes two lines when it does not fit.
-  const char* lines[2] = {heading, nullptr};
-  if (!fits) {
-    lines[0] = "Angaben zur Einschränkung der Anzahl der";
-    lines[1] = "zu generierenden Lastkollektive";
-  }
-  for (int i = 0; i < 2 && lines[i]; ++i) {
-    Draw_Funny_Text_to_PS(x + 14, y + 44 + 13 * i, lines[i], 4096, 2);
-    Draw_Funny_Text_to_PS(x + 15, y + 44 + 13 * i, lines[i], 4096, 2);
-  }
-  ui.reg = Add_Register_to_PS(x + 8, y + 66, x + 507, y + 365, y + 96);
+  Draw_Funny_Text_to_PS(x + 14, y + 52, heading, 4096, 2);
+  Draw_Funny_Text_to_PS(x + 15, y + 52, heading, 4096, 2);
+  ui.reg = Add_Register_to_PS(x + 8, y + 66, x + SHEET_WIDTH - 9, y + 365, y + 96);
   struct Tab {
     int x1, x2;
     const char* line1;
@@ -576,8 +583,8 @@ void Build_Sheet(void) {
     }
   }
   ui.cancel = Add_Single_Button_to_PS(x + 10, y + 371, 1, CODE_BREAK, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  ui.help = Add_Help_to_PS(x + 240, y + 371, 1, 0, 0, "LKOM_GENERATION");
-  ui.ok = Add_Single_Button_to_PS(x + 466, y + 371, 1, CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+  ui.help = Add_Help_to_PS(x + SHEET_WIDTH / 2 - 18, y + 371, 1, 0, 0, "LKOM_GENERATION");
+  ui.ok = Add_Single_Button_to_PS(x + SHEET_WIDTH - 50, y + 371, 1, CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(CODE_BREAK);
   Set_MoveButton_ReturnCode(CODE_MOVED);
   Connect_Menue_to_Property_Sheet(&check_list_menu);
@@ -598,13 +605,13 @@ void Build_Sheet(void) {
   ui.plus_minus = Add_Logical_Button_to_PS(x + 18, y + 330, 0, 0, &gen_dialog.options[2],
                                            "Imperfektionen (+/-) ansetzen", 0, CHBOX_BUTTON_LAYOUT,
                                            CHBOX_BUTTON_LAYOUT);
-  ui.leading = Add_Logical_Button_to_PS(x + 268, y + 330, 0, 0, &gen_dialog.options[3],
+  ui.leading = Add_Logical_Button_to_PS(x + RIGHT_X, y + 330, 0, 0, &gen_dialog.options[3],
                                         "mindestens ein Lastfall der führenden", 0, CHBOX_BUTTON_LAYOUT,
                                         CHBOX_BUTTON_LAYOUT);
-  ui.main = Add_Logical_Button_to_PS(x + 268, y + 330, 0, 0, &gen_dialog.options[4], "Hauptkombinationen generieren",
+  ui.main = Add_Logical_Button_to_PS(x + RIGHT_X, y + 330, 0, 0, &gen_dialog.options[4], "Hauptkombinationen generieren",
                                      0, CHBOX_BUTTON_LAYOUT, CHBOX_BUTTON_LAYOUT);
-  ui.check_escape = Add_Escape_Area_to_PS(x + 272, y + 136, x + 479, y + 314, 0, CODE_CHECK_LIST);
-  ui.check_area = Add_Scrollable_Area_to_PS(x + 272, y + 136, x + 479, y + 314, 0, 0, 10, 16,
+  ui.check_escape = Add_Escape_Area_to_PS(x + LIST_X1, y + LIST_Y1, x + LIST_X2, y + LIST_Y2, 0, CODE_CHECK_LIST);
+  ui.check_area = Add_Scrollable_Area_to_PS(x + LIST_X1, y + LIST_Y1, x + LIST_X2, y + LIST_Y2, 0, 0, 10, 16,
                                             Check_List_Draw_Callback, 0, 0);
   ui.check_slider = Add_VSlider_to_Scrollable_Area(ui.check_area, 0, 0, 0, 0);
   int n_variable = 0;
@@ -612,21 +619,18 @@ void Build_Sheet(void) {
     int t = einw_work_list.entries[i].type;
     if (t == EINW_VARIABLE || t == EINW_LIQUID_OR_MACHINE || t == EINW_RESTRAINT) ++n_variable;
   }
-  Resize_Origin_of_Scrollable_Area_PS(ui.check_area, 479 - 272 + 1, std::max(314 - 136 + 1, 16 * n_variable + 30));
+  Resize_Origin_of_Scrollable_Area_PS(ui.check_area, LIST_X2 - LIST_X1 + 1,
+                                      std::max(LIST_Y2 - LIST_Y1 + 1, 16 * n_variable + 30));
 
   // "Faktorisierung"
-  ui.factor_escape = Add_Escape_Area_to_PS(x + 12, y + 100, x + 486, y + 362, 0, CODE_FACTORS);
-  ui.factor_area = Create_View_Area(x + 12, y + 100, x + 503, y + 362, 0, 1);
+  ui.factor_escape = Add_Escape_Area_to_PS(x + 12, y + 100, x + SHEET_WIDTH - 30, y + 362, 0, CODE_FACTORS);
+  ui.factor_area = Create_View_Area(x + 12, y + 100, x + SHEET_WIDTH - 13, y + 362, 0, 1);
   Set_View_Area_Activity(ui.factor_area, 0);
 
   // The item windows of the last two registers.
+  Place_Windows(x, y);
   for (int w = 0; w < GEN_DIALOG_WINDOWS; ++w) {
-    int wx = x + window_x[w % 3];
-    int* v = gen_dialog.view[w];
-    v[0] = wx;
-    v[1] = y + WINDOW_TOP;
-    v[2] = wx + WINDOW_WIDTH - 18;
-    v[3] = y + WINDOW_BOTTOM;
+    const int* v = gen_dialog.view[w];
     ui.window_escape[w] = Add_Escape_Area_to_PS(v[0], v[1], v[2], v[3], 0, CODE_WINDOW + w);
     gen_dialog.window_area[w] = Add_Scrollable_Area_to_PS(v[0], v[1], v[2], v[3], 0, 0, 10, ROW,
                                                           Draw_Gen_Window_Area, w, 0);
@@ -702,7 +706,7 @@ void General_Event(int code) {
     case CODE_CHECK_LIST:
       if (M_LEFT) {
         const int x = gen_dialog.x, y = gen_dialog.y;
-        Handle_Check_List_Event(x + 272, y + 136, x + 479, y + 314);
+        Handle_Check_List_Event(x + LIST_X1, y + LIST_Y1, x + LIST_X2, y + LIST_Y2);
       } else if (M_RIGHT) {
         Menue_Manager(&check_list_menu);
       }
@@ -851,14 +855,7 @@ void Lkom_Generation_Dialog(Lkom_Gen_Rule* rule) {
     int code = Edit_Prop_Sheet();
     gen_dialog.x = x0 + dx;
     gen_dialog.y = y0 + dy;
-    for (int k = 0; k < GEN_DIALOG_WINDOWS; ++k) {
-      int wx = gen_dialog.x + window_x[k % 3];
-      int* view = gen_dialog.view[k];
-      view[0] = wx;
-      view[1] = gen_dialog.y + WINDOW_TOP;
-      view[2] = wx + WINDOW_WIDTH - 18;
-      view[3] = gen_dialog.y + WINDOW_BOTTOM;
-    }
+    Place_Windows(gen_dialog.x, gen_dialog.y);
     check_list_layout.sheet_x = gen_dialog.x;
     check_list_layout.sheet_y = gen_dialog.y;
     if (code == CODE_BREAK) break;

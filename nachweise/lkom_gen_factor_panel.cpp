@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int RIGHT = 455;   // right end of boxes and lines (content)
+constexpr int RIGHT = 600;   // right end of boxes and lines (content)
 constexpr int ROW = 18;      // rows of factors
 constexpr int LABEL_X = 30;  // check texts; their box stands 20 pixels left
 // The four factor columns: psi_dom, psi_sub, gamma_sup, gamma_inf.
-constexpr int COLUMN_X[4] = {240, 300, 360, 420};
+constexpr int COLUMN_X[4] = {310, 380, 450, 520};
 constexpr int BOLD = 0x11000;
 
 // Enabled switches the items read through their pointers; they must
@@ -108,8 +108,8 @@ void Draw_Lkom_Factor_Panel(int area) {
   int y = 4;
   Box(area, 4, y, RIGHT, y + 24);
   Add_Label_to_View_Area(area, 12, y + 16, "Definition:", BOLD, BLACK_CI, 0);
-  Add_Radio_Text_to_View_Area(area, 150, y + 16, "standard", 4096, BLACK_CI, 1, &w.factor_mode, nullptr);
-  Add_Radio_Text_to_View_Area(area, 270, y + 16, "benutzerdefiniert", 4096, BLACK_CI, 2, &w.factor_mode, nullptr);
+  Add_Radio_Text_to_View_Area(area, 160, y + 16, "standard", 4096, BLACK_CI, 1, &w.factor_mode, nullptr);
+  Add_Radio_Text_to_View_Area(area, 300, y + 16, "benutzerdefiniert", 4096, BLACK_CI, 2, &w.factor_mode, nullptr);
   y += 30;
   if (w.factor_mode == 1 && Gen_Situation_Choice_Shown()) {
     static const char* const texts[3] = {"ständige und vorübergehende Bemessungssituation",
@@ -122,8 +122,8 @@ void Draw_Lkom_Factor_Panel(int area) {
   } else if (w.factor_mode == 2) {
     Box(area, 4, y, RIGHT, y + 24);
     Add_Label_to_View_Area(area, 12, y + 16, "Basis:", BOLD, BLACK_CI, 0);
-    Add_Radio_Text_to_View_Area(area, 150, y + 16, "Einwirkungen", 4096, BLACK_CI, 1, &w.basis, nullptr);
-    Add_Radio_Text_to_View_Area(area, 270, y + 16, "Lastfälle", 4096, BLACK_CI, 2, &w.basis, nullptr);
+    Add_Radio_Text_to_View_Area(area, 160, y + 16, "Einwirkungen", 4096, BLACK_CI, 1, &w.basis, nullptr);
+    Add_Radio_Text_to_View_Area(area, 300, y + 16, "Lastfälle", 4096, BLACK_CI, 2, &w.basis, nullptr);
     y += 30;
   }
 
