@@ -76,9 +76,19 @@ void Show_Lkom_Overview(void) {
   int n_lkom = 0;
   for (const Lkom* k = v->lkom_head; k; k = k->next) ++n_lkom;
 
+  char title[160];
+  if (v->number < 1)
+    std::snprintf(title, sizeof title, "%s",
+                  "Übersicht über die generierten Lastkollektive entspr. der aktuellen Einstellungen");
+  else
+    std::snprintf(title, sizeof title, "Übersicht über alle Lastkollektive zum Nachweis: %s",
+                  Trim_Blanks(v->name));
   int width = COLUMN * n_cases + 150;
   if (width < 450) width = 550;
   width += COLUMN * n_imperfections;
+  // Our screen font is wider than the one the window was sized for: the
+  // title must fit beside the close box.
+  width = std::max(width, Width_In(title, BOLD) + 56);
   width = std::min(width, NPIXEL_X - 15);
   int height = std::min(load_case_work_list.widest_label + 135 + ROW * n_lkom, NPIXEL_Y - 15);
   if (!overview.centre_set) {
@@ -92,13 +102,6 @@ void Show_Lkom_Overview(void) {
   overview.centre_x = x1 + width / 2;
   overview.centre_y = y1 + height / 2;
 
-  char title[160];
-  if (v->number < 1)
-    std::snprintf(title, sizeof title, "%s",
-                  "Übersicht über die generierten Lastkollektive entspr. der aktuellen Einstellungen");
-  else
-    std::snprintf(title, sizeof title, "Übersicht über alle Lastkollektive zum Nachweis: %s",
-                  Trim_Blanks(v->name));
   int mode = pxBuff(-1);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title, 4, 1);
   int dx = 0, dy = 0;
@@ -107,7 +110,8 @@ void Show_Lkom_Overview(void) {
   int area = Create_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
 
   Add_Label_to_View_Area(area, 15, 35, "Faktoren", NORMAL, overview.dark_blue, 0);
-  int m = 0, i = 0;
+  // The name column also holds the head "Faktoren".
+  int m = Width_In("Faktoren", NORMAL) + 5, i = 0;
   for (const Lkom* k = v->lkom_head; k; k = k->next, ++i) {
     const char* name = Trim_Blanks(k->name);
     m = std::max(m, Width_In(name, BOLD));

@@ -18,7 +18,13 @@
 
 namespace {
 
-constexpr int SHEET_WIDTH = 592;
+// Our screen font takes 8 pixels a character: the left column is wider, so
+// that "auf Standard setzen" stands beside the reset button, and so is the
+// list, so that its heading fits.
+constexpr int LEFT_EXTRA = 40;
+constexpr int SHEET_WIDTH = 592 + 100;
+// The check list's rectangle from the sheet's corner, inside its frame.
+constexpr int LIST_X1 = 193 + LEFT_EXTRA, LIST_Y1 = 68, LIST_X2 = SHEET_WIDTH - 20, LIST_Y2 = 309;
 constexpr int SHEET_HEIGHT = 344;
 constexpr int LIST_WIDTH = 18;  // characters of the choice lists
 
@@ -92,33 +98,33 @@ void Draw_Reset_Texts(int x, int y, const char* first_line) {
   int offset = Get_Text_Width("auf S") - Get_Text_Width("S") + 1;
   Push_RFont();
   Draw_Funny_Text_to_PS(x + 19 + offset, y + 275, "Standard", 4096, 2);
-  Draw_Funny_Line_to_PS(2, x + 17, y + 290, x + 178, y + 290);
+  Draw_Funny_Line_to_PS(2, x + 17, y + 290, x + 178 + LEFT_EXTRA, y + 290);
 }
 
 // The list frame, its escape area and its scrollable area of content width
 // `width`; the check list state must be set before.
 void Add_Check_List_Area(int x, int y, int width) {
   check_list_layout.rows_per_column = 14;
-  check_list_layout.list_x1 = 193;
+  check_list_layout.list_x1 = LIST_X1;
   check_list_layout.list_y1 = 68;
-  check_list_layout.list_x2 = 572;
+  check_list_layout.list_x2 = LIST_X2;
   check_list_layout.list_y2 = 309;
   check_list_layout.scroll_offset = 0;
   check_list_layout.scroll_offset_y = 0;
   check_list_layout.sheet_x = x;
   check_list_layout.sheet_y = y;
-  Draw_Funny_Area_to_PS(2, x + 191, y + 66, x + 574, y + 311, 0);
-  Add_Escape_Area_to_PS(x + 193, y + 68, x + 572, y + 309, 1, CODE_CHECK_LIST);
-  intptr_t area = Add_Scrollable_Area_to_PS(x + 193, y + 68, x + 572, y + 309, 1, 0, 10, 10,
+  Draw_Funny_Area_to_PS(2, x + LIST_X1 - 2, y + LIST_Y1 - 2, x + LIST_X2 + 2, y + LIST_Y2 + 2, 0);
+  Add_Escape_Area_to_PS(x + LIST_X1, y + LIST_Y1, x + LIST_X2, y + LIST_Y2, 1, CODE_CHECK_LIST);
+  intptr_t area = Add_Scrollable_Area_to_PS(x + LIST_X1, y + LIST_Y1, x + LIST_X2, y + LIST_Y2, 1, 0, 10, 10,
                                             Check_List_Draw_Callback, 0, 0);
   Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
-  Resize_Origin_of_Scrollable_Area_PS(area, width, 309 - 68 + 1 - 17);
+  Resize_Origin_of_Scrollable_Area_PS(area, width, LIST_Y2 - LIST_Y1 + 1 - 17);
 }
 
 // The picture behind the buttons and the four picture buttons.
 void Add_Buttons(int x, int y, const char* generate_comment) {
-  pxDrawTransparentDIB("nchwexud.bmp", x + 16, y + 250, x + 200, y + 350, 201, 0, 192, 192, 192);
-  intptr_t reset = Add_Single_Button_to_PS(x + 144, y + 250, 1, CODE_RESET, nullptr,
+  pxDrawTransparentDIB("nchwexud.bmp", x + 16, y + 250, x + 200 + LEFT_EXTRA, y + 350, 201, 0, 192, 192, 192);
+  intptr_t reset = Add_Single_Button_to_PS(x + 144 + LEFT_EXTRA, y + 250, 1, CODE_RESET, nullptr,
                                            Udef_Reset_Picture(), 0);
   Reset_Button_State(reset, 0, nullptr);
   intptr_t b = Add_Single_Button_to_PS(x + 16, y + 301, 1, CODE_BREAK, nullptr, Udef_Break_Picture(), 0);
@@ -135,11 +141,11 @@ void Add_Buttons(int x, int y, const char* generate_comment) {
 // A press in the list's escape area: the left button goes to the list, the
 // right one opens the list's popup menu.
 void Check_List_Press(int x, int y) {
-  if (M_LEFT) Handle_Check_List_Event(x + 193, y + 68, x + 572, y + 309);
+  if (M_LEFT) Handle_Check_List_Event(x + LIST_X1, y + LIST_Y1, x + LIST_X2, y + LIST_Y2);
   else if (M_RIGHT) Menue_Manager(&check_list_menu);
 }
 
-void Redraw_List(int x, int y) { Redraw_Check_List(x + 193, y + 68, x + 572, y + 309); }
+void Redraw_List(int x, int y) { Redraw_Check_List(x + LIST_X1, y + LIST_Y1, x + LIST_X2, y + LIST_Y2); }
 
 bool Is_Row_Number(const Factor_Row* rows, int n, int number) {
   for (int i = 0; i < n; ++i)
@@ -176,9 +182,9 @@ void Extr_Activities(Extr_Sheet& s) {
 void Extr_Heading(int x, int y, int basis) {
   int colour = pxQFgc();
   pxFgc(GetKAVColor(-1));
-  pxRect(x + 190, y + 50, x + 570, y + 65);
+  pxRect(x + LIST_X1 - 3, y + 50, x + LIST_X2 - 2, y + 65);
   pxFgc(colour);
-  Sheet_Text(x + 191, y + 59,
+  Sheet_Text(x + LIST_X1 - 2, y + 59,
              basis == 1 ? "Auswahl der an der Extremierung beteiligten Lastfälle"
                         : "Auswahl der an der Extremierung beteiligten Einwirkungen");
 }
@@ -412,7 +418,7 @@ void Generate_Udef_Lkom_Dialog(Nchw_Type* type, Lkom* lkom) {
   Draw_Funny_Text_to_PS(x + 17, y + 108, "führende Einwirkung:", 4096, 2);
   Draw_Funny_Text_to_PS(x + 17, y + 157, "Nachweistyp:", 4096, 2);
   Draw_Funny_Text_to_PS(x + 17, y + 206, "Kombinationstyp:", 4096, 2);
-  Draw_Funny_Text_to_PS(x + 191, y + 59, "Auswahl der am Lastkollektiv beteiligten Lastfälle", 4096, 2);
+  Draw_Funny_Text_to_PS(x + LIST_X1 - 2, y + 59, "Auswahl der am Lastkollektiv beteiligten Lastfälle", 4096, 2);
   Add_Buttons(x, y, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen");
   Draw_Reset_Texts(x, y, "Grundeinstellungen");
   s.rule = Add_List(x + 17, y + 66, CODE_RULE, &s.rule_index, lkom_rule_texts, 6, rule_mask);

@@ -72,9 +72,9 @@ def generation_ways():
 
 
 def udef_backdrop():
-    # 185 x 101 behind the reset button and the three buttons below it: a
+    # 225 x 101 behind the reset button and the three buttons below it: a
     # frame around the button row, the rest transparent.
-    c = Canvas(185, 101, SILVER)
+    c = Canvas(225, 101, SILVER)
     c.frame(0, 47, 176, 80, DARK)
     c.frame(1, 48, 175, 79, WHITE)
     c.save(os.path.join(OUT, "nchwexud.bmp"))
