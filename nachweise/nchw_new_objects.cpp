@@ -88,10 +88,16 @@ void Store_Name(char* name, const char* text, int width) {
   Set_Padded_Name(name, buffer, width);
 }
 
+// The compact sheet is wider than it was first laid out for: our screen
+// font takes 8 pixels a character, so the values of the description stand
+// further right and the name-copy button beside the name field.
+constexpr int COMPACT_WIDTH = 450;
+constexpr int VALUE_X = 112;  // the description's values from its left edge
+
 // The compact sheet: number, name and type from a list; false on cancel.
 bool Compact_Nchw_Sheet(double* number, char* name, int* index) {
   int x1, y1, x2, y2;
-  Place(compact_centre, 172, 185, 345, 370, &x1, &y1, &x2, &y2);
+  Place(compact_centre, COMPACT_WIDTH / 2, 185, COMPACT_WIDTH, 370, &x1, &y1, &x2, &y2);
   int mode = pxBuff(-1);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "einen neuen Nachweis hinzufügen", 7, 1);
   int dx = 0, dy = 0;
@@ -109,22 +115,22 @@ bool Compact_Nchw_Sheet(double* number, char* name, int* index) {
   for (Nchw_Type* t = nchw_types.head; t; t = t->next)
     if (!nchw_sheet.type_filter || nchw_sheet.type_filter(t->id))
       Fill_Stringlist_of_PS(list, Nearest_Color_Index(t->extra[0], t->extra[1], t->extra[2]), Trim_Blanks(t->name));
-  intptr_t copy = Add_Single_Button_to_PS(x1 + 299, y1 + 99, 1, 2, nullptr, Copy_Name_Triangle(), 0);
+  intptr_t copy = Add_Single_Button_to_PS(x1 + 334, y1 + 116, 1, 2, nullptr, Copy_Name_Triangle(), 0);
   Reset_Button_State(copy, 0, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen");
-  Add_Single_Button_to_PS(x1 + 305, y2 - 28, 1, 11, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Add_Single_Button_to_PS(x2 - 40, y2 - 28, 1, 11, nullptr, SYMBOLIC_OK_RASTER, 0);
   Add_Single_Button_to_PS(x1 + 15, y2 - 28, 1, 12, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS(x1 + 161, y2 - 28, 1, 0, 0, "XNCHW_NEWNCHW");
+  Add_Help_to_PS(x1 + COMPACT_WIDTH / 2 - 12, y2 - 28, 1, 0, 0, "XNCHW_NEWNCHW");
   Set_Windows_Break_Button(12);
   msStCu(x1 + 100, y1 + 75);
   Activate_Prop_Sheet();
-  Show_Nchw_Type_Description(x1 + 18, y1 + 147, x1 + 330, y1 + 326, *index);
+  Show_Nchw_Type_Description(x1 + 18, y1 + 147, x2 - 15, y1 + 326, *index);
   pxBuff(mode);
   bool accepted = false;
   for (;;) {
     int code = Edit_Prop_Sheet();
     int x = x1 + dx, y = y1 + dy;
     if (code == 1) {
-      Show_Nchw_Type_Description(x + 18, y + 147, x + 330, y + 326, *index);
+      Show_Nchw_Type_Description(x + 18, y + 147, x + COMPACT_WIDTH - 16, y + 326, *index);
     } else if (code == 2) {
       if (const Nchw_Type* t = Offered_Nchw_Type(*index)) {
         Set_Padded_Name(name, t->name, NCHW_NAME_LENGTH);
@@ -235,7 +241,9 @@ void Create_Object_Dialog(bool lkom) {
 
   Sheet_Centre& centre = lkom ? lkom_centre : extr_centre;
   int x1, y1, x2, y2;
-  Place(centre, 138, 94, 277, 188, &x1, &y1, &x2, &y2);
+  // Wider than first laid out, so that the title fits our 8-pixel font.
+  constexpr int width = 320;
+  Place(centre, width / 2, 94, width, 188, &x1, &y1, &x2, &y2);
   int mode = pxBuff(-1);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, texts.title, 6, 1);
   int dx = 0, dy = 0;
@@ -250,10 +258,10 @@ void Create_Object_Dialog(bool lkom) {
   for (Nchw* n = nchw_list.head; n; n = n->next)
     Fill_Stringlist_of_PS(list, Takes(n, lkom) ? BLACK_CI : RED_CI, Trim_Blanks(n->name));
   Add_Single_Button_to_PS(x1 + 17, y1 + 159, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Single_Button_to_PS(x1 + 235, y1 + 159, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
-  Add_Help_to_PS(x1 + 127, y1 + 159, 1, 0, 0, texts.help_key);
+  Add_Single_Button_to_PS(x2 - 41, y1 + 159, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Add_Help_to_PS(x1 + width / 2 - 12, y1 + 159, 1, 0, 0, texts.help_key);
   Set_Windows_Break_Button(2);
-  msStCu(x1 + 245, y1 + 167);
+  msStCu(x2 - 31, y1 + 167);
   Activate_Prop_Sheet();
   pxBuff(mode);
   bool accepted = false;
@@ -430,7 +438,7 @@ void Show_Nchw_Type_Description(int x1, int y1, int x2, int y2, int index) {
   pxRect(x1, y1, x2, y2);
   pxView(x1, y1, x2, y2);
   if (t) {
-    const int v = x1 + 75;
+    const int v = x1 + VALUE_X;
     char line[80];
     Text_At(x1, y1 + 15, "BEZEICHNUNG:", 4098);
     Text_At(v, y1 + 15, Trim_Blanks(t->name), 4096);

@@ -18,6 +18,9 @@ Nchw_Structure_Node* chosen_type_node = nullptr;
 namespace {
 
 constexpr int LINE = 14;  // pixels per node line and per level
+// Wider than first laid out, for our 8-pixel screen font: the
+// description's longest values fit.
+constexpr int EXTRA = 48;
 
 struct Chooser {
   int centre_x = 0, centre_y = 0;
@@ -88,8 +91,8 @@ void Blank_Description(int x1, int y1, bool describe) {
   pxQVwp(&vx1, &vy1, &vx2, &vy2);
   int colour = pxQFgc();
   pxFgc(GetKAVColor(-1));
-  pxRect(x1 + 330, y1 + 40, x1 + 584, y1 + 350);
-  pxView(x1 + 330, y1 + 40, x1 + 584, y1 + 350);
+  pxRect(x1 + 330, y1 + 40, x1 + 584 + EXTRA, y1 + 350);
+  pxView(x1 + 330, y1 + 40, x1 + 584 + EXTRA, y1 + 350);
   if (describe && chosen_type_node && chosen_type_node->type_id != 0)
     if (Nchw_Type* t = Find_Nchw_Type(chosen_type_node->type_id)) Describe(t, x1, y1);
   pxView(vx1, vy1, vx2, vy2);
@@ -140,7 +143,7 @@ Nchw_Type* Choose_Nchw_Type(void) {
     chooser.centre_set = true;
   }
   int x1 = chooser.centre_x - 295, y1 = chooser.centre_y - 193;
-  int x2 = chooser.centre_x + 294, y2 = chooser.centre_y + 192;
+  int x2 = chooser.centre_x + 294 + EXTRA, y2 = chooser.centre_y + 192;
   Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
   chooser.centre_x = x1 + 295;
   chooser.centre_y = y1 + 193;
@@ -150,8 +153,8 @@ Nchw_Type* Choose_Nchw_Type(void) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   Add_Single_Button_to_PS(x1 + 8, y1 + 357, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  intptr_t ok = Add_Single_Button_to_PS(x1 + 552, y1 + 357, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
-  Add_Help_to_PS(x1 + 280, y1 + 357, 1, 0, 0, "XNCHW_GLOBAL");
+  intptr_t ok = Add_Single_Button_to_PS(x1 + 552 + EXTRA, y1 + 357, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Add_Help_to_PS(x1 + 280 + EXTRA / 2, y1 + 357, 1, 0, 0, "XNCHW_GLOBAL");
   Add_Escape_Area_to_PS(x1 + 8, y1 + 39, x1 + 302, y1 + 344, 1, 3);
   Set_Windows_Break_Button(2);
   int area = Create_View_Area(x1 + 8, y1 + 39, x1 + 322, y1 + 344, 0, 1);
