@@ -92,10 +92,19 @@ TEST_F(GenDialog, GeneralRegisterFollowsTheCombinationRule) {
     script(choose(GEN_RULE, 1));
     step(look);
   }
-  script(choose(GEN_RULE, -2) + "\n" + choose(GEN_LIMIT, 1));
+  // Characteristic combinations: the factor panel has no psi columns.
+  bool psi_shown = true, gamma_shown = false;
+  script("button 102");
+  step([&] {
+    psi_shown = view_item(VIEW_ITEM_LABEL, "dom") || view_item(VIEW_ITEM_LABEL, "sub");
+    gamma_shown = view_item(VIEW_ITEM_LABEL, "sup") != nullptr;
+  });
+  script("button 101\n" + choose(GEN_RULE, -2) + "\n" + choose(GEN_LIMIT, 1));
   step(look);
   script("button 3");
   run_editor();
+  EXPECT_FALSE(psi_shown);
+  EXPECT_TRUE(gamma_shown);
   ASSERT_EQ(seen.size(), 5u);
   const int hidden = 0;
   // limit state, combination type, leading action, main combinations
