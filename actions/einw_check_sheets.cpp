@@ -6,6 +6,7 @@
 #include "actions/einw_checks.h"
 #include "actions/einw_model.h"
 #include "actions/einw_type_names.h"
+#include "common/check_sheet.h"
 #include "common/text_tools.h"
 #include "common/view_area.h"
 #include "common/view_area_items.h"
@@ -66,30 +67,14 @@ void Show_Einw_Check_Sheet(void) {
   Prepare_Einw_Check_Colours();
   int green = Get_Einw_Status_Colour();
   int blue = Get_Einw_Hint_Colour();
-  Add_Picture_File_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70,
-                                Nearest_Color_Index(255, 255, 0));
-  Add_Label_to_View_Area(area, 70, 20,
-                         "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
-                         EINW_CHECK_BOLD_FONT, BLACK_CI, 0);
-  Add_Label_to_View_Area(area, 80, 35,
-                         "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)",
-                         EINW_CHECK_NORMAL_FONT, BLACK_CI, 0);
-  Add_Label_to_View_Area(area, 90, 50,
-                         "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)",
-                         EINW_CHECK_NORMAL_FONT, green, 0);
-  Add_Label_to_View_Area(area, 100, 63,
-                         "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
-                         EINW_CHECK_HINT_FONT, blue, 0);
-  Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
+  Add_Check_Sheet_Legend(area, green, blue);
   int y = 105;
   int found = Check_Object_Numbering(area, &y);
   found += Check_Einw_Without_Load_Cases(area, &y);
   found += Check_Load_Cases_Without_Einw(area, &y);
   found += Check_Alt_Groups(area, &y);
   found += Check_Imperfection_Lkoms(area, &y);
-  if (found == 0)
-    Add_Label_to_View_Area(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.",
-                           EINW_CHECK_BOLD_FONT, green, 0);
+  if (found == 0) Add_Check_Sheet_All_Clear(area, y, green);
   run_sheet(&check_centre, area);
 }
 
