@@ -10,17 +10,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "test_support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int refresh(const fs::path& folder) {
   fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
@@ -49,14 +43,6 @@ int refresh(const fs::path& folder) {
   return code;
 }
 
-struct Folder {
-  fs::path path;
-  Folder() {
-    char pattern[] = "/tmp/torva_checks1_XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~Folder() { fs::remove_all(path); }
-};
 
 }  // namespace
 
@@ -91,16 +77,16 @@ TEST(Refresh, ShippedWallsShowTheChecksInTheDetailedMode) {
         " maximale Ausnutzung U╬\\max╬r = 0.657 \n"}},
   };
   for (const Case& c : cases) {
-    Folder folder;
+    Temp_Folder folder("torva_checks1");
     fs::copy(fs::path(TORVA_SOURCE_DIR) / "examples" / c.example, folder.path);
     // The print control of the model: the fifth value is the results mode.
-    std::string model = slurp(folder.path / "B12_07.INP");
+    std::string model = Slurp(folder.path / "B12_07.INP");
     std::size_t at = model.find("\n 1 1 1 1 0 0\n");
     ASSERT_NE(at, std::string::npos) << c.example;
     model.replace(at, 14, "\n 1 1 1 1 1 0\n");
     std::ofstream(folder.path / "B12_07.INP", std::ios::binary) << model;
     ASSERT_EQ(refresh(folder.path), 1) << c.example;
-    std::string out = slurp(folder.path / "B12_07.OLI");
+    std::string out = Slurp(folder.path / "B12_07.OLI");
     for (const std::string& line : c.lines)
       EXPECT_NE(out.find(line), std::string::npos) << c.example << ": " << line;
     EXPECT_EQ(out.find("Fehler"), std::string::npos) << c.example;

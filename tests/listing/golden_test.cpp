@@ -24,6 +24,7 @@
 #include "listing_test_util.h"
 #include "platform/oli_viewer/oli_check.h"
 #include "platform/oli_viewer/oli_parser.h"
+#include "test_support/files.h"
 
 extern char** environ;
 
@@ -31,21 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct Folder {
-  fs::path path;
-  Folder() {
-    char pattern[] = "/tmp/torva_golden_XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~Folder() { fs::remove_all(path); }
-};
 
 // klw_100 B12 1 7 5 -refresh in the folder; the exit code.
 int Refresh(const fs::path& folder) {
@@ -511,7 +497,7 @@ void Write_Model(const Wall& wall, const fs::path& path) {
 
 TEST_P(GoldenTest, ListingEqualsTheGoldenOne) {
   const Wall& wall = GetParam();
-  Folder folder;
+  Temp_Folder folder("torva_golden");
   const fs::path model = folder.path / "B12_07.INP";
   if (wall.example)
     fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "examples" / wall.example / "B12_07.INP", model);

@@ -14,6 +14,7 @@
 
 #include "frame/startup.h"
 #include "frame/startup_pictures.h"
+#include "test_support/files.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ struct Outcome {
   int code = -1;
   std::string out, err;
 };
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Runs the program in a fresh folder with exactly the given environment.
 class Program : public testing::Test {
@@ -74,8 +68,8 @@ class Program : public testing::Test {
     int status = 0;
     waitpid(pid, &status, 0);
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = slurp(out);
-    result.err = slurp(err);
+    result.out = Slurp(out);
+    result.err = Slurp(err);
     return result;
   }
 

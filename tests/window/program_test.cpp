@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "test_support/files.h"
 
 extern char** environ;
 
@@ -24,13 +25,6 @@ struct Outcome {
   int code = -1;
   std::string err;
 };
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool on_path(const char* program) {
   const char* path = std::getenv("PATH");
@@ -91,7 +85,7 @@ class Program : public testing::Test {
     int status = 0;
     waitpid(pid, &status, 0);
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.err = slurp(err);
+    result.err = Slurp(err);
     return result;
   }
 
@@ -126,7 +120,7 @@ const std::vector<std::string> main_buttons = {
 
 uint32_t pixel_of_png(const std::string& path, int x, int y) {
   // Stored blocks: the raw rows follow the zlib header in 65535-byte pieces.
-  std::string d = slurp(path);
+  std::string d = Slurp(path);
   std::size_t at = d.find("IDAT");
   if (at == std::string::npos) return 0xFFFFFFFFu;
   std::string raw;
@@ -149,7 +143,7 @@ TEST_F(Program, CheckType2ShowsTheFullScreenSheetWithTheEightButtons) {
   Outcome r = run("dump " + folder + "/start.png\nstate " + folder + "/start.txt\n", "2");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  std::string state = slurp(folder + "/start.txt");
+  std::string state = Slurp(folder + "/start.txt");
   EXPECT_NE(state.find("title \" Position :\""), std::string::npos) << state;
   EXPECT_NE(state.find("sheet 0 \"\" 0 0 1023 767"), std::string::npos) << state;
   EXPECT_EQ(buttons(state), main_buttons);
@@ -172,7 +166,7 @@ TEST_F(Program, CloseRequestAsksAndOnlyYesEndsTheRun) {
   EXPECT_NE(r.err.find("weiter\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("nicht mehr"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("endete vor dem Ende des Skripts"), std::string::npos) << r.err;
-  std::string state = slurp(folder + "/close.txt");
+  std::string state = Slurp(folder + "/close.txt");
   EXPECT_NE(state.find("sheet 1 \"Frage\""), std::string::npos) << state;
   EXPECT_NE(state.find(" \"Aktuelle Bearbeitung abbrechen?\"\n"), std::string::npos) << state;
 }
@@ -204,11 +198,11 @@ TEST_F(Program, SameRunInARealWindowUnderXvfb) {
   // Esc (a key through the window) answered no; the click on "Ja" yes.
   EXPECT_NE(r.err.find("nein\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("nicht mehr"), std::string::npos) << r.err;
-  std::string state = slurp(folder + "/start.txt");
+  std::string state = Slurp(folder + "/start.txt");
   ASSERT_NE(state.find("window sdl"), std::string::npos) << state << r.err;
   EXPECT_EQ(buttons(state), main_buttons);
   // What the window shows is what the core drew.
-  std::string shot = slurp(folder + "/shot.png"), dump = slurp(folder + "/dump.png");
+  std::string shot = Slurp(folder + "/shot.png"), dump = Slurp(folder + "/dump.png");
   EXPECT_GT(shot.size(), 1000u);
   EXPECT_EQ(shot, dump);
 }
