@@ -9,6 +9,7 @@
 // linked lists whose head, tail and count live in the owner. Names are
 // fixed-width arrays, blank-padded to their full length and terminated.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 
 #include "nachweise/nchw_count.h"
@@ -79,7 +80,7 @@ struct Extr {
   int situation, std_situation;  // design situation or gamma(G) variant
   Nchw* owner;
   Factor_Row* rows;  // owned
-  int tree_item;
+  intptr_t tree_item;  // element of the editor's tree, 0 none
   Extr* prev;
   Extr* next;
 };
@@ -95,7 +96,7 @@ struct Lkom {
   int variant, std_variant;  // combination-type index or gamma(G) variant
   Nchw* owner;
   Lkom_Row* rows;  // owned
-  int tree_item;
+  intptr_t tree_item;  // element of the editor's tree, 0 none
   Lkom* prev;
   Lkom* next;
 };
@@ -130,7 +131,7 @@ struct Lkom_Gen_Rule {
   Factor_Row* action_rows;
   Factor_Row* imperfection_rows;
   Nchw* owner;
-  int tree_item;
+  intptr_t tree_item;  // element of the editor's tree, 0 none
   Lkom_Gen_Rule* prev;
   Lkom_Gen_Rule* next;
 };
@@ -152,7 +153,7 @@ struct Nchw {
   Lkom* lkom_tail;
   Lkom_Gen_Rule* gen_head;
   Lkom_Gen_Rule* gen_tail;
-  int tree_item;
+  intptr_t tree_item;  // element of the editor's tree, 0 none
   Nchw* prev;
   Nchw* next;
 };

@@ -147,6 +147,9 @@ int Inquire_Tabel_Length(intptr_t table);
 int Inquire_Tabel_Scroll(intptr_t table);
 void Set_Tabel_Scroll(intptr_t table, int first_row);
 void Re_Check_Tabel(intptr_t table);  // fills missing cells with the defaults, draws
+// Our own call: the height of the table's rows in pixels (16 unless set;
+// 13 to 40). Sheets that draw marks beside the rows set their pitch.
+void Set_Tabel_Row_Height(intptr_t table, int pixels);
 
 // ---- registers (tabs): the tab row from y1 to tab_bottom, the page below
 intptr_t Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom);

@@ -128,9 +128,12 @@ int run_popup(Control* c) {
   return chosen;
 }
 
+int cell_height_of(const Control* column) { return column->table ? column->table->cell_height : cell_h; }
+
 Rect cell_rect(const Control* column, int visible_row) {
-  int x1 = column->r.x1, y1 = column->r.y1 + visible_row * cell_h;
-  return {x1, y1, x1 + column->width * 8 + 8, y1 + cell_h - 1};
+  const int h = cell_height_of(column);
+  int x1 = column->r.x1, y1 = column->r.y1 + visible_row * h;
+  return {x1, y1, x1 + column->width * 8 + 8, y1 + h - 1};
 }
 
 Rect table_bar(const Control* t) { return {t->r.x2 - 16, t->r.y1, t->r.x2, t->r.y2}; }
@@ -139,7 +142,7 @@ void table_layout(Control* t) {
   if (t->columns.empty()) return;
   Rect r = t->columns.front()->r;
   for (Control* col : t->columns) {
-    col->r = {col->r.x1, col->r.y1, col->r.x1 + col->width * 8 + 8, col->r.y1 + t->rows * cell_h - 1};
+    col->r = {col->r.x1, col->r.y1, col->r.x1 + col->width * 8 + 8, col->r.y1 + t->rows * t->cell_height - 1};
     r = {std::min(r.x1, col->r.x1), std::min(r.y1, col->r.y1), std::max(r.x2, col->r.x2),
          std::max(r.y2, col->r.y2)};
   }
@@ -304,7 +307,7 @@ void draw_table(Control* t) {
                               : (col->inactive_colour >= 0 ? rgb(col->inactive_colour) : rgb(style.shadow));
         Rect saved = scr.view;
         scr.view = clip(saved, {cell.x1 + 1, cell.y1, cell.x2 - 1, cell.y2});
-        text(cell.x1 + 4, cell.y1 + 12, s.c_str(), -1, ink, 0x1000);
+        text(cell.x1 + 4, cell.y1 + 12 - (cell_h - t->cell_height) / 2, s.c_str(), -1, ink, 0x1000);
         scr.view = saved;
       }
     }
@@ -330,7 +333,7 @@ bool press_table(Control* t, int x, int y, int* code) {
   wait_release();
   for (Control* col : t->columns) {
     if (col->state != 1 || !contains(col->r, x, y)) continue;
-    int visible_row = (y - col->r.y1) / cell_h;
+    int visible_row = (y - col->r.y1) / t->cell_height;
     int row = t->scroll_row + visible_row;
     bool new_row = t->table_flag == -1 && row == t->row_count;
     if (row >= t->row_count && !new_row) return false;
@@ -555,6 +558,14 @@ void Set_Tabel_Scroll(intptr_t table, int first_row) {
   Control* t = control_of(table);
   if (!t || t->kind != C_TABLE) return;
   t->scroll_row = std::max(0, first_row);
+  draw_table(t);
+}
+
+void Set_Tabel_Row_Height(intptr_t table, int pixels) {
+  Control* t = control_of(table);
+  if (!t || t->kind != C_TABLE) return;
+  t->cell_height = std::clamp(pixels, 13, 40);
+  table_layout(t);
   draw_table(t);
 }
 

@@ -243,6 +243,7 @@ struct Control {
   // tables and columns
   std::vector<Control*> columns;
   int table_flag = 0, row_count = 0, scroll_row = 0;
+  int cell_height = 16;  // pixels a table row
   Control* table = nullptr;
   bool numeric = true;
   std::vector<double> numbers;
