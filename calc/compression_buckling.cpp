@@ -125,6 +125,35 @@ double corrected_moment(double n_ed, double e, double m_ed) {
   return (m_ed < 0.0 ? -1.0 : 1.0) * n_ed * e;
 }
 
+// Eccentricity beyond b/3 goes back to b/3 where the model asks for it: the
+// remark names the new value, the log shows it with the moment that
+// follows, the results are marked. Returns the corrected moment.
+double correct_to_third(Calc_Run* run, std::FILE* log, double n_ed, double m_ed, double b,
+                        const char* name, char* remark, double* e) {
+  double e_c = b / 3.0;
+  double m_c = corrected_moment(n_ed, e_c, m_ed);
+  Append_Remark(remark, Format_Short_Text("e' = %.3lf m", e_c));
+  Log_Printf(log,
+             " Ausmitte korrigiert zu e' = %s/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf "
+             "kNm\n",
+             name, e_c, OLI_DOT, m_c);
+  run->results->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
+  *e = e_c;
+  return m_c;
+}
+
+// The factor Ñ = 1-2e/b of a direction, logged; false (the direction has
+// failed) where it is not positive.
+bool eccentricity_factor(Calc_Run* run, std::FILE* log, double e, double b, const char* name,
+                         char* remark, double* phi) {
+  *phi = Eccentricity_Reduction_Factor(e, b);
+  Log_Printf(log, " Ñ = 1-2%se/%s = %.2lf", OLI_DOT, name, *phi);
+  const bool positive = Is_Reduction_Factor_Positive(*phi);
+  if (!positive) Fail_Reduction_Factor(run, remark, "Ñ¾0", log);
+  Log_Printf(log, "\n");
+  return positive;
+}
+
 // ---- check 2 -----------------------------------------------------------
 
 void compression_perpendicular(Calc_Run* run, const Design_Point& p, Point_Result& pr, int count,
@@ -156,30 +185,15 @@ void compression_perpendicular(Calc_Run* run, const Design_Point& p, Point_Resul
   pr.compr_e_perp = e;
 
   if (run->model->correct_excess_eccentricity && e > d / 3.0 + 0.0005) {
-    double e_c = d / 3.0;
-    double m_c = corrected_moment(n_ed, e_c, m_ed);
-    Append_Remark(pr.compr_perp_remark, Format_Short_Text("e' = %.3lf m", e_c));
-    Log_Printf(log,
-               " Ausmitte korrigiert zu e' = d╬\\w╬r/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf "
-               "kNm\n",
-               e_c, OLI_DOT, m_c);
-    r->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
+    double m_c = correct_to_third(run, log, n_ed, m_ed, d, "d╬\\w╬r", pr.compr_perp_remark, &e);
     pr.compr_m_perp_raw = run->per_metre ? m_c / r->length_used : m_c;
     pr.compr_perp_corrected = 1;
-    e = e_c;
   }
 
-  double phi = Eccentricity_Reduction_Factor(e, d);
-  pr.compr_phi_perp = phi;
-  Log_Printf(log, " Ñ = 1-2%se/d╬\\w╬r = %.2lf", OLI_DOT, phi);
-  if (!Is_Reduction_Factor_Positive(phi)) {
-    Fail_Reduction_Factor(run, pr.compr_perp_remark, "Ñ¾0", log);
-    Log_Printf(log, "\n");
+  if (!eccentricity_factor(run, log, e, d, "d╬\\w╬r", pr.compr_perp_remark, &pr.compr_phi_perp))
     return;
-  }
-  Log_Printf(log, "\n");
-  pr.compr_u_perp =
-      grade_resistance(run, log, "Ñ", phi, n_ed, "s", pr.compr_perp_remark, &pr.compr_n_rd_perp);
+  pr.compr_u_perp = grade_resistance(run, log, "Ñ", pr.compr_phi_perp, n_ed, "s",
+                                     pr.compr_perp_remark, &pr.compr_n_rd_perp);
 }
 
 void compression_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr, int count,
@@ -207,30 +221,16 @@ void compression_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr,
   pr.compr_e_inplane = e;
 
   if (run->pillar && run->model->correct_excess_eccentricity && e > l_w / 3.0 + 0.0005) {
-    double e_c = l_w / 3.0;
-    double m_c = corrected_moment(n_ed, e_c, m_ed);
-    Append_Remark(pr.compr_inplane_remark, Format_Short_Text("e' = %.3lf m", e_c));
-    Log_Printf(log,
-               " Ausmitte korrigiert zu e' = l╬\\w╬r/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf "
-               "kNm\n",
-               e_c, OLI_DOT, m_c);
-    r->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
-    pr.compr_m_inplane_raw = m_c;
+    pr.compr_m_inplane_raw =
+        correct_to_third(run, log, n_ed, m_ed, l_w, "l╬\\w╬r", pr.compr_inplane_remark, &e);
     pr.compr_inplane_corrected = 1;
-    e = e_c;
   }
 
-  double phi = Eccentricity_Reduction_Factor(e, l_w);
-  pr.compr_phi_inplane = phi;
-  Log_Printf(log, " Ñ = 1-2%se/l╬\\w╬r = %.2lf", OLI_DOT, phi);
-  if (!Is_Reduction_Factor_Positive(phi)) {
-    Fail_Reduction_Factor(run, pr.compr_inplane_remark, "Ñ¾0", log);
-    Log_Printf(log, "\n");
+  if (!eccentricity_factor(run, log, e, l_w, "l╬\\w╬r", pr.compr_inplane_remark,
+                           &pr.compr_phi_inplane))
     return;
-  }
-  Log_Printf(log, "\n");
-  pr.compr_u_inplane = grade_resistance(run, log, "Ñ", phi, n_ed, "p", pr.compr_inplane_remark,
-                                        &pr.compr_n_rd_inplane);
+  pr.compr_u_inplane = grade_resistance(run, log, "Ñ", pr.compr_phi_inplane, n_ed, "p",
+                                        pr.compr_inplane_remark, &pr.compr_n_rd_inplane);
 }
 
 // Oblique bending: Phi = Phi_s Phi_p; the remark is replaced.
