@@ -19,6 +19,7 @@
 #include "frame/module_driver.h"
 #include "frame/startup.h"
 #include "test_support/files.h"
+#include "test_support/programs.h"
 
 namespace fs = std::filesystem;
 
@@ -42,30 +43,11 @@ struct Outcome {
   std::string err;
 };
 Outcome refresh(const Folder& folder) {
-  fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
-  std::vector<std::string> pairs = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
-                                    "TEMP=" + folder.path.string(),
-                                    "KAV_PRIVATE_DATAPATH=" + (data / "private").string()};
-  std::vector<char*> envp;
-  for (std::string& p : pairs) envp.push_back(p.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> words = {"klw_100", "B12", "1", "7", "5", "-refresh"};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
   fs::path err = folder.path / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.path.c_str());
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid;
   Outcome run;
-  if (posix_spawn(&pid, KLW_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
+  run.code = Exit_Code(Spawn_And_Wait(KLW_EXE, {"klw_100", "B12", "1", "7", "5", "-refresh"},
+                                      Refresh_Environment(folder.path), folder.path, nullptr,
+                                      err.c_str()));
   run.err = Slurp(err);
   fs::remove(err);
   return run;

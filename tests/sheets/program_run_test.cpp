@@ -17,6 +17,7 @@
 #include "frame/mwbemop.h"
 #include "nad/nad_active.h"
 #include "test_support/files.h"
+#include "test_support/programs.h"
 
 namespace fs = std::filesystem;
 
@@ -37,27 +38,10 @@ Outcome run_program(const fs::path& folder, const std::string& script) {
                                     "KAV_PRIVATE_DATAPATH=" + (data / "private").string(),
                                     "KAV_SCRIPT=" + (folder / "script.txt").string(),
                                     "KAV_WINDOW=none"};
-  std::vector<char*> envp;
-  for (std::string& p : pairs) envp.push_back(p.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> words = {"klw_100", "B12", "1", "7", "5"};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
   fs::path err = folder / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   Outcome run;
-  pid_t pid;
-  if (posix_spawn(&pid, KLW_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
+  run.code = Exit_Code(Spawn_And_Wait(KLW_EXE, {"klw_100", "B12", "1", "7", "5"}, pairs, folder,
+                                      "/dev/null", err.c_str()));
   run.err = Slurp(err);
   return run;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 #include "test_support/files.h"
+#include "test_support/programs.h"
 
 extern char** environ;
 
@@ -62,28 +63,15 @@ class Program : public testing::Test {
     std::vector<std::string> words = in_front;
     for (const char* w : {KLW_EXE, "B12"}) words.push_back(w);
     words.insert(words.end(), {check_type, "7", "5"});
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
     std::vector<std::string> pairs;
     for (const auto& [name, value] : environment) pairs.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& p : pairs) envp.push_back(p.data());
-    envp.push_back(nullptr);
     std::string err = folder + "/err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome result;
-    pid_t pid = 0;
-    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0);
-    if (spawned != 0) return result;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const std::string file = words[0];
+    const Program_End end = Spawn_And_Wait(file.c_str(), words, pairs, folder, "/dev/null", err.c_str(), true);
+    EXPECT_TRUE(end.started);
+    if (!end.started) return result;
+    const int status = end.status;
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.err = Slurp(err);
     return result;
