@@ -24,6 +24,7 @@
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
 #include "test_support/bmp.h"
+#include "test_support/sheet_keys.h"
 
 class Page_Test : public ::testing::Test {
  protected:
@@ -39,9 +40,7 @@ class Page_Test : public ::testing::Test {
     setenv("DATA", (std::string(TORVA_SOURCE_DIR) + "/data").c_str(), 1);
     unsetenv("EXEC");
     unsetenv("KAV_APPLICATION");
-    for (const char* name : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey",
-                             "UseSheetJumpShortKey"})
-      unsetenv((std::string("KAV_USER_") + name).c_str());
+    Clear_Sheet_Short_Key_Settings();
     Reset_View_Area_Settings();
     // Set before the first picture is looked for: the window library keeps
     // missing pictures as missing for the whole process.

@@ -15,13 +15,12 @@
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
 #include "test_support/bmp.h"
+#include "test_support/sheet_keys.h"
 
 class Toolkit : public ::testing::Test {
  public:
   void SetUp() override {
-    for (const char* name : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey",
-                             "UseSheetJumpShortKey"})
-      unsetenv((std::string("KAV_USER_") + name).c_str());
+    Clear_Sheet_Short_Key_Settings();
     Reset_View_Area_Settings();
     KAVTest_Begin(1024, 768);
     ASSERT_EQ(Init_Grafik_Mode(), 0);
