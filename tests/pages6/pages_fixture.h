@@ -23,7 +23,9 @@
 #include "nad/nad_active.h"
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
+#include "test_support/applications.h"
 #include "test_support/bmp.h"
+#include "test_support/files.h"
 #include "test_support/sheet_keys.h"
 
 class Page_Test : public ::testing::Test {
@@ -98,11 +100,7 @@ class Page_Test : public ::testing::Test {
     std::filesystem::rename(aside, path);
   }
 
-  static std::string Temp_Folder() {
-    char pattern[] = "/tmp/pages6_test_XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    return folder ? folder : "";
-  }
+  static std::string Temp_Folder() { return Make_Temp_Folder("pages6_test"); }
 
   // A fresh store in which application `number` is current; its definition
   // file carries the "#NADS" entry nads (a positive mask: no rule strings;
@@ -111,17 +109,7 @@ class Page_Test : public ::testing::Test {
     Reset_NAD_Store();
     if (!exec.empty()) std::filesystem::remove_all(exec);
     exec = Temp_Folder();
-    std::filesystem::create_directories(exec + "/Prog");
-    char name[32];
-    std::snprintf(name, sizeof name, "/Prog/APP%04d.DEF", number);
-    std::ofstream(exec + name, std::ios::binary) << "#NADS " << nads << "\n";
-    setenv("EXEC", exec.c_str(), 1);
-    setenv("KAV_APPLICATION", std::to_string(number).c_str(), 1);
-  }
-  static std::string Rules_For(int eurocode, const std::string& rule) {
-    std::string nads = "-1\n";
-    for (int k = 0; k < 10; ++k) nads += " " + (k == eurocode ? rule : std::string("0"));
-    return nads;
+    Define_Current_Application(exec, number, nads);
   }
 
   // The editor sheet of the host: (20, 20)-(1000, 880) with the page's area

@@ -17,6 +17,7 @@
 #include "nad/nad_active.h"
 #include "platform/oli_viewer/oli_check.h"
 #include "platform/oli_viewer/oli_parser.h"
+#include "test_support/applications.h"
 #include "test_support/files.h"
 #include "test_support/streams.h"
 
@@ -90,18 +91,7 @@ class Print_Test : public ::testing::Test {
     Reset_NAD_Store();
     if (!exec.empty()) std::filesystem::remove_all(exec);
     exec = Make_Temp_Folder("prints6_test");
-    std::filesystem::create_directories(exec + "/Prog");
-    char name[32];
-    std::snprintf(name, sizeof name, "/Prog/APP%04d.DEF", number);
-    std::ofstream(exec + name, std::ios::binary) << "#NADS " << nads << "\n";
-    setenv("EXEC", exec.c_str(), 1);
-    setenv("KAV_APPLICATION", std::to_string(number).c_str(), 1);
-  }
-  // Rule strings for one Eurocode, every other Eurocode without one.
-  static std::string Rules_For(int eurocode, const std::string& rule) {
-    std::string nads = "-1\n";
-    for (int k = 0; k < 10; ++k) nads += " " + (k == eurocode ? rule : std::string("0"));
-    return nads;
+    Define_Current_Application(exec, number, nads);
   }
   static void Use_Set(const char* name) { ASSERT_EQ(Set_Active_NAD_By_Name(name), 0) << name; }
 };
