@@ -13,6 +13,7 @@
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_dialog_pictures.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_panels.h"
@@ -55,10 +56,7 @@ enum { PAGE_GENERAL = 1, PAGE_FACTORS = 2, PAGE_GROUPINGS = 3, PAGE_STATES = 4 }
 const int window_x[3] = {18, 237, 456};
 constexpr int WINDOW_TOP = 152, WINDOW_BOTTOM = 318;
 
-struct Sheet_Centre {
-  int x = 0, y = 0;
-  bool set = false;
-} centre;
+Dialog_Centre centre = {};
 
 // Controls of the main sheet.
 struct Controls {
@@ -82,15 +80,7 @@ const char* const rule_texts[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "cha
 const char* const limit_texts[2] = {"Tragfähigkeit", "Gebrauchstauglichkeit"};
 const char* const comb_texts[3] = {"selten", "häufig", "quasiständig"};
 
-bool Takes_Lkoms(const Nchw* n) {
-  return n && n->type && (n->type->lkom_mask & (1 << nchw_editor_mode));
-}
-
-Nchw* Nth_Nchw(int index) {
-  Nchw* n = nchw_list.head;
-  for (int i = 0; n && i < index; ++i) n = n->next;
-  return n;
-}
+bool Takes_Lkoms(const Nchw* n) { return Nchw_Takes_Objects(n, true); }
 
 Nchw_Type* Type(void) { return gen_dialog.nchw ? gen_dialog.nchw->type : nullptr; }
 
@@ -118,15 +108,7 @@ void Type_Values(const Nchw_Type* t, int* rule, int* limit, int* comb) {
 }
 
 // ---- drawing helpers
-void Text(int x, int y, const char* text, int font = 4096) {
-  Pop_RFont(font);
-  int colour = pxQFgc();
-  pxFgc(GetKAVColor(-6));
-  pxText(x, y, text);
-  if (font & 0x10000) pxText(x + 1, y, text);
-  pxFgc(colour);
-  Push_RFont();
-}
+void Text(int x, int y, const char* text, int font = 4096) { Draw_Dialog_Text(x, y, text, font); }
 
 void Text_Centred(int cx, int y, const char* text) {
   Pop_RFont(4096);
@@ -181,12 +163,6 @@ void Fill_Comb_List(void) {
     ui.comb_entries = 3;
   }
   gen_dialog.comb_index = std::clamp(gen_dialog.comb_index, 0, ui.comb_entries - 1);
-}
-
-bool Comb_Entry_Allowed(int index) {
-  if (Gamma_Choice()) return true;
-  const Nchw_Type* t = Type();
-  return t && (t->comb_type_mask & (1 << index));
 }
 
 // ---- pages
@@ -543,12 +519,6 @@ void Drag_Gen_Window_Item(int window) {
 
 namespace {
 
-void Show_Message(std::initializer_list<const char*> lines) {
-  Init_Message();
-  for (const char* l : lines) Fill_Message(l);
-  Draw_Message();
-}
-
 // Builds the sheet and every control of the four registers.
 void Build_Sheet(void) {
   const int x = x0, y = y0;
@@ -672,7 +642,7 @@ void General_Event(int code) {
     case CODE_NCHW: {
       Nchw* n = Nth_Nchw(ui.nchw_index);
       if (!Takes_Lkoms(n)) {
-        Show_Message({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+        Show_Message_Lines({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
                       "kein Lastkollektiv zugeordnet werden!"});
         Restore_List(ui.nchw_list, &ui.nchw_index, Nchw_List_Position(gen_dialog.nchw));
         return;
@@ -682,26 +652,19 @@ void General_Event(int code) {
       Take_Type_Values();
       break;
     }
+    // A red entry: the list goes back to the type's value.
     case CODE_RULE:
-      if (!(t && t->rule_mask & (1 << gen_dialog.rule_index))) {
-        Report_Not_Allowed_Entry(t);
-        Restore_List(ui.rule_list, &gen_dialog.rule_index, rule);
-        return;
-      }
+      if (!Refuse_Not_Allowed_Entry(t, t ? t->rule_mask : 0, ui.rule_list, &gen_dialog.rule_index, rule)) return;
       break;
     case CODE_LIMIT_STATE:
-      if (!(t && t->limit_state_mask & (1 << gen_dialog.limit_index))) {
-        Report_Not_Allowed_Entry(t);
-        Restore_List(ui.limit_list, &gen_dialog.limit_index, limit);
+      if (!Refuse_Not_Allowed_Entry(t, t ? t->limit_state_mask : 0, ui.limit_list, &gen_dialog.limit_index, limit))
         return;
-      }
       break;
     case CODE_COMB_TYPE:
-      if (!Comb_Entry_Allowed(gen_dialog.comb_index)) {
-        Report_Not_Allowed_Entry(t);
-        Restore_List(ui.comb_list, &gen_dialog.comb_index, comb);
+      // The gamma(G) variants are all allowed.
+      if (!Refuse_Not_Allowed_Entry(t, Gamma_Choice() ? 7 : t ? t->comb_type_mask : 0, ui.comb_list,
+                                    &gen_dialog.comb_index, comb))
         return;
-      }
       break;
     case CODE_CHECK_LIST:
       if (M_LEFT) {
@@ -775,7 +738,7 @@ void Lkom_Generation_Dialog(Lkom_Gen_Rule* rule) {
     for (Nchw* n = nchw_list.head; n && !first; n = n->next)
       if (Takes_Lkoms(n)) first = n;
     if (!first) {
-      Show_Message({"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
+      Show_Message_Lines({"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
                     "Lastkollektiv zugeordnet werden kann."});
       return;
     }
@@ -821,16 +784,8 @@ void Lkom_Generation_Dialog(Lkom_Gen_Rule* rule) {
   w.nchw_position = Nchw_List_Position(v);
   check_list_variable_only = 1;
 
-  if (!centre.set) {
-    centre.x = NPIXEL_X / 2;
-    centre.y = NPIXEL_Y / 2;
-    centre.set = true;
-  }
-  int x1 = centre.x - SHEET_WIDTH / 2, y1 = centre.y - SHEET_HEIGHT / 2;
-  int x2 = x1 + SHEET_WIDTH - 1, y2 = y1 + SHEET_HEIGHT - 1;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  centre.x = x1 + SHEET_WIDTH / 2;
-  centre.y = y1 + SHEET_HEIGHT / 2;
+  int x1, y1, x2, y2;
+  Place_Dialog(&centre, SHEET_WIDTH / 2, SHEET_HEIGHT / 2, SHEET_WIDTH, SHEET_HEIGHT, &x1, &y1, &x2, &y2);
   x0 = x1;
   y0 = y1;
   gen_dialog.x = x0;
@@ -887,8 +842,7 @@ void Lkom_Generation_Dialog(Lkom_Gen_Rule* rule) {
       General_Event(code);
     }
   }
-  centre.x += dx;
-  centre.y += dy;
+  Move_Dialog_Centre(&centre, dx, dy);
   Destroy_View_Area(ui.factor_area);
   Undefine_Prop_Sheet();
   check_list_variable_only = 0;

@@ -1,7 +1,6 @@
 // The take-over sheet "Übernahmemodus" after a generator run: create the
 // collectives now as collectives of the verification, or store the rule so
 // that the calculation program generates them; and carrying out the choice.
-#include <initializer_list>
 #include <cstdint>
 #include <cstdio>
 
@@ -10,6 +9,7 @@
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_dialog_pictures.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_panels.h"
@@ -25,10 +25,7 @@ constexpr int SHEET_HEIGHT = 380;
 enum { CODE_CHOICE = 1, CODE_OVERVIEW = 2, CODE_OK = 10, CODE_BREAK = 11 };
 enum { WAY_NOW = 0, WAY_STORE = 1, WAY_NONE = 2 };
 
-struct Sheet_Centre {
-  int x = 0, y = 0;
-  bool set = false;
-} centre;
+Dialog_Centre centre = {};
 
 struct Takeover {
   int x, y;
@@ -41,15 +38,6 @@ struct Takeover {
 
 int Way(void) { return t.way_of_entry[t.choice < 0 || t.choice > 2 ? 0 : t.choice]; }
 
-void Line(int x, int y, const char* text, int font = 4096) {
-  Pop_RFont(font);
-  int colour = pxQFgc();
-  pxFgc(GetKAVColor(-6));
-  pxText(x, y, text);
-  if (font & 0x10000) pxText(x + 1, y, text);
-  pxFgc(colour);
-  Push_RFont();
-}
 
 void Draw_Explanation(void) {
   const int x = t.x, y = t.y;
@@ -58,44 +46,30 @@ void Draw_Explanation(void) {
   pxFgc(GetKAVColor(-1));
   pxRect(x + 15, y + 235, x + SHEET_WIDTH - 16, y + 338);
   pxFgc(colour);
-  const int tx = x + 105;
-  switch (Way()) {
-    case WAY_NOW:
-      pxDrawPartialTransparentDIB("nchwgene.bmp", 0, 0, 79, 99, x + 15, y + 238, x + 94, y + 337, 201, 0,
-                                  192, 192, 192);
-      Line(tx, y + 255, "Alle sich ergebenden Lastkollektive werden jetzt");
-      Line(tx, y + 270, "erzeugt und erscheinen sofort im Objektfenster");
-      Line(tx, y + 285, "der Nachweisverwaltung.");
-      Line(tx, y + 305, "Vorteil:  Lastkollektive können einzeln augewählt,");
-      Line(tx, y + 320, "nachbearbeitet oder gelöscht werden.");
-      break;
-    case WAY_STORE:
-      pxDrawPartialTransparentDIB("nchwgene.bmp", 70, 0, 149, 99, x + 15, y + 238, x + 94, y + 337, 201, 0,
-                                  192, 192, 192);
-      Line(tx, y + 255, "Im Objektfenster der Nachweisverwaltung erscheint");
-      Line(tx, y + 270, "das nebenstehende Symbol. Die Durchführung der");
-      Line(tx, y + 285, "Generierungsvorschrift erfolgt im Rechenprogramm.");
-      Line(tx, y + 305, "Vorteil:  Die Generierungsvorschrift kann zu einem");
-      Line(tx, y + 320, "späteren Zeitpunkt geändert werden.");
-      break;
-    default:
-      Line(x + 25, y + 255, "Es existiert im aktuell bearbeiteten Modul");
-      Line(x + 25, y + 270, "keine Methode, die so viele Lastkollektive");
-      Line(x + 25, y + 285, "verwalten kann.");
-      Line(x + 25, y + 305, "Verringern Sie die Anzahl der Lastkollektive!", 0x11000);
-      break;
-  }
+  // Each way: the part of the picture and its explanation; none: the text
+  // that no way is left.
+  struct Explanation {
+    int picture_x1;  // -1: no picture
+    int x;
+    const char* lines[5];
+  };
+  static const Explanation ways[3] = {
+      {0, 105, {"Alle sich ergebenden Lastkollektive werden jetzt", "erzeugt und erscheinen sofort im Objektfenster",
+                "der Nachweisverwaltung.", "Vorteil:  Lastkollektive können einzeln augewählt,",
+                "nachbearbeitet oder gelöscht werden."}},
+      {70, 105, {"Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der",
+                 "Generierungsvorschrift erfolgt im Rechenprogramm.", "Vorteil:  Die Generierungsvorschrift kann zu einem",
+                 "späteren Zeitpunkt geändert werden."}},
+      {-1, 25, {"Es existiert im aktuell bearbeiteten Modul", "keine Methode, die so viele Lastkollektive",
+                "verwalten kann.", "Verringern Sie die Anzahl der Lastkollektive!", nullptr}}};
+  const Explanation& e = ways[Way()];
+  if (e.picture_x1 >= 0)
+    pxDrawPartialTransparentDIB("nchwgene.bmp", e.picture_x1, 0, e.picture_x1 + 79, 99, x + 15, y + 238, x + 94,
+                                y + 337, 201, 0, 192, 192, 192);
+  const int line_y[5] = {255, 270, 285, 305, 320};
+  for (int i = 0; i < 5 && e.lines[i]; ++i)
+    Draw_Dialog_Text(x + e.x, y + line_y[i], e.lines[i], Way() == WAY_NONE && i == 3 ? 0x11000 : 4096);
   pxBuff(mode);
-}
-
-void Show_Message(std::initializer_list<const char*> lines) {
-  Init_Message();
-  for (const char* l : lines) Fill_Message(l);
-  Draw_Message();
-}
-
-void Show_Element(int element) {
-  if (nchw_tree && element) showTreeViewElement(nchw_tree, element, 1);
 }
 
 void Free_Collectives(Nchw* v) {
@@ -113,16 +87,8 @@ int Lkom_Takeover_Sheet(void) {
   t.store_offered = first > 0 && !nchw_sheet.no_new_gen_rule;
   const bool editing = gen_dialog.rule != nullptr;
 
-  if (!centre.set) {
-    centre.x = NPIXEL_X / 2;
-    centre.y = NPIXEL_Y / 2;
-    centre.set = true;
-  }
-  int x1 = centre.x - SHEET_WIDTH / 2, y1 = centre.y - SHEET_HEIGHT / 2;
-  int x2 = x1 + SHEET_WIDTH - 1, y2 = y1 + SHEET_HEIGHT - 1;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  centre.x = x1 + SHEET_WIDTH / 2;
-  centre.y = y1 + SHEET_HEIGHT / 2;
+  int x1, y1, x2, y2;
+  Place_Dialog(&centre, SHEET_WIDTH / 2, SHEET_HEIGHT / 2, SHEET_WIDTH, SHEET_HEIGHT, &x1, &y1, &x2, &y2);
   t.x = x1;
   t.y = y1;
 
@@ -195,11 +161,11 @@ int Lkom_Takeover_Sheet(void) {
     if (code == CODE_CHOICE) {
       if (Way() == WAY_NOW && t.count > third) {
         // Too many for creating them now: the choice stays where it was.
-        Show_Message({"Es ergeben sich zu viele", "Lastkollektive für die", "ausgewählte Methode!"});
+        Show_Message_Lines({"Es ergeben sich zu viele", "Lastkollektive für die", "ausgewählte Methode!"});
         t.choice = previous;
         Change_Activity_PS(list, 1);
       } else if (Way() == WAY_NOW && editing && previous != t.choice) {
-        Show_Message({"Die Lastkollektive ergeben sich aus einer bereits",
+        Show_Message_Lines({"Die Lastkollektive ergeben sich aus einer bereits",
                       "definierten Lastkollektiv-Generierungsvorschrift.",
                       "Wenn Sie \"Generierung jetzt durchführen\" wählen,", "werden die Lastkollektive erzeugt und die",
                       "Generierungsvorschrift aufgegeben."});
@@ -220,8 +186,7 @@ int Lkom_Takeover_Sheet(void) {
       break;
     }
   }
-  centre.x += dx;
-  centre.y += dy;
+  Move_Dialog_Centre(&centre, dx, dy);
   Undefine_Prop_Sheet();
   return result;
 }
@@ -271,10 +236,10 @@ void Apply_Lkom_Takeover(void) {
   Build_Nchw_Tree(0);
   if (nchw_tree_enabled && nchw_tree) redrawTreeView(nchw_tree);
   if (!created && shown_rule) {
-    Show_Element(shown_rule->tree_item);
+    Show_Nchw_Tree_Element(shown_rule->tree_item);
     Show_Gen_Rule_Panel(shown_rule);
   } else {
-    Show_Element(v->tree_item);
+    Show_Nchw_Tree_Element(v->tree_item);
     Show_Nchw_Panel(v);
   }
   pxBuff(mode);

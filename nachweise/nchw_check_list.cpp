@@ -279,6 +279,15 @@ void Report_Not_Allowed_Entry(const Nchw_Type* type) {
   Draw_Message();
 }
 
+bool Refuse_Not_Allowed_Entry(const Nchw_Type* type, int mask, intptr_t list, int* index, int fallback) {
+  if (*index >= 0 && *index < 31 && (mask & (1 << *index))) return true;
+  Report_Not_Allowed_Entry(type);
+  *index = fallback;
+  // The list shows the index again in the state it has.
+  Change_Activity_PS(list, Inquire_Activity_PS(list));
+  return false;
+}
+
 const char* Gamma_G_Variant_Text(int index) {
   static const char* const texts[3] = {"└(G) = 1.00 / 1.35", "└(G) = 0.90 / 1.10",
                                        "└(G) = 0.95 / 1.05"};

@@ -7,6 +7,7 @@
 #include "common/text_tools.h"
 #include "common/view_area.h"
 #include "common/view_area_items.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_udef_dialogs.h"
@@ -21,16 +22,9 @@ constexpr int BOLD = 0x11000;
 constexpr int NORMAL = 4096;
 
 struct Overview_State {
-  int centre_x = 0, centre_y = 0;
-  bool centre_set = false;
+  Dialog_Centre centre;
   int dark_blue = -1, red = -1, light_grey = -1;
 } overview;
-
-const Lkom_Row* Row_Of(const Lkom* lkom, int number) {
-  for (int i = 0; i < lkom->n_rows; ++i)
-    if (lkom->rows[i].number == number) return &lkom->rows[i];
-  return nullptr;
-}
 
 int Width_In(const char* text, int font) {
   Pop_RFont(font);
@@ -52,7 +46,7 @@ void Add_Column(int area, int x, int number, const char* head, int head_colour, 
   int i = 0;
   for (const Lkom* k = v->lkom_head; k; k = k->next, ++i) {
     int y = 59 + ROW * i;
-    if (const Lkom_Row* r = Row_Of(k, number)) {
+    if (const Lkom_Row* r = Find_Lkom_Row(k, number)) {
       char text[32];
       std::snprintf(text, sizeof text, "%.2f", r->factor);
       Centred(area, x, y, text, NORMAL, overview.dark_blue);
@@ -91,16 +85,8 @@ void Show_Lkom_Overview(void) {
   width = std::max(width, Width_In(title, BOLD) + 56);
   width = std::min(width, NPIXEL_X - 15);
   int height = std::min(load_case_work_list.widest_label + 135 + ROW * n_lkom, NPIXEL_Y - 15);
-  if (!overview.centre_set) {
-    overview.centre_x = NPIXEL_X / 2;
-    overview.centre_y = NPIXEL_Y / 2;
-    overview.centre_set = true;
-  }
-  int x1 = overview.centre_x - width / 2, y1 = overview.centre_y - height / 2;
-  int x2 = x1 + width - 1, y2 = y1 + height - 1;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  overview.centre_x = x1 + width / 2;
-  overview.centre_y = y1 + height / 2;
+  int x1, y1, x2, y2;
+  Place_Dialog(&overview.centre, width / 2, height / 2, width, height, &x1, &y1, &x2, &y2);
 
   int mode = pxBuff(-1);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title, 4, 1);
@@ -161,8 +147,7 @@ void Show_Lkom_Overview(void) {
   pxBuff(mode);
   while (Edit_Prop_Sheet() != 1) {
   }
-  overview.centre_x += dx;
-  overview.centre_y += dy;
+  Move_Dialog_Centre(&overview.centre, dx, dy);
   Destroy_View_Area(area);
   Undefine_Prop_Sheet();
 }

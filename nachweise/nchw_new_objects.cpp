@@ -14,6 +14,7 @@
 #include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_derived.h"
 #include "nachweise/nchw_dialog_pictures.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_factor_selection.h"
 #include "nachweise/nchw_files.h"
@@ -21,53 +22,15 @@
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_new_objects.h"
 #include "nachweise/nchw_panels.h"
+#include "nachweise/nchw_type_texts.h"
 #include "nachweise/nchw_udef_dialogs.h"
 #include "nachweise/nchw_work_lists.h"
 #include "platform/kav_win.h"
 
 namespace {
 
-struct Sheet_Centre {
-  int x = 0, y = 0;
-  bool set = false;
-};
-Sheet_Centre compact_centre, lkom_centre, extr_centre;
+Dialog_Centre compact_centre, lkom_centre, extr_centre;
 
-// The rectangle of w x h pixels whose top-left corner lies (left, top)
-// from the remembered centre, kept on the screen; the centre follows.
-void Place(Sheet_Centre& c, int left, int top, int w, int h, int* x1, int* y1, int* x2, int* y2) {
-  if (!c.set) {
-    c.x = NPIXEL_X / 2;
-    c.y = NPIXEL_Y / 2;
-    c.set = true;
-  }
-  *x1 = c.x - left;
-  *y1 = c.y - top;
-  *x2 = *x1 + w - 1;
-  *y2 = *y1 + h - 1;
-  Check_Prop_Sheet_Frames(x1, y1, x2, y2);
-  c.x = *x1 + left;
-  c.y = *y1 + top;
-}
-
-void Text_At(int x, int y, const char* text, int font) {
-  Pop_RFont(font);
-  int colour = pxQFgc();
-  pxFgc(GetKAVColor(-6));
-  pxText(x, y, text);
-  pxFgc(colour);
-  Push_RFont();
-}
-
-bool Takes(const Nchw* n, bool lkom) {
-  if (!n || !n->type) return false;
-  int mask = lkom ? n->type->lkom_mask : n->type->extr_mask;
-  return (mask & (1 << nchw_editor_mode)) != 0;
-}
-
-void Show_Element(int element) {
-  if (nchw_tree && element) showTreeViewElement(nchw_tree, element, 1);
-}
 void Redraw_Tree(void) {
   if (nchw_tree_enabled && nchw_tree) redrawTreeView(nchw_tree);
 }
@@ -97,7 +60,7 @@ constexpr int VALUE_X = 112;  // the description's values from its left edge
 // The compact sheet: number, name and type from a list; false on cancel.
 bool Compact_Nchw_Sheet(double* number, char* name, int* index) {
   int x1, y1, x2, y2;
-  Place(compact_centre, COMPACT_WIDTH / 2, 185, COMPACT_WIDTH, 370, &x1, &y1, &x2, &y2);
+  Place_Dialog(&compact_centre, COMPACT_WIDTH / 2, 185, COMPACT_WIDTH, 370, &x1, &y1, &x2, &y2);
   int mode = pxBuff(-1);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "einen neuen Nachweis hinzufügen", 7, 1);
   int dx = 0, dy = 0;
@@ -141,8 +104,7 @@ bool Compact_Nchw_Sheet(double* number, char* name, int* index) {
       break;
     }
   }
-  compact_centre.x += dx;
-  compact_centre.y += dy;
+  Move_Dialog_Centre(&compact_centre, dx, dy);
   Undefine_Prop_Sheet();
   return accepted;
 }
@@ -192,18 +154,6 @@ const Object_Sheet_Texts extr_texts = {
      "keine Extremalbildungsvorschrift", "zugeordnet werden!"},
     "Extremierung %.0f"};
 
-void Show_Lines(const char* const* lines, int count) {
-  Init_Message();
-  for (int i = 0; i < count && lines[i]; ++i) Fill_Message(lines[i]);
-  Draw_Message();
-}
-
-Nchw* Nth_Nchw(int index) {
-  Nchw* n = nchw_list.head;
-  for (int i = 0; n && i < index; ++i) n = n->next;
-  return n;
-}
-
 int Max_Object_Number(const Nchw* n, bool lkom) {
   int highest = 0;
   if (!n) return 0;
@@ -221,16 +171,16 @@ void Create_Object_Dialog(bool lkom) {
   const Object_Sheet_Texts& texts = lkom ? lkom_texts : extr_texts;
   Nchw* first_taking = nullptr;
   for (Nchw* n = nchw_list.head; n && !first_taking; n = n->next)
-    if (Takes(n, lkom)) first_taking = n;
+    if (Nchw_Takes_Objects(n, lkom)) first_taking = n;
   if (!first_taking) {
-    Show_Lines(texts.none, 3);
+    Show_Message_Lines(texts.none, 3);
     return;
   }
   Nchw* start = current_nchw                            ? current_nchw
                 : current_extr && current_extr->owner   ? current_extr->owner
                 : current_lkom && current_lkom->owner   ? current_lkom->owner
                                                         : nchw_list.head;
-  Nchw* preselected = Takes(start, lkom) ? start : first_taking;
+  Nchw* preselected = Nchw_Takes_Objects(start, lkom) ? start : first_taking;
   const int preselected_index = Nchw_List_Position(preselected);
   double number = Max_Object_Number(start, lkom) + 1;
   char proposed[64];
@@ -239,11 +189,11 @@ void Create_Object_Dialog(bool lkom) {
   Set_Padded_Name(name, proposed, NCHW_RULE_NAME_LENGTH);
   int index = preselected_index;
 
-  Sheet_Centre& centre = lkom ? lkom_centre : extr_centre;
+  Dialog_Centre& centre = lkom ? lkom_centre : extr_centre;
   int x1, y1, x2, y2;
   // Wider than first laid out, so that the title fits our 8-pixel font.
   constexpr int width = 320;
-  Place(centre, width / 2, 94, width, 188, &x1, &y1, &x2, &y2);
+  Place_Dialog(&centre, width / 2, 94, width, 188, &x1, &y1, &x2, &y2);
   int mode = pxBuff(-1);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, texts.title, 6, 1);
   int dx = 0, dy = 0;
@@ -256,7 +206,7 @@ void Create_Object_Dialog(bool lkom) {
   Set_Text_Button_to_ScrollMode(field, NCHW_RULE_NAME_LENGTH);
   intptr_t list = Add_Stringlist_to_PS(x1 + 18, y1 + 116, 0, 3, 26, 10, std::max(99, Count_Nchw()), &index);
   for (Nchw* n = nchw_list.head; n; n = n->next)
-    Fill_Stringlist_of_PS(list, Takes(n, lkom) ? BLACK_CI : RED_CI, Trim_Blanks(n->name));
+    Fill_Stringlist_of_PS(list, Nchw_Takes_Objects(n, lkom) ? BLACK_CI : RED_CI, Trim_Blanks(n->name));
   Add_Single_Button_to_PS(x1 + 17, y1 + 159, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS(x2 - 41, y1 + 159, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
   Add_Help_to_PS(x1 + width / 2 - 12, y1 + 159, 1, 0, 0, texts.help_key);
@@ -267,8 +217,8 @@ void Create_Object_Dialog(bool lkom) {
   bool accepted = false;
   for (;;) {
     int code = Edit_Prop_Sheet();
-    if (code == 3 && !Takes(Nth_Nchw(index), lkom)) {
-      Show_Lines(texts.refused, 4);
+    if (code == 3 && !Nchw_Takes_Objects(Nth_Nchw(index), lkom)) {
+      Show_Message_Lines(texts.refused, 4);
       index = preselected_index;
       Change_Activity_PS(list, 1);
     } else if (code == 1 || code == 2) {
@@ -276,11 +226,10 @@ void Create_Object_Dialog(bool lkom) {
       break;
     }
   }
-  centre.x += dx;
-  centre.y += dy;
+  Move_Dialog_Centre(&centre, dx, dy);
   Undefine_Prop_Sheet();
   Nchw* v = Nth_Nchw(index);
-  if (!accepted || !Takes(v, lkom)) return;
+  if (!accepted || !Nchw_Takes_Objects(v, lkom)) return;
 
   const int whole = Whole_Number(number);  // no lower bound
   int element = 0;
@@ -306,7 +255,7 @@ void Create_Object_Dialog(bool lkom) {
     Build_Nchw_Tree(0);
     Redraw_Tree();
     element = k->tree_item;
-    Show_Element(element);
+    Show_Nchw_Tree_Element(element);
     Show_Lkom_Panel(k);
   } else {
     Extr* e = Append_Extr(v);
@@ -331,7 +280,7 @@ void Create_Object_Dialog(bool lkom) {
     Build_Nchw_Tree(0);
     Redraw_Tree();
     element = e->tree_item;
-    Show_Element(element);
+    Show_Nchw_Tree_Element(element);
     Show_Extr_Panel(e);
   }
   pxBuff(mode);
@@ -357,76 +306,6 @@ int Count_Offered_Nchw_Types(void) {
   return k;
 }
 
-const char* Nchw_Type_Material_Text(Nchw_Type* t) {
-  switch (t->material_mask) {
-    case 1: return "Stahlbeton";
-    case 2: return "Stahl";
-    case 3: return "Stahlbeton und Stahl";
-    case 4: return "Holz";
-    case 5: return "Stahlbeton und Holz";
-    case 6: return "Stahl und Holz";
-    case 7: return "Stahlbeton, Stahl und Holz";
-    case 8: return "benutzerdefinierte Materialien";
-    case 16: return "Stahlbeton (Brückenbau)";
-    case 32: return "Aluminium";
-    default: t->material_mask = 63; return "alle Materialien";
-  }
-}
-
-const char* Nchw_Type_Limit_State_Text(Nchw_Type* t) {
-  switch (t->limit_state_mask) {
-    case 2: return "Gebrauchstauglichkeitsnachweis";
-    case 1: return "Tragfähigkeitsnachweis";
-    case 3: return "frei wählbar";
-    default: t->limit_state_mask = 0; return "irelevant";
-  }
-}
-
-const char* Nchw_Type_Comb_Type_Text(Nchw_Type* t) {
-  switch (t->comb_type_mask) {
-    case 1: return "selten";
-    case 2: return "häufig";
-    case 3: return "selten oder häufig";
-    case 4: return "quasiständig";
-    case 5: return "selten oder quasiständig";
-    case 6: return "häufig oder quasiständig";
-    case 8: return "nicht-häufig";
-    default: t->comb_type_mask = 7; return "frei wählbar";
-  }
-}
-
-const char* Nchw_Type_Rule_Text(const Nchw_Type* t) {
-  switch (t->rule_mask) {
-    case 1: return "DIN1055-100";
-    case 2: return "Eurocode";
-    case 4: return "DIN 18800";
-    case 8: return "charakteristisch";
-    case 16: return "DIN 1072";
-    case 32: return "Brückenbau";
-    default: return "einstellbar";
-  }
-}
-
-const char* Nchw_Type_Calc_Mode_Text(const Nchw_Type* t) {
-  return t->calc_mode == 1   ? "lineare Schnittgrößenberechnung"
-         : t->calc_mode == 2 ? "nichtlineare Schnittgrößenberechnung"
-                             : "keine Angaben";
-}
-
-const char* Nchw_Type_Extr_Text(const Nchw_Type* t) {
-  const int bit = 1 << nchw_editor_mode;
-  if (!(t->extr_mask & bit)) return "Extremierungen nicht möglich";
-  if (!(t->lkom_mask & bit)) return "Extremierungen erforderlich";
-  return "Extremierungen erlaubt";
-}
-
-const char* Nchw_Type_Lkom_Text(const Nchw_Type* t) {
-  const int bit = 1 << nchw_editor_mode;
-  if (!(t->lkom_mask & bit)) return "Lastkollektive nicht möglich";
-  if (!(t->extr_mask & bit)) return "Lastkollektive erforderlich";
-  return "Lastkollektive erlaubt";
-}
-
 void Show_Nchw_Type_Description(int x1, int y1, int x2, int y2, int index) {
   Nchw_Type* t = Offered_Nchw_Type(index);
   if (!t) t = Offered_Nchw_Type(0);
@@ -440,30 +319,30 @@ void Show_Nchw_Type_Description(int x1, int y1, int x2, int y2, int index) {
   if (t) {
     const int v = x1 + VALUE_X;
     char line[80];
-    Text_At(x1, y1 + 15, "BEZEICHNUNG:", 4098);
-    Text_At(v, y1 + 15, Trim_Blanks(t->name), 4096);
-    Text_At(v, y1 + 27, t->description, 4098);
+    Draw_Dialog_Text(x1, y1 + 15, "BEZEICHNUNG:", 4098);
+    Draw_Dialog_Text(v, y1 + 15, Trim_Blanks(t->name), 4096);
+    Draw_Dialog_Text(v, y1 + 27, t->description, 4098);
     std::snprintf(line, sizeof line, "interne Nummer = %d", t->id);
-    Text_At(v, y1 + 39, line, 4098);
-    Text_At(x1, y1 + 57, "MATERIAL:", 4098);
-    Text_At(v, y1 + 57, Nchw_Type_Material_Text(t), 4096);
-    Text_At(x1, y1 + 75, "KOMBI-TYPEN:", 4098);
-    Text_At(v, y1 + 75, Nchw_Type_Extr_Text(t), 4096);
-    Text_At(v, y1 + 89, Nchw_Type_Lkom_Text(t), 4096);
-    Text_At(x1, y1 + 107, "NACHWEISTYP:", 4098);
-    Text_At(v, y1 + 107, Nchw_Type_Limit_State_Text(t), 4096);
+    Draw_Dialog_Text(v, y1 + 39, line, 4098);
+    Draw_Dialog_Text(x1, y1 + 57, "MATERIAL:", 4098);
+    Draw_Dialog_Text(v, y1 + 57, Nchw_Type_Material_Text(t), 4096);
+    Draw_Dialog_Text(x1, y1 + 75, "KOMBI-TYPEN:", 4098);
+    Draw_Dialog_Text(v, y1 + 75, Nchw_Type_Extr_Text(t), 4096);
+    Draw_Dialog_Text(v, y1 + 89, Nchw_Type_Lkom_Text(t), 4096);
+    Draw_Dialog_Text(x1, y1 + 107, "NACHWEISTYP:", 4098);
+    Draw_Dialog_Text(v, y1 + 107, Nchw_Type_Limit_State_Text(t), 4096);
     int y = y1 + 125;
     if (t->limit_state_mask == 2) {
-      Text_At(x1, y1 + 121, "KOMBINATION:", 4098);
-      Text_At(v, y1 + 121, Nchw_Type_Comb_Type_Text(t), 4096);
+      Draw_Dialog_Text(x1, y1 + 121, "KOMBINATION:", 4098);
+      Draw_Dialog_Text(v, y1 + 121, Nchw_Type_Comb_Type_Text(t), 4096);
       y = y1 + 139;
     }
-    Text_At(x1, y, "KOMBI-REGEL:", 4098);
-    Text_At(v, y, Nchw_Type_Rule_Text(t), 4096);
-    Text_At(x1, y + 18, "OPTIONEN:", 4098);
-    Text_At(v, y + 18, t->n_buttons == 0 ? "keine" : "einstellbar", 4096);
-    Text_At(x1, y + 36, "RECHENMODUS:", 4098);
-    Text_At(v, y + 36, Nchw_Type_Calc_Mode_Text(t), 4096);
+    Draw_Dialog_Text(x1, y, "KOMBI-REGEL:", 4098);
+    Draw_Dialog_Text(v, y, Nchw_Type_Rule_Text(t), 4096);
+    Draw_Dialog_Text(x1, y + 18, "OPTIONEN:", 4098);
+    Draw_Dialog_Text(v, y + 18, t->n_buttons == 0 ? "keine" : "einstellbar", 4096);
+    Draw_Dialog_Text(x1, y + 36, "RECHENMODUS:", 4098);
+    Draw_Dialog_Text(v, y + 36, Nchw_Type_Calc_Mode_Text(t), 4096);
   }
   pxView(vx1, vy1, vx2, vy2);
   pxFgc(colour);
@@ -495,10 +374,7 @@ void Create_Nchw_Dialog(void) {
   else Store_Name(v->name, name, NCHW_NAME_LENGTH);
   int whole = Whole_Number(number);
   if (whole < 1) {
-    Init_Message();
-    Fill_Message("Nachweisnummer muß");
-    Fill_Message("größer als 0 sein!");
-    Draw_Message();
+    Show_Message_Lines({"Nachweisnummer muß", "größer als 0 sein!"});
     whole = 1;
   }
   v->number = whole;
@@ -536,7 +412,7 @@ void Create_Nchw_Dialog(void) {
   }
   Build_Nchw_Tree(0);
   Redraw_Tree();
-  Show_Element(v->tree_item);
+  Show_Nchw_Tree_Element(v->tree_item);
   Show_Nchw_Panel(v);
   pxBuff(mode);
 }

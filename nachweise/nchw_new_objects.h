@@ -25,18 +25,6 @@ void Create_Extr_Dialog(void);
 // The node the chooser has selected (kept for the whole run; null: none).
 extern Nchw_Structure_Node* chosen_type_node;
 
-// ---- texts of a type, shared by the descriptions. Codes they do not know
-// are normalised in the type (material 63, combination types 7, limit
-// states 0).
-const char* Nchw_Type_Material_Text(Nchw_Type* type);
-const char* Nchw_Type_Limit_State_Text(Nchw_Type* type);
-const char* Nchw_Type_Comb_Type_Text(Nchw_Type* type);
-const char* Nchw_Type_Rule_Text(const Nchw_Type* type);
-const char* Nchw_Type_Calc_Mode_Text(const Nchw_Type* type);
-// "Extremierungen nicht möglich" / "erforderlich" / "erlaubt" and the same
-// for load collectives, by the masks' bits of the editor mode.
-const char* Nchw_Type_Extr_Text(const Nchw_Type* type);
-const char* Nchw_Type_Lkom_Text(const Nchw_Type* type);
 // The index-th type the editor's type filter offers, in catalogue order;
 // null beyond them. The count of offered types.
 Nchw_Type* Offered_Nchw_Type(int index);

@@ -21,6 +21,7 @@
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_object_selection.h"
 #include "nachweise/nchw_panel_tools.h"
+#include "nachweise/nchw_type_texts.h"
 #include "nachweise/nchw_udef_dialogs.h"
 #include "platform/kav_win.h"
 
@@ -171,22 +172,6 @@ int first_of_group(const Nchw_Type* t, int i) {
   for (int j = 0; j < t->n_buttons && j < NCHW_MAX_BUTTONS; ++j)
     if (t->buttons[j].kind == 2 && t->buttons[j].group == t->buttons[i].group) return j;
   return i;
-}
-
-const char* material_text(int mask) {
-  switch (mask) {
-    case 1: return "Stahlbeton";
-    case 2: return "Stahl";
-    case 3: return "Stahlbeton und Stahl";
-    case 4: return "Holz";
-    case 5: return "Stahlbeton und Holz";
-    case 6: return "Stahl und Holz";
-    case 7: return "Stahlbeton, Stahl und Holz";
-    case 8: return "benutzerdefinierte Materialien";
-    case 16: return "Stahlbeton (Brückenbau)";
-    case 32: return "Aluminium";
-    default: return "alle Materialien";
-  }
 }
 
 const char* comb_type_text(Nchw_Type* t) {
@@ -489,7 +474,7 @@ void Show_Nchw_Type_Panel(void) {
     d = 20;
   }
   heading(10, 20 + d, "NACHWEISTYP:");
-  line(25, 34 + d, material_text(t->material_mask));
+  line(25, 34 + d, Nchw_Material_Text(t->material_mask));
   Add_Label_to_View_Area(area, 25, 46 + d, t->description, 0x1002, BLACK_CI, 0);
   int y = 61;
   switch (t->limit_state_mask) {
@@ -506,16 +491,12 @@ void Show_Nchw_Type_Panel(void) {
       break;
   }
   y += d;
-  const int m = nchw_editor_mode;
-  const bool extr_ok = (t->extr_mask >> m) & 1, lkom_ok = (t->lkom_mask >> m) & 1;
   heading(10, y + 20, "LASTKOMBINATIONEN:");
-  line(25, y + 34, !extr_ok ? "Extremierungen nicht möglich" : !lkom_ok ? "Extremierungen erforderlich" : "Extremierungen erlaubt");
-  line(25, y + 48, !lkom_ok ? "Lastkollektive nicht möglich" : !extr_ok ? "Lastkollektive erforderlich" : "Lastkollektive erlaubt");
+  line(25, y + 34, Nchw_Type_Extr_Text(t));
+  line(25, y + 48, Nchw_Type_Lkom_Text(t));
   line(25, y + 62, rule_text(t->rule_mask));
   heading(10, y + 82, "RECHENMODUS:");
-  line(25, y + 96,
-       t->calc_mode == 1 ? "lineare Schnittgrößenberechnung"
-                         : t->calc_mode == 2 ? "nichtlineare Schnittgrößenberechnung" : "keine Angaben");
+  line(25, y + 96, Nchw_Type_Calc_Mode_Text(t));
   heading(10, y + 116, "OPTIONALE EINSTELLUNGEN:");
   int yy = y + 130;
   if (t->n_buttons <= 0) {

@@ -8,9 +8,11 @@
 #include "common/view_area_events.h"
 #include "common/view_area_items.h"
 #include "nachweise/nchw_dialog_pictures.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_files.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_new_objects.h"
+#include "nachweise/nchw_type_texts.h"
 #include "platform/kav_win.h"
 
 Nchw_Structure_Node* chosen_type_node = nullptr;
@@ -23,10 +25,9 @@ constexpr int LINE = 14;  // pixels per node line and per level
 constexpr int EXTRA = 48;
 
 struct Chooser {
-  int centre_x = 0, centre_y = 0;
-  bool centre_set = false;
-  intptr_t hit = 0;  // the node a hot spot reported
-} chooser;
+  Dialog_Centre centre;
+  intptr_t hit;  // the node a hot spot reported
+} chooser = {};
 
 bool In_Tree(const Nchw_Structure_Node* node, const Nchw_Structure_Node* wanted) {
   for (; node; node = node->next)
@@ -40,20 +41,12 @@ bool Is_Selected_Type(const Nchw_Structure_Node* node) {
 
 // Heading with its grey line 3 pixels below, from x to the end.
 void Heading(int x, int y, const char* text, int line_end) {
-  Pop_RFont(4098);
-  pxFgc(GetKAVColor(-6));
-  pxText(x, y, text);
-  Push_RFont();
+  Draw_Dialog_Text(x, y, text, 4098);
   pxFgc(MGREY_CI);
   pxLine(x, y + 3, line_end, y + 3);
 }
 
-void Value(int x, int y, const char* text, int font = 4096) {
-  Pop_RFont(font);
-  pxFgc(GetKAVColor(-6));
-  pxText(x, y, text);
-  Push_RFont();
-}
+void Value(int x, int y, const char* text, int font = 4096) { Draw_Dialog_Text(x, y, text, font); }
 
 // The description of a type in the chooser's right-hand area.
 void Describe(Nchw_Type* t, int x1, int y1) {
@@ -137,16 +130,8 @@ Nchw_Type* Choose_Nchw_Type(void) {
   // A node of a structure read anew since the last call is forgotten.
   if (chosen_type_node && !(nchw_structure_root && In_Tree(nchw_structure_root, chosen_type_node)))
     chosen_type_node = nullptr;
-  if (!chooser.centre_set) {
-    chooser.centre_x = NPIXEL_X / 2;
-    chooser.centre_y = NPIXEL_Y / 2;
-    chooser.centre_set = true;
-  }
-  int x1 = chooser.centre_x - 295, y1 = chooser.centre_y - 193;
-  int x2 = chooser.centre_x + 294 + EXTRA, y2 = chooser.centre_y + 192;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  chooser.centre_x = x1 + 295;
-  chooser.centre_y = y1 + 193;
+  int x1, y1, x2, y2;
+  Place_Dialog(&chooser.centre, 295, 193, 590 + EXTRA, 386, &x1, &y1, &x2, &y2);
 
   int mode = pxBuff(-1);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "einen neuen Nachweis hinzufügen", 13, 1);
@@ -185,8 +170,7 @@ Nchw_Type* Choose_Nchw_Type(void) {
       chosen_type_node->expanded = !chosen_type_node->expanded;
     redraw = true;
   }
-  chooser.centre_x += dx;
-  chooser.centre_y += dy;
+  Move_Dialog_Centre(&chooser.centre, dx, dy);
   Destroy_View_Area(area);
   Undefine_Prop_Sheet();
   return result;

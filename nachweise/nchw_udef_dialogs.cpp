@@ -10,6 +10,7 @@
 #include "frame/startup.h"
 #include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_dialog_pictures.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_factor_selection.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_udef_dialogs.h"
@@ -41,11 +42,7 @@ enum {
   CODE_GENERATE = 32
 };
 
-struct Sheet_Centre {
-  int x = 0, y = 0;
-  bool set = false;
-};
-Sheet_Centre extr_centre, lkom_centre;
+Dialog_Centre extr_centre, lkom_centre;
 
 const char* const extr_rule_texts[6] = {"DIN 1055-100", "Eurocode", "DIN 18800",
                                         "alte Norm",    "DIN 1072", "Brückenbau"};
@@ -55,19 +52,8 @@ const char* const limit_state_texts[2] = {"Tragfähigkeit", "Gebrauchstauglichke
 const char* const comb_type_texts[3] = {"selten", "häufig", "quasiständig"};
 
 // The sheet's rectangle around the remembered centre, kept on the screen.
-void Place_Sheet(Sheet_Centre& c, int* x1, int* y1, int* x2, int* y2) {
-  if (!c.set) {
-    c.x = NPIXEL_X / 2;
-    c.y = NPIXEL_Y / 2;
-    c.set = true;
-  }
-  *x1 = c.x - SHEET_WIDTH / 2;
-  *y1 = c.y - SHEET_HEIGHT / 2;
-  *x2 = *x1 + SHEET_WIDTH - 1;
-  *y2 = *y1 + SHEET_HEIGHT - 1;
-  Check_Prop_Sheet_Frames(x1, y1, x2, y2);
-  c.x = *x1 + SHEET_WIDTH / 2;
-  c.y = *y1 + SHEET_HEIGHT / 2;
+void Place_Sheet(Dialog_Centre& c, int* x1, int* y1, int* x2, int* y2) {
+  Place_Dialog(&c, SHEET_WIDTH / 2, SHEET_HEIGHT / 2, SHEET_WIDTH, SHEET_HEIGHT, x1, y1, x2, y2);
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -77,16 +63,6 @@ intptr_t Add_List(int x, int y, int code, int* index, const char* const* texts, 
   intptr_t list = Add_Stringlist_to_PS(x, y, 0, code, LIST_WIDTH, count, count, index);
   for (int i = 0; i < count; ++i) Fill_Stringlist_of_PS(list, mask & (1 << i) ? BLACK_CI : RED_CI, texts[i]);
   return list;
-}
-
-// A text that changes while the sheet is open: drawn on the screen only.
-void Sheet_Text(int x, int y, const char* text) {
-  Pop_RFont(4096);
-  int colour = pxQFgc();
-  pxFgc(GetKAVColor(-6));
-  pxText(x, y, text);
-  pxFgc(colour);
-  Push_RFont();
 }
 
 // "alle Einstellungen" / "Grundeinstellungen" with "auf Standard setzen",
@@ -153,16 +129,56 @@ bool Is_Row_Number(const Factor_Row* rows, int n, int number) {
   return false;
 }
 
-const Lkom_Row* Find_Lkom_Row(const Lkom* lkom, int number) {
-  for (int i = 0; i < lkom->n_rows; ++i)
-    if (lkom->rows[i].number == number) return &lkom->rows[i];
-  return nullptr;
+// ---- the rule dialog's state
+// The lists both dialogs have, their indices and the indices as they
+// stood before the last event (a refused red entry goes back to them).
+struct Udef_Lists {
+  intptr_t rule, limit_state, comb_type, gamma;
+  int rule_index, limit_index, comb_index, gamma_index;
+  int previous_rule, previous_limit, previous_comb;
+};
+
+// The indices from a record's combination rule (a bit), limit state and
+// combination type (1, 2, 4) and the gamma(G) variant.
+void Set_Lists(Udef_Lists& s, int rule, int limit_state, int comb_type, int gamma) {
+  s.rule_index = s.previous_rule = Clamp(Bit_Index(rule), 0, 5);
+  s.limit_index = s.previous_limit = Clamp(limit_state / 2, 0, 1);
+  s.comb_index = s.previous_comb = Clamp(comb_type / 2, 0, 2);
+  s.gamma_index = Clamp(gamma, 0, 2);
 }
 
-// ---- the rule dialog's state
-struct Extr_Sheet {
-  intptr_t rule, basis, limit_state, comb_type, gamma;
-  int rule_index, basis_index, limit_index, comb_index, gamma_index;
+// The next event of a dialog; the sheet's corner follows the displacement.
+int Next_Event(int x1, int y1, int dx, int dy, int* x, int* y) {
+  const int code = Edit_Prop_Sheet();
+  *x = x1 + dx;
+  *y = y1 + dy;
+  check_list_layout.sheet_x = *x;
+  check_list_layout.sheet_y = *y;
+  return code;
+}
+
+// The events both dialogs handle alike: limit state and combination type
+// (a red entry falls back) and the check list. 0 not handled, 1 handled,
+// 2 handled and the lists' activities must be set again.
+int Common_Event(Udef_Lists& s, const Nchw_Type* type, int code, int x, int y) {
+  switch (code) {
+    case CODE_LIMIT_STATE:
+      Refuse_Not_Allowed_Entry(type, type ? type->limit_state_mask : 0, s.limit_state, &s.limit_index,
+                               s.previous_limit);
+      s.previous_limit = s.limit_index;
+      return 2;
+    case CODE_COMB_TYPE:
+      Refuse_Not_Allowed_Entry(type, type ? type->comb_type_mask : 0, s.comb_type, &s.comb_index, s.previous_comb);
+      s.previous_comb = s.comb_index;
+      return 1;
+    case CODE_CHECK_LIST: Check_List_Press(x, y); return 1;
+    default: return 0;
+  }
+}
+
+struct Extr_Sheet : Udef_Lists {
+  intptr_t basis;
+  int basis_index;
   int rule_mask;
 };
 
@@ -184,15 +200,16 @@ void Extr_Heading(int x, int y, int basis) {
   pxFgc(GetKAVColor(-1));
   pxRect(x + LIST_X1 - 3, y + 50, x + LIST_X2 - 2, y + 65);
   pxFgc(colour);
-  Sheet_Text(x + LIST_X1 - 2, y + 59,
+  // A text that changes while the sheet is open: drawn on the screen only.
+  Draw_Dialog_Text(x + LIST_X1 - 2, y + 59,
              basis == 1 ? "Auswahl der an der Extremierung beteiligten Lastfälle"
                         : "Auswahl der an der Extremierung beteiligten Einwirkungen");
 }
 
 // ---- the collective dialog's state
-struct Lkom_Sheet {
-  intptr_t rule, leading, limit_state, comb_type, gamma, main;
-  int rule_index, leading_index, limit_index, comb_index, gamma_index, main_index;
+struct Lkom_Sheet : Udef_Lists {
+  intptr_t leading, main;
+  int leading_index, main_index;
 };
 
 void Lkom_Activities(Lkom_Sheet& s) {
@@ -239,11 +256,8 @@ int Generate_Udef_Extr_Dialog(Nchw* nchw, Extr* rule) {
   Place_Sheet(extr_centre, &x1, &y1, &x2, &y2);
 
   Extr_Sheet s = {};
-  s.rule_index = Clamp(Bit_Index(rule->rule), 0, 5);
+  Set_Lists(s, rule->rule, rule->limit_state, rule->comb_type, rule->situation);
   s.basis_index = Clamp(rule->basis, 0, 1);
-  s.limit_index = Clamp(rule->limit_state / 2, 0, 1);
-  s.comb_index = Clamp(rule->comb_type / 2, 0, 2);
-  s.gamma_index = Clamp(rule->situation, 0, 2);
   s.rule_mask = type ? type->rule_mask : 0;
 
   int mode = pxBuff(-1);
@@ -299,25 +313,21 @@ int Generate_Udef_Extr_Dialog(Nchw* nchw, Extr* rule) {
   Redraw_List(x, y);
   pxBuff(mode);
 
-  int previous_rule = s.rule_index, previous_limit = s.limit_index, previous_comb = s.comb_index;
   bool generate = false;
   for (;;) {
-    int code = Edit_Prop_Sheet();
-    x = x1 + dx;
-    y = y1 + dy;
-    check_list_layout.sheet_x = x;
-    check_list_layout.sheet_y = y;
+    int code = Next_Event(x1, y1, dx, dy, &x, &y);
     if (code == CODE_BREAK || code == CODE_GENERATE) {
       generate = code == CODE_GENERATE;
       break;
     }
+    if (int common = Common_Event(s, type, code, x, y)) {
+      if (common == 2) Extr_Activities(s);
+      continue;
+    }
     switch (code) {
       case CODE_RULE:
-        if (!(s.rule_mask & (1 << s.rule_index))) {
-          Report_Not_Allowed_Entry(type);
-          s.rule_index = previous_rule;
-        }
-        previous_rule = s.rule_index;
+        Refuse_Not_Allowed_Entry(type, s.rule_mask, s.rule, &s.rule_index, s.previous_rule);
+        s.previous_rule = s.rule_index;
         Extr_Activities(s);
         break;
       case CODE_BASIS:
@@ -325,34 +335,12 @@ int Generate_Udef_Extr_Dialog(Nchw* nchw, Extr* rule) {
         check_list_basis = s.basis_index;
         Redraw_List(x, y);
         break;
-      case CODE_LIMIT_STATE:
-        if (!(type && type->limit_state_mask & (1 << s.limit_index))) {
-          Report_Not_Allowed_Entry(type);
-          s.limit_index = previous_limit;
-        }
-        previous_limit = s.limit_index;
-        Extr_Activities(s);
-        break;
-      case CODE_COMB_TYPE:
-        if (!(type && type->comb_type_mask & (1 << s.comb_index))) {
-          Report_Not_Allowed_Entry(type);
-          s.comb_index = previous_comb;
-          Change_Activity_PS(s.comb_type, 1);
-        }
-        previous_comb = s.comb_index;
-        break;
-      case CODE_CHECK_LIST:
-        Check_List_Press(x, y);
-        break;
       case CODE_RESET:
         // The current combination rule stays; the rest comes from the
         // standard values, and every action but special loads and
         // earthquakes takes part.
-        s.rule_index = previous_rule = Clamp(Bit_Index(rule->rule), 0, 5);
+        Set_Lists(s, rule->rule, rule->std_limit_state, rule->std_comb_type, 0);
         s.basis_index = Clamp(rule->std_basis, 0, 1);
-        s.limit_index = previous_limit = Clamp(rule->std_limit_state / 2, 0, 1);
-        s.comb_index = previous_comb = Clamp(rule->std_comb_type / 2, 0, 2);
-        s.gamma_index = 0;
         for (int i = 0; i < einw_work_list.count; ++i)
           einw_work_list.entries[i].selected = einw_work_list.entries[i].type < EINW_SPECIAL;
         Extr_Activities(s);
@@ -367,8 +355,7 @@ int Generate_Udef_Extr_Dialog(Nchw* nchw, Extr* rule) {
         break;
     }
   }
-  extr_centre.x += dx;
-  extr_centre.y += dy;
+  Move_Dialog_Centre(&extr_centre, dx, dy);
   Undefine_Prop_Sheet();
   if (generate) {
     rule->rule = 1 << s.rule_index;
@@ -395,10 +382,7 @@ void Generate_Udef_Lkom_Dialog(Nchw_Type* type, Lkom* lkom) {
   Place_Sheet(lkom_centre, &x1, &y1, &x2, &y2);
 
   Lkom_Sheet s = {};
-  s.rule_index = Clamp(Bit_Index(lkom->rule), 0, 5);
-  s.limit_index = Clamp(lkom->limit_state / 2, 0, 1);
-  s.comb_index = Clamp(lkom->comb_type / 2, 0, 2);
-  s.gamma_index = Clamp(lkom->variant, 0, 2);
+  Set_Lists(s, lkom->rule, lkom->limit_state, lkom->comb_type, lkom->variant);
   if (s.rule_index >= 2 && s.rule_index <= 4) {
     s.main_index = Clamp(lkom->leading, 0, 1);
     s.leading_index = 0;
@@ -462,55 +446,27 @@ void Generate_Udef_Lkom_Dialog(Nchw_Type* type, Lkom* lkom) {
   Redraw_List(x, y);
   pxBuff(mode);
 
-  int previous_rule = s.rule_index, previous_limit = s.limit_index, previous_comb = s.comb_index;
   bool generate = false;
   for (;;) {
-    int code = Edit_Prop_Sheet();
-    x = x1 + dx;
-    y = y1 + dy;
-    check_list_layout.sheet_x = x;
-    check_list_layout.sheet_y = y;
+    int code = Next_Event(x1, y1, dx, dy, &x, &y);
     if (code == CODE_BREAK || code == CODE_GENERATE) {
       generate = code == CODE_GENERATE;
       break;
     }
+    if (int common = Common_Event(s, type, code, x, y)) {
+      if (common == 2) Lkom_Activities(s);
+      continue;
+    }
     switch (code) {
       case CODE_RULE:
-        if (!(rule_mask & (1 << s.rule_index))) {
-          Report_Not_Allowed_Entry(type);
-          s.rule_index = previous_rule;
-          Change_Activity_PS(s.rule, 1);
-          break;
-        }
-        previous_rule = s.rule_index;
+        if (!Refuse_Not_Allowed_Entry(type, rule_mask, s.rule, &s.rule_index, s.previous_rule)) break;
+        s.previous_rule = s.rule_index;
         Lkom_Activities(s);
         check_list_rule_index = s.rule_index;
         Redraw_List(x, y);
         break;
-      case CODE_LIMIT_STATE:
-        if (!(type && type->limit_state_mask & (1 << s.limit_index))) {
-          Report_Not_Allowed_Entry(type);
-          s.limit_index = previous_limit;
-        }
-        previous_limit = s.limit_index;
-        Lkom_Activities(s);
-        break;
-      case CODE_COMB_TYPE:
-        if (!(type && type->comb_type_mask & (1 << s.comb_index))) {
-          Report_Not_Allowed_Entry(type);
-          s.comb_index = previous_comb;
-          Change_Activity_PS(s.comb_type, 1);
-        }
-        previous_comb = s.comb_index;
-        break;
-      case CODE_CHECK_LIST:
-        Check_List_Press(x, y);
-        break;
       case CODE_RESET:
-        s.rule_index = previous_rule = Clamp(Bit_Index(lkom->rule), 0, 5);
-        s.limit_index = previous_limit = Clamp(lkom->std_limit_state / 2, 0, 1);
-        s.comb_index = previous_comb = Clamp(lkom->std_comb_type / 2, 0, 2);
-        s.gamma_index = 0;
+        Set_Lists(s, lkom->rule, lkom->std_limit_state, lkom->std_comb_type, 0);
         Lkom_Activities(s);
         check_list_rule_index = s.rule_index;
         Redraw_List(x, y);
@@ -522,8 +478,7 @@ void Generate_Udef_Lkom_Dialog(Nchw_Type* type, Lkom* lkom) {
         break;
     }
   }
-  lkom_centre.x += dx;
-  lkom_centre.y += dy;
+  Move_Dialog_Centre(&lkom_centre, dx, dy);
   Undefine_Prop_Sheet();
   if (generate) {
     lkom->rule = 1 << s.rule_index;

@@ -70,6 +70,10 @@ void Invert_Check_List(void);
 // "Rot dargestellte Listenelemente" / "sind im aktuellen Nachweis" / the
 // type's name / "nicht erlaubt!".
 void Report_Not_Allowed_Entry(const Nchw_Type* type);
+// A choice in a list whose entry the mask lacks (a red entry): the message
+// above, and the list goes back to the fallback index; false then, true
+// when the choice stands.
+bool Refuse_Not_Allowed_Entry(const Nchw_Type* type, int mask, intptr_t list, int* index, int fallback);
 
 // ---- the dialogs
 // The rule dialog for a rule of the verification; result 0.
