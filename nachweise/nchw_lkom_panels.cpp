@@ -257,7 +257,7 @@ void Show_Lkom_Panel(Lkom* l) {
   text(x + 273, t + 92, "Lastkollektiv");
   if (drawing()) Draw_Funny_Line_to_PS(1, x + 275, t + 153, x + 588 + NCHW_PANEL_EXTRA, t + 153);
   text(x + 272, t + 141, "zum Nachweis:");
-  if (l->owner) bold(x + 360, t + 141, Trim_Blanks(l->owner->name));
+  if (l->owner) bold(x + 360 + WIDE_OWNER, t + 141, Trim_Blanks(l->owner->name));
   text(x + 358, t + 173, "©");
   text(x + 422, t + 171, "└");
   index(x + 430, t + 176, "F");
@@ -320,7 +320,7 @@ void Show_Gen_Rule_Panel(Lkom_Gen_Rule* g) {
   text(x + 273, t + 92, "Lastkollektiv-Generierungsvorschrift");
   text(x + 274, t + 141, "für den Nachweis:");
   if (drawing()) Draw_Funny_Line_to_PS(1, x + 275, t + 153, x + 588 + NCHW_PANEL_EXTRA, t + 153);
-  if (g->owner) bold(x + 386, t + 141, Trim_Blanks(g->owner->name));
+  if (g->owner) bold(x + 386 + WIDE_RULE_OWNER, t + 141, Trim_Blanks(g->owner->name));
   text(x + 324, t + 231, "Entsprechend der aktuellen optionalen");
   text(x + 317, t + 251, "Einstellungen der Generierungsvorschrift");
   text(x + 339, t + 271, "ergeben sich");
@@ -331,11 +331,11 @@ void Show_Gen_Rule_Panel(Lkom_Gen_Rule* g) {
   if (magnitude > limit) {
     if (drawing()) {
       pxFgc(Nearest_Color_Index(255, 0, 0));
-      pxRect(x + 415, t + 259, x + 550, t + 275);
+      pxRect(x + 415 + WIDE_COUNT, t + 259, x + 550 + WIDE_COUNT_BOX, t + 275);
       pxFgc(WHITE_CI);
       Pop_RFont(4096);
-      pxText(x + 417, t + 271, "zu viele Lastkollektive");
-      pxText(x + 418, t + 271, "zu viele Lastkollektive");
+      pxText(x + 417 + WIDE_COUNT, t + 271, "zu viele Lastkollektive");
+      pxText(x + 418 + WIDE_COUNT, t + 271, "zu viele Lastkollektive");
       Push_RFont();
     }
   } else {
@@ -344,7 +344,7 @@ void Show_Gen_Rule_Panel(Lkom_Gen_Rule* g) {
       std::snprintf(count, sizeof count, "%d Lastkollektive", generated);
     else
       std::snprintf(count, sizeof count, "über %d Lastkollektive", -generated);
-    bold(x + 417, t + 271, count);
+    bold(x + 417 + WIDE_COUNT, t + 271, count);
   }
   for (intptr_t c : {gc.number, gc.name, gc.list, gc.edit}) Change_Activity_PS(c, 1);
   restore(v);

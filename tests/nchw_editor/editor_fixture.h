@@ -22,7 +22,7 @@ struct Row3 {
   double psi, gamma;
 };
 
-class Editor : public Nchw_Test {
+class NchwEditor : public Nchw_Test {
  protected:
   // The framed sheet around the screen's centre.
   static constexpr int LEFT = 512 - 346 - NCHW_PANEL_EXTRA / 2, TOP = 384 - 220;
@@ -145,4 +145,52 @@ class Editor : public Nchw_Test {
   }
   static std::string trimmed(const char* name) { return Trim_Blanks(name); }
   static std::string last_message() { return KAVTest_Last_Message(); }
+
+  // The states of the topmost sheet's controls with the code, in creation
+  // order (a table's columns share one code).
+  static std::vector<int> states_of(int code) {
+    std::vector<int> states;
+    const int sheet = KAVTest_Sheet_Count() - 1;
+    for (int k = 0; k < KAVTest_Control_Count(sheet); ++k) {
+      KAVTest_Control c{};
+      KAVTest_Get_Control(sheet, k, &c);
+      if (c.code == code && c.kind != KAVTEST_LABEL) states.push_back(c.state);
+    }
+    return states;
+  }
+  // The control with the code (the column-th of several) on the topmost sheet.
+  static KAVTest_Control control(int code, int column = 0) {
+    const int sheet = KAVTest_Sheet_Count() - 1;
+    for (int k = 0; k < KAVTest_Control_Count(sheet); ++k) {
+      KAVTest_Control c{};
+      KAVTest_Get_Control(sheet, k, &c);
+      if (c.code == code && c.kind != KAVTEST_LABEL && column-- == 0) return c;
+    }
+    ADD_FAILURE() << "no control " << code;
+    return {};
+  }
+  // A click into the control (its left part, where fields take the caret).
+  static std::string at(int code, int column = 0) {
+    const KAVTest_Control c = control(code, column);
+    return "click " + xy(c.x1 + 6, (c.y1 + c.y2) / 2);
+  }
+  // A click into a cell of a table column (rows of 14 pixels).
+  static std::string cell(int code, int column, int row) {
+    const KAVTest_Control c = control(code, column);
+    return "click " + xy(c.x1 + 6, c.y1 + 14 * row + 7);
+  }
+  // Types a value into the field or cell that the click opens.
+  static std::string enter(const std::string& click, const std::string& text) {
+    return click + "\ntype " + text + "\nkey Enter";
+  }
+  // Opens the drop-down list with the code and moves down (negative: up).
+  static std::string choose(int code, int steps) {
+    std::string s = at(code);
+    for (int k = 0; k < (steps < 0 ? -steps : steps); ++k) s += steps < 0 ? "\nkey Up" : "\nkey Down";
+    return s + "\nkey Enter";
+  }
+  // The screen as PNG in the build folder.
+  static void snapshot(const char* name) {
+    EXPECT_EQ(KAVTest_Write_PNG((std::string(TORVA_BINARY_DIR) + "/" + name).c_str()), 0);
+  }
 };
