@@ -229,6 +229,7 @@ void Create_Lkom_Panel_Controls(int x, int t) {
   lc.mode[3] = add_button(x + 556, t + 393, LKOM_PANEL_MODE_3, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf └)");
   Change_Activity_PS(lc.number, 0);
   Change_Activity_PS(lc.name, 0);
+  Change_Activity_PS(lc.table, 0);
   blank();
   current_lkom = nullptr;
 }
@@ -237,6 +238,8 @@ void Clear_Lkom_Panel(void) {
   for (intptr_t c : {lc.number, lc.name, lc.next, lc.previous, lc.duplicate, lc.overview, lc.dialog}) Change_Activity_PS(c, 0);
   for (intptr_t c : lc.column) Change_Activity_PS(c, 0);
   for (intptr_t c : lc.mode) Change_Activity_PS(c, 0);
+  // A hidden table would still take the clicks meant for the panel shown.
+  Change_Activity_PS(lc.table, 0);
   blank();
   current_lkom = nullptr;
 }
@@ -272,6 +275,7 @@ void Show_Lkom_Panel(Lkom* l) {
       pxDot(x + 396, t + 193 + 14 * i);
     }
   }
+  Change_Activity_PS(lc.table, 1);
   fill_lkom_table(l);
   Change_Activity_PS(lc.number, 1);
   Change_Activity_PS(lc.name, 1);

@@ -644,7 +644,7 @@ void Create_Extr_Panel_Controls(int x, int t) {
     Set_Tabel_Column_ReturnCode(c, EXTR_PANEL_TABLE);
     Change_Activity_PS(c, 0);
   }
-  for (intptr_t c : {ec.number, ec.name, ec.standard, ec.user_defined, ec.dialog}) Change_Activity_PS(c, 0);
+  for (intptr_t c : {ec.number, ec.name, ec.standard, ec.user_defined, ec.dialog, ec.table}) Change_Activity_PS(c, 0);
   blank();
   current_extr = nullptr;
 }
@@ -652,6 +652,8 @@ void Create_Extr_Panel_Controls(int x, int t) {
 void Clear_Extr_Panel(void) {
   for (intptr_t c : {ec.number, ec.name, ec.standard, ec.user_defined, ec.dialog}) Change_Activity_PS(c, 0);
   for (intptr_t c : ec.column) Change_Activity_PS(c, 0);
+  // A hidden table would still take the clicks meant for the panel shown.
+  Change_Activity_PS(ec.table, 0);
   blank();
   current_extr = nullptr;
 }
@@ -739,6 +741,7 @@ void Show_Extr_Panel(Extr* e) {
     Change_Activity_PS(ec.dialog, e->kind != EXTR_STANDARD ? 1 : -1);
   }
   eb.kind = e->kind;
+  Change_Activity_PS(ec.table, 1);
   fill_extr_table(e);
   for (int c = 0; c < 5; ++c) Change_Activity_PS(ec.column[c], e->kind == EXTR_STANDARD ? -1 : 1);
   if (e->rule == NCHW_RULE_CHARACTERISTIC) {

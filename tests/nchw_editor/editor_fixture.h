@@ -139,10 +139,7 @@ class NchwEditor : public Nchw_Test {
     if (!nchw_tree || !getTreeViewSelection(nchw_tree, &s) || !s.item) return "";
     return s.item->text;
   }
-  static int state_of(int code) {
-    KAVTest_Control c{};
-    return KAVTest_Find_Control(code, &c) == 0 ? c.state : -99;
-  }
+
   static std::string trimmed(const char* name) { return Trim_Blanks(name); }
   static std::string last_message() { return KAVTest_Last_Message(); }
 
@@ -169,19 +166,30 @@ class NchwEditor : public Nchw_Test {
     ADD_FAILURE() << "no control " << code;
     return {};
   }
-  // A click into the control (its left part, where fields take the caret).
-  static std::string at(int code, int column = 0) {
-    const KAVTest_Control c = control(code, column);
-    return "click " + xy(c.x1 + 6, (c.y1 + c.y2) / 2);
+  // The state of the first control with the code (-99 none).
+  static int state_of(int code) {
+    const std::vector<int> states = states_of(code);
+    return states.empty() ? -99 : states[0];
   }
-  // A click into a cell of a table column (rows of 14 pixels).
+  // A click on the control with the code (a field then takes what is typed,
+  // a list opens).
+  static std::string at(int code) { return "button " + std::to_string(code); }
+  // A click into a cell of a table column: the rule table (30) or the
+  // collective table (42), rows of 14 pixels.
   static std::string cell(int code, int column, int row) {
-    const KAVTest_Control c = control(code, column);
-    return "click " + xy(c.x1 + 6, c.y1 + 14 * row + 7);
+    static const int rule_x[5] = {291, 341, 395, 449, 503}, collective_x[4] = {280, 334, 401, 480};
+    const int x = code == 30 ? rule_x[column] : collective_x[column];
+    const int y = code == 30 ? 271 : 182;
+    return panel(x + 6, y + 14 * row + 7);
   }
   // Types a value into the field or cell that the click opens.
   static std::string enter(const std::string& click, const std::string& text) {
     return click + "\ntype " + text + "\nkey Enter";
+  }
+  // The same for a number field of the main sheet: Enter moves the sheet on
+  // into the next field (its float auto mode), Esc leaves that one as it is.
+  static std::string enter_number(int code, const std::string& text) {
+    return enter(at(code), text) + "\nkey Esc";
   }
   // Opens the drop-down list with the code and moves down (negative: up).
   static std::string choose(int code, int steps) {
