@@ -71,6 +71,10 @@ class NchwEditor : public Nchw_Test {
     KAVTest_Call([](void* p) { (*static_cast<F*>(p))(); }, f);
   }
 
+  // Holds the following commands back until the next wait (a pop-up list
+  // drops the keys that came before it opened).
+  static void settle() { KAVTest_Call([](void*) {}, nullptr); }
+
   static Nchw_Type* Type(int id, const char* name) {
     Nchw_Type* t = Add_Test_Type(id, NCHW_RULE_DIN1055);
     Set_Padded_Name(t->name, name, NCHW_NAME_LENGTH);
