@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <initializer_list>
-#include <vector>
 
 #include "common/memory.h"
 #include "common/text_tools.h"
@@ -138,24 +136,6 @@ void step_to(Lkom* l) {
     redrawTreeView(nchw_tree);
   }
   Show_Lkom_Panel(l);
-}
-
-// The generation rules of the verification ascending by number.
-void sort_gen_rules(Nchw* n) {
-  std::vector<Lkom_Gen_Rule*> rules;
-  for (Lkom_Gen_Rule* r = n->gen_head; r; r = r->next) rules.push_back(r);
-  std::stable_sort(rules.begin(), rules.end(),
-                   [](const Lkom_Gen_Rule* a, const Lkom_Gen_Rule* b) { return a->number < b->number; });
-  n->gen_head = n->gen_tail = nullptr;
-  for (Lkom_Gen_Rule* r : rules) {
-    r->prev = n->gen_tail;
-    r->next = nullptr;
-    if (n->gen_tail)
-      n->gen_tail->next = r;
-    else
-      n->gen_head = r;
-    n->gen_tail = r;
-  }
 }
 
 void duplicate(Lkom* l) {
@@ -410,7 +390,7 @@ void nchw_panel::gen_rule_event(int code) {
     case GEN_PANEL_NUMBER:
       if (take_number(&gb.number, &g->number, gc.number)) {
         nchw_sheet.selected_gen_rule_number = g->number;
-        if (g->owner) sort_gen_rules(g->owner);
+        Sort_Gen_Rules_By_Number(g->owner);
         refresh_tree(&g->tree_item);
       }
       break;

@@ -188,11 +188,20 @@ TEST_F(NchwEditor, ChoosingASelectionModeStoresItAndTheLockKeepsTheRowsAway) {
   // The middle row is kind 0: "für ausgewählte Stäbe" (two steps down).
   script(tree_line(1) + "\n" + choose(20, 2));
   during(&look);
-  script(choose(21, 1) + "\nbutton 11");
+  script(choose(21, 1));
+  // "..." of kind 0 while the structure holds no objects of it: the message,
+  // and the chosen list stays.
+  Nchw_Id_List* kept = Create_Nchw_Id_List(2);
+  kept->ids[0] = 4;
+  kept->ids[1] = 9;
+  n->selection[0] = kept;
+  script("button 23\nkey Enter\nbutton 11");
   EXPECT_EQ(Run_Nchw_Editor(nullptr), 1);
   EXPECT_EQ(n->selection_mode[0], 2);
   EXPECT_EQ(n->selection_mode[1], 1);
   EXPECT_EQ(button, 1);
+  EXPECT_NE(last_message().find("Es existieren aktuell keine"), std::string::npos);
+  EXPECT_EQ(n->selection[0], kept);
 
   std::vector<int> locked;
   auto look_locked = [&] {
