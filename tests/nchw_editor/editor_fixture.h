@@ -146,6 +146,10 @@ class NchwEditor : public Nchw_Test {
 
   static std::string trimmed(const char* name) { return Trim_Blanks(name); }
   static std::string last_message() { return KAVTest_Last_Message(); }
+  // The introductory panel: its first paragraph, and the second one that
+  // points to the tree while verifications exist.
+  static bool intro_shown() { return KAVTest_Text_Visible("neuen Nachweis zu erzeugen.") != 0; }
+  static bool intro_points_to_tree() { return KAVTest_Text_Visible("Klicken Sie im Baumfenster auf einen") != 0; }
 
   // The states of the topmost sheet's controls with the code, in creation
   // order (a table's columns share one code).

@@ -32,8 +32,8 @@ TEST_F(NchwEditor, ShowsTheTreeAndLeavesWithOkOrCancel) {
   bool intro = false, second = false;
   auto look = [&] {
     lines = tree_texts();
-    intro = KAVTest_Text_Visible("neuen Nachweis zu erzeugen.") != 0;
-    second = KAVTest_Text_Visible("Klicken Sie im Baumfenster auf einen") != 0;
+    intro = intro_shown();
+    second = intro_points_to_tree();
     snapshot("nchw_editor.png");
   };
   during(&look);
@@ -120,7 +120,7 @@ TEST_F(NchwEditor, TheTypeFilterLeavesOutVerificationsAndTheirObjects) {
   bool second = false;
   auto look = [&] {
     lines = tree_texts();
-    second = KAVTest_Text_Visible("Klicken Sie im Baumfenster auf einen") != 0;
+    second = intro_points_to_tree();
   };
 
   args.type_filter = [](int id) { return id == 8 ? 1 : 0; };
@@ -276,8 +276,8 @@ TEST_F(NchwEditor, DeletionAsksAndShowsTheSuccessor) {
   // its second paragraph.
   bool second = true, intro = false;
   auto look_intro = [&] {
-    second = KAVTest_Text_Visible("Klicken Sie im Baumfenster auf einen") != 0;
-    intro = KAVTest_Text_Visible("neuen Nachweis zu erzeugen.") != 0;
+    second = intro_points_to_tree();
+    intro = intro_shown();
   };
   script("button 6\nkey Enter");
   during(&look_intro);
