@@ -6,6 +6,7 @@
 #include "actions/einw_checks.h"
 #include "actions/einw_model.h"
 #include "actions/einw_type_names.h"
+#include "common/check_sheet.h"
 #include "common/text_tools.h"
 #include "common/view_area.h"
 #include "common/view_area_items.h"
@@ -13,46 +14,8 @@
 
 namespace {
 
-struct Centre {
-  int x, y;
-  bool set;
-};
-Centre check_centre = {0, 0, false};
-Centre overview_centre = {0, 0, false};
-
-// A sheet of width x height around the centre, kept on the screen; the
-// view area 8 pixels inside, 40 below the top, with both sliders.
-int open_sheet(Centre* centre, int width, int height, const char* title) {
-  if (!centre->set) {
-    centre->x = NPIXEL_X / 2;
-    centre->y = NPIXEL_Y / 2;
-    centre->set = true;
-  }
-  int x1 = centre->x - width / 2, y1 = centre->y - height / 2;
-  int x2 = x1 + width - 1, y2 = y1 + height - 1;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  centre->x = x1 + width / 2;
-  centre->y = y1 + height / 2;
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title, 10, 1);
-  int area = Create_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
-  Set_Windows_Break_Button(1);
-  return area;
-}
-
-// Shows the sheet, lets the user scroll until it is closed, remembers where
-// it was dragged and removes it.
-void run_sheet(Centre* centre, int area) {
-  Activate_Prop_Sheet();
-  Finish_View_Area_Layout(area);
-  while (Edit_Prop_Sheet() != 1) {
-  }
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  centre->x += dx;
-  centre->y += dy;
-  Destroy_View_Area(area);
-  Undefine_Prop_Sheet();
-}
+Check_Sheet_Centre check_centre = {0, 0, false};
+Check_Sheet_Centre overview_centre = {0, 0, false};
 
 const char* const overview_norms[5] = {"(DIN 1055-100)", "(Eurocode)", "(DIN 18800)",
                                        "(DIN 1045 '88)", "(DIN 1052 '88)"};
@@ -62,35 +25,19 @@ const char* const overview_norms[5] = {"(DIN 1055-100)", "(Eurocode)", "(DIN 188
 void Show_Einw_Check_Sheet(void) {
   int width = NPIXEL_X < 566 ? NPIXEL_X - 15 : 550;
   int height = NPIXEL_Y < 366 ? NPIXEL_Y - 15 : 350;
-  int area = open_sheet(&check_centre, width, height, "Überpüfung des aktuellen Zustandes");
+  int area = Open_Check_Sheet(&check_centre, width, height, "Überpüfung des aktuellen Zustandes");
   Prepare_Einw_Check_Colours();
   int green = Get_Einw_Status_Colour();
   int blue = Get_Einw_Hint_Colour();
-  Add_Picture_File_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70,
-                                Nearest_Color_Index(255, 255, 0));
-  Add_Label_to_View_Area(area, 70, 20,
-                         "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
-                         EINW_CHECK_BOLD_FONT, BLACK_CI, 0);
-  Add_Label_to_View_Area(area, 80, 35,
-                         "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)",
-                         EINW_CHECK_NORMAL_FONT, BLACK_CI, 0);
-  Add_Label_to_View_Area(area, 90, 50,
-                         "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)",
-                         EINW_CHECK_NORMAL_FONT, green, 0);
-  Add_Label_to_View_Area(area, 100, 63,
-                         "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
-                         EINW_CHECK_HINT_FONT, blue, 0);
-  Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
+  Add_Check_Sheet_Legend(area, green, blue);
   int y = 105;
   int found = Check_Object_Numbering(area, &y);
   found += Check_Einw_Without_Load_Cases(area, &y);
   found += Check_Load_Cases_Without_Einw(area, &y);
   found += Check_Alt_Groups(area, &y);
   found += Check_Imperfection_Lkoms(area, &y);
-  if (found == 0)
-    Add_Label_to_View_Area(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.",
-                           EINW_CHECK_BOLD_FONT, green, 0);
-  run_sheet(&check_centre, area);
+  if (found == 0) Add_Check_Sheet_All_Clear(area, y, green);
+  Run_Check_Sheet(&check_centre, area);
 }
 
 int Fill_Load_Case_Overview(int area) {
@@ -145,7 +92,7 @@ void Show_Load_Case_Overview(void) {
   int width = NPIXEL_X < 716 ? NPIXEL_X - 15 : 700;
   int height = 105 + 17 * load_structure.load_case_count;
   if (height > NPIXEL_Y - 15) height = NPIXEL_Y - 15;
-  int area = open_sheet(&overview_centre, width, height, "Übersicht über alle definierten Lastfälle");
+  int area = Open_Check_Sheet(&overview_centre, width, height, "Übersicht über alle definierten Lastfälle");
   Fill_Load_Case_Overview(area);
-  run_sheet(&overview_centre, area);
+  Run_Check_Sheet(&overview_centre, area);
 }

@@ -183,13 +183,7 @@ void new_imperfection(void) {
   i->number = highest_number(s.imperfection_head) + 1;
   i->id = ++s.imperfection_last_id;
   Set_Padded_Name(i->name, "neue Imperfektion", EINW_NAME_LENGTH);
-  i->type = IMPERFECTION_MANUAL;
-  i->lkom_count = 0;
-  i->lkom = nullptr;
-  i->aux_value = 1;
-  i->eigenform = 1;
-  i->eccentricity = 0.0;
-  i->creep = 2.5;
+  Set_New_Imperfection_Defaults(i);
   int kept = Begin_Einw_Tree_Refresh(&i->tree_item);
   Show_Imperfection_Panel(i);
   End_Einw_Tree_Refresh(kept);

@@ -9,23 +9,12 @@ namespace {
 
 constexpr int W = 32, H = 25;
 
-constexpr bool in_box(int x, int y, int x1, int y1, int x2, int y2) {
-  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-}
-constexpr bool on_box(int x, int y, int x1, int y1, int x2, int y2) {
-  return in_box(x, y, x1, y1, x2, y2) && !in_box(x, y, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-}
+constexpr auto in_box = Mono_In_Box;
+constexpr auto on_box = Mono_On_Box;
+constexpr auto on_ring = Mono_On_Ring;
 // A stroke about two pixels wide.
 constexpr bool on_stroke(int x, int y, int x1, int y1, int x2, int y2) {
-  long dx = x2 - x1, dy = y2 - y1;
-  long along = (x - x1) * dx + (y - y1) * dy, length2 = dx * dx + dy * dy;
-  if (length2 == 0 || along < 0 || along > length2) return false;
-  long cross = (x - x1) * dy - (y - y1) * dx;
-  return cross * cross * 4 <= 5 * length2;
-}
-constexpr bool on_ring(int x, int y, int cx, int cy, int r) {
-  int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-  return d2 <= r * r && d2 >= (r - 2) * (r - 2);
+  return Mono_On_Stroke(x, y, x1, y1, x2, y2, 5);
 }
 // The plus sign of the "new" buttons, upper left.
 constexpr bool plus(int x, int y) {

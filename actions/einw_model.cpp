@@ -281,6 +281,16 @@ Imperfection* Create_Imperfection(void) {
   return i;
 }
 
+void Set_New_Imperfection_Defaults(Imperfection* i) {
+  i->type = IMPERFECTION_MANUAL;
+  i->lkom_count = 0;
+  i->lkom = nullptr;
+  i->aux_value = 1;
+  i->eigenform = 1;
+  i->eccentricity = 0.0;
+  i->creep = 2.5;
+}
+
 // ---- the whole structure
 
 void Free_Einw_Structure(void) {

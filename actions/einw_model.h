@@ -163,6 +163,10 @@ Einw* Create_Einw(void);
 Load_Case_Folder* Create_Load_Case_Folder(void);
 Load_Case* Create_Load_Case(void);
 Imperfection* Create_Imperfection(void);
+// The settings of a new imperfection, made in the editor or by a scheme:
+// manual, no collectives, factor 1, first eigenform, no eccentricity,
+// creep 2.5.
+void Set_New_Imperfection_Defaults(Imperfection* i);
 void Report_Einw_Alloc_Failure(void);
 void Report_Folder_Alloc_Failure(void);
 void Report_Load_Case_Alloc_Failure(void);

@@ -58,6 +58,22 @@ bool copy_bytes(std::FILE* from, std::FILE* to, long end) {
   }
 }
 
+// The file and a new temporary file beside it, both open, for rewriting an
+// existing file; SCHEME_NO_FILE (nothing left open) without either.
+int open_rewrite(const char** path, const char** temporary, std::FILE** old, std::FILE** temp) {
+  *path = Get_Saved_Schemes_Path();
+  *temporary = Get_Saved_Schemes_Temp_Path();
+  if (!*path || !*temporary) return SCHEME_NO_FILE;
+  *old = std::fopen(*path, "rb");
+  if (!*old) return SCHEME_NO_FILE;
+  *temp = std::fopen(*temporary, "wb");
+  if (!*temp) {
+    std::fclose(*old);
+    return SCHEME_NO_FILE;
+  }
+  return SCHEME_DONE;
+}
+
 // The temporary file is closed; it replaces the file only when everything
 // was written.
 int finish_rewrite(std::FILE* temp, bool ok, const char* path, const char* temporary) {
@@ -204,16 +220,9 @@ int Load_Load_Scheme(int row) {
 int Rename_Load_Scheme(int row, const char* name) {
   if (row < 0 || row >= saved_load_scheme_count) return SCHEME_BAD_ROW;
   if (Get_Trimmed_Length(Trim_Blanks(name ? name : "")) == 0) return SCHEME_EMPTY_NAME;
-  const char* path = Get_Saved_Schemes_Path();
-  const char* temporary = Get_Saved_Schemes_Temp_Path();
-  if (!path || !temporary) return SCHEME_NO_FILE;
-  std::FILE* old = std::fopen(path, "rb");
-  if (!old) return SCHEME_NO_FILE;
-  std::FILE* temp = std::fopen(temporary, "wb");
-  if (!temp) {
-    std::fclose(old);
-    return SCHEME_NO_FILE;
-  }
+  const char *path = nullptr, *temporary = nullptr;
+  std::FILE *old = nullptr, *temp = nullptr;
+  if (open_rewrite(&path, &temporary, &old, &temp) != SCHEME_DONE) return SCHEME_NO_FILE;
   Saved_Load_Scheme& s = saved_load_schemes[row];
   // The entry line is written anew whole, so that a line of another length
   // (a shorter name, more blanks) cannot leave bytes of the old one behind.
@@ -239,16 +248,9 @@ int Rename_Load_Scheme(int row, const char* name) {
 
 int Delete_Load_Scheme(int row) {
   if (row < 0 || row >= saved_load_scheme_count) return SCHEME_BAD_ROW;
-  const char* path = Get_Saved_Schemes_Path();
-  const char* temporary = Get_Saved_Schemes_Temp_Path();
-  if (!path || !temporary) return SCHEME_NO_FILE;
-  std::FILE* old = std::fopen(path, "rb");
-  if (!old) return SCHEME_NO_FILE;
-  std::FILE* temp = std::fopen(temporary, "wb");
-  if (!temp) {
-    std::fclose(old);
-    return SCHEME_NO_FILE;
-  }
+  const char *path = nullptr, *temporary = nullptr;
+  std::FILE *old = nullptr, *temp = nullptr;
+  if (open_rewrite(&path, &temporary, &old, &temp) != SCHEME_DONE) return SCHEME_NO_FILE;
   long offset = saved_load_schemes[row].offset;
   bool ok = offset >= 1 && copy_bytes(old, temp, offset - 1);
   // From the next entry line on, the rest of the file stays.

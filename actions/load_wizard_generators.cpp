@@ -164,13 +164,7 @@ void imperfections(Run& run, double count) {
     i->number = ++run.imperfection_number;
     std::snprintf(name, sizeof name, "Imperfektion (%d)", i->number);
     Set_Padded_Name(i->name, name, EINW_NAME_LENGTH);
-    i->type = IMPERFECTION_MANUAL;
-    i->lkom_count = 0;
-    i->lkom = nullptr;
-    i->aux_value = 1;
-    i->eigenform = 1;
-    i->eccentricity = 0.0;
-    i->creep = 2.5;
+    Set_New_Imperfection_Defaults(i);
     i->tree_item = 0;
   }
 }

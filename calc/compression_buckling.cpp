@@ -101,10 +101,57 @@ double grade_resistance(Calc_Run* run, std::FILE* log, const char* phi_symbol, d
   return u;
 }
 
+// Bending in two directions (checks 2 and 3): the point's header in the
+// in-plane log and whether it is needed at all, which it is not where either
+// eccentricity vanishes. The remark is replaced either way.
+bool biaxial_needed(Calc_Run* run, const Design_Point& p, int count, int number, double n_ed,
+                    double e_perp, double e_inplane, char* remark) {
+  std::FILE* log = run->log_inplane;
+  Log_Printf(log, " ╬Hin zwei Richtungen:\n");
+  Log_Point_Header(log, count, number, p.position);
+  Log_Printf(log, " N╬\\Ed╬r = %.2lf kN \n", n_ed);
+  if (e_perp < 0.001 || e_inplane < 0.001) {
+    Log_Printf(log, " keine schiefe Biegung  ê  Nachweis nicht erforderlich\n");
+    Set_Remark(remark, "nicht erf.");
+    return false;
+  }
+  Set_Remark(remark, "");
+  return true;
+}
+
 // Corrects an eccentricity beyond a third of the section to b/3 (only with
 // the model's switch). Returns the corrected moment, with the sign of m_ed.
 double corrected_moment(double n_ed, double e, double m_ed) {
   return (m_ed < 0.0 ? -1.0 : 1.0) * n_ed * e;
+}
+
+// Eccentricity beyond b/3 goes back to b/3 where the model asks for it: the
+// remark names the new value, the log shows it with the moment that
+// follows, the results are marked. Returns the corrected moment.
+double correct_to_third(Calc_Run* run, std::FILE* log, double n_ed, double m_ed, double b,
+                        const char* name, char* remark, double* e) {
+  double e_c = b / 3.0;
+  double m_c = corrected_moment(n_ed, e_c, m_ed);
+  Append_Remark(remark, Format_Short_Text("e' = %.3lf m", e_c));
+  Log_Printf(log,
+             " Ausmitte korrigiert zu e' = %s/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf "
+             "kNm\n",
+             name, e_c, OLI_DOT, m_c);
+  run->results->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
+  *e = e_c;
+  return m_c;
+}
+
+// The factor Ñ = 1-2e/b of a direction, logged; false (the direction has
+// failed) where it is not positive.
+bool eccentricity_factor(Calc_Run* run, std::FILE* log, double e, double b, const char* name,
+                         char* remark, double* phi) {
+  *phi = Eccentricity_Reduction_Factor(e, b);
+  Log_Printf(log, " Ñ = 1-2%se/%s = %.2lf", OLI_DOT, name, *phi);
+  const bool positive = Is_Reduction_Factor_Positive(*phi);
+  if (!positive) Fail_Reduction_Factor(run, remark, "Ñ¾0", log);
+  Log_Printf(log, "\n");
+  return positive;
 }
 
 // ---- check 2 -----------------------------------------------------------
@@ -138,30 +185,15 @@ void compression_perpendicular(Calc_Run* run, const Design_Point& p, Point_Resul
   pr.compr_e_perp = e;
 
   if (run->model->correct_excess_eccentricity && e > d / 3.0 + 0.0005) {
-    double e_c = d / 3.0;
-    double m_c = corrected_moment(n_ed, e_c, m_ed);
-    Append_Remark(pr.compr_perp_remark, Format_Short_Text("e' = %.3lf m", e_c));
-    Log_Printf(log,
-               " Ausmitte korrigiert zu e' = d╬\\w╬r/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf "
-               "kNm\n",
-               e_c, OLI_DOT, m_c);
-    r->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
+    double m_c = correct_to_third(run, log, n_ed, m_ed, d, "d╬\\w╬r", pr.compr_perp_remark, &e);
     pr.compr_m_perp_raw = run->per_metre ? m_c / r->length_used : m_c;
     pr.compr_perp_corrected = 1;
-    e = e_c;
   }
 
-  double phi = Eccentricity_Reduction_Factor(e, d);
-  pr.compr_phi_perp = phi;
-  Log_Printf(log, " Ñ = 1-2%se/d╬\\w╬r = %.2lf", OLI_DOT, phi);
-  if (!Is_Reduction_Factor_Positive(phi)) {
-    Fail_Reduction_Factor(run, pr.compr_perp_remark, "Ñ¾0", log);
-    Log_Printf(log, "\n");
+  if (!eccentricity_factor(run, log, e, d, "d╬\\w╬r", pr.compr_perp_remark, &pr.compr_phi_perp))
     return;
-  }
-  Log_Printf(log, "\n");
-  pr.compr_u_perp =
-      grade_resistance(run, log, "Ñ", phi, n_ed, "s", pr.compr_perp_remark, &pr.compr_n_rd_perp);
+  pr.compr_u_perp = grade_resistance(run, log, "Ñ", pr.compr_phi_perp, n_ed, "s",
+                                     pr.compr_perp_remark, &pr.compr_n_rd_perp);
 }
 
 void compression_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr, int count,
@@ -189,49 +221,29 @@ void compression_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr,
   pr.compr_e_inplane = e;
 
   if (run->pillar && run->model->correct_excess_eccentricity && e > l_w / 3.0 + 0.0005) {
-    double e_c = l_w / 3.0;
-    double m_c = corrected_moment(n_ed, e_c, m_ed);
-    Append_Remark(pr.compr_inplane_remark, Format_Short_Text("e' = %.3lf m", e_c));
-    Log_Printf(log,
-               " Ausmitte korrigiert zu e' = l╬\\w╬r/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf "
-               "kNm\n",
-               e_c, OLI_DOT, m_c);
-    r->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
-    pr.compr_m_inplane_raw = m_c;
+    pr.compr_m_inplane_raw =
+        correct_to_third(run, log, n_ed, m_ed, l_w, "l╬\\w╬r", pr.compr_inplane_remark, &e);
     pr.compr_inplane_corrected = 1;
-    e = e_c;
   }
 
-  double phi = Eccentricity_Reduction_Factor(e, l_w);
-  pr.compr_phi_inplane = phi;
-  Log_Printf(log, " Ñ = 1-2%se/l╬\\w╬r = %.2lf", OLI_DOT, phi);
-  if (!Is_Reduction_Factor_Positive(phi)) {
-    Fail_Reduction_Factor(run, pr.compr_inplane_remark, "Ñ¾0", log);
-    Log_Printf(log, "\n");
+  if (!eccentricity_factor(run, log, e, l_w, "l╬\\w╬r", pr.compr_inplane_remark,
+                           &pr.compr_phi_inplane))
     return;
-  }
-  Log_Printf(log, "\n");
-  pr.compr_u_inplane = grade_resistance(run, log, "Ñ", phi, n_ed, "p", pr.compr_inplane_remark,
-                                        &pr.compr_n_rd_inplane);
+  pr.compr_u_inplane = grade_resistance(run, log, "Ñ", pr.compr_phi_inplane, n_ed, "p",
+                                        pr.compr_inplane_remark, &pr.compr_n_rd_inplane);
 }
 
 // Oblique bending: Phi = Phi_s Phi_p; the remark is replaced.
 void compression_oblique(Calc_Run* run, const Design_Point& p, Point_Result& pr, int count,
                          int number, double n_ed) {
-  std::FILE* log = run->log_inplane;
-  Log_Printf(log, " ╬Hin zwei Richtungen:\n");
-  Log_Point_Header(log, count, number, p.position);
-  Log_Printf(log, " N╬\\Ed╬r = %.2lf kN \n", n_ed);
-  if (pr.compr_e_perp < 0.001 || pr.compr_e_inplane < 0.001) {
-    Log_Printf(log, " keine schiefe Biegung  ê  Nachweis nicht erforderlich\n");
-    Set_Remark(pr.compr_oblique_remark, "nicht erf.");
+  if (!biaxial_needed(run, p, count, number, n_ed, pr.compr_e_perp, pr.compr_e_inplane,
+                      pr.compr_oblique_remark))
     return;
-  }
+  std::FILE* log = run->log_inplane;
   double phi = pr.compr_phi_perp * pr.compr_phi_inplane;
   pr.compr_phi_oblique = phi;
   Log_Printf(log, " Abminderungsfaktor Ñ = Ñ╬\\o,u%s╬r%sÑ╬\\o,u%s╬r = %.2lf\n", "s", OLI_DOT, "p",
              phi);
-  Set_Remark(pr.compr_oblique_remark, "");
   pr.compr_u_oblique = grade_resistance(run, log, "Ñ", phi, n_ed, nullptr, pr.compr_oblique_remark,
                                         &pr.compr_n_rd_oblique);
 }
@@ -303,6 +315,18 @@ double annex_g_buckling_factor(Calc_Run* run, const Buckling_Direction& dir, dou
     Log_Printf(log, ",  E = %.2lf MN/m²\n", e_modulus);
   if (inplane && phi_0 < phi_m) return phi_0;
   return phi_m;
+}
+
+// Grades a direction whose factor came out; nothing when it failed already,
+// the failure remark when it is not positive. *u is set only when graded.
+void grade_buckling(Calc_Run* run, const Buckling_Direction& dir, double factor, int failed,
+                    double n_ed, double* u, double* n_rd) {
+  if (failed) return;
+  if (!Is_Reduction_Factor_Positive(factor)) {
+    Fail_Reduction_Factor(run, dir.remark, "Ñ╬\\m╬r¾0", nullptr);
+    return;
+  }
+  *u = grade_resistance(run, dir.log, "Ñ╬\\m╬r", factor, n_ed, dir.tag, dir.remark, n_rd);
 }
 
 // Total eccentricity e_m with the minimum of the Eurocode and its lines.
@@ -382,13 +406,7 @@ void buckling_perpendicular(Calc_Run* run, const Design_Point& p, Point_Result& 
     pr.buckl_phi0_perp = phi_0;
   }
   pr.buckl_phi_m_perp = factor;
-  if (failed) return;
-  if (!Is_Reduction_Factor_Positive(factor)) {
-    Fail_Reduction_Factor(run, dir.remark, "Ñ╬\\m╬r¾0", nullptr);
-    return;
-  }
-  pr.buckl_u_perp = grade_resistance(run, log, "Ñ╬\\m╬r", factor, n_ed, "s", dir.remark,
-                                     &pr.buckl_n_rd_perp);
+  grade_buckling(run, dir, factor, failed, n_ed, &pr.buckl_u_perp, &pr.buckl_n_rd_perp);
 }
 
 // Pillars only: buckling about the z-axis, slenderness h_k / l_w.
@@ -439,31 +457,19 @@ void buckling_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr, in
     factor = annex_g_buckling_factor(run, dir, e_m, lambda_z, e_modulus, 1, phi_0, &failed);
   }
   pr.buckl_phi_m_inplane = factor;
-  if (failed) return;
-  if (!Is_Reduction_Factor_Positive(factor)) {
-    Fail_Reduction_Factor(run, dir.remark, "Ñ╬\\m╬r¾0", nullptr);
-    return;
-  }
-  pr.buckl_u_inplane = grade_resistance(run, log, "Ñ╬\\m╬r", factor, n_ed, "p", dir.remark,
-                                        &pr.buckl_n_rd_inplane);
+  grade_buckling(run, dir, factor, failed, n_ed, &pr.buckl_u_inplane, &pr.buckl_n_rd_inplane);
 }
 
 void buckling_biaxial(Calc_Run* run, const Design_Point& p, Point_Result& pr, int count,
                       int number, double n_ed) {
-  std::FILE* log = run->log_inplane;
-  Log_Printf(log, " ╬Hin zwei Richtungen:\n");
-  Log_Point_Header(log, count, number, p.position);
-  Log_Printf(log, " N╬\\Ed╬r = %.2lf kN \n", n_ed);
-  if (pr.buckl_e_m_perp < 0.001 || pr.buckl_e_m_inplane < 0.001) {
-    Log_Printf(log, " keine schiefe Biegung  ê  Nachweis nicht erforderlich\n");
-    Set_Remark(pr.buckl_biaxial_remark, "nicht erf.");
+  if (!biaxial_needed(run, p, count, number, n_ed, pr.buckl_e_m_perp, pr.buckl_e_m_inplane,
+                      pr.buckl_biaxial_remark))
     return;
-  }
+  std::FILE* log = run->log_inplane;
   double phi = pr.buckl_phi_m_perp * pr.buckl_phi_m_inplane;
   pr.buckl_phi_biaxial = phi;
   Log_Printf(log, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.2lf\n", "s", OLI_DOT, "p",
              phi);
-  Set_Remark(pr.buckl_biaxial_remark, "");
   pr.buckl_u_biaxial = grade_resistance(run, log, "Ñ╬\\m╬r", phi, n_ed, nullptr,
                                         pr.buckl_biaxial_remark, &pr.buckl_n_rd_biaxial);
 }

@@ -65,51 +65,71 @@ int skip_serviceability_point(Calc_Run* run, const Design_Point& p, int count, i
   return 1;
 }
 
+// The opening of a direction of check 11: N_k, M_k (of moment) and the
+// title lines, under the annex with the combination the check is for.
+// Returns e_k.
+double open_eccentricity_direction(Calc_Run* run, std::FILE* log, const Design_Point& p,
+                                   double moment, const char* title, const char* combination,
+                                   int count, int number, double* n_k, double* m_k) {
+  *n_k = Design_Normal_Force(run, p.normal_force);
+  *m_k = Design_Moment(run, moment);
+  Log_Printf(log, "%s", title);
+  if (run->eurocode) Log_Printf(log, "%s", combination);
+  Log_Printf(log, "\n");
+  Log_Point_Header(log, count, number, p.position);
+  log_characteristic_forces(run, log, *n_k, *m_k);
+  return std::fabs(*m_k / *n_k);
+}
+
+// The verdict of e_k against b / 3 where it is not corrected: the remark
+// (failure or "ok"), the status and the end of the line. Returns U.
+double grade_eccentricity_limit(Calc_Run* run, std::FILE* log, double e, double b, char* remark,
+                                const char* failure) {
+  if (e > b / 3.0 + 0.0005) {
+    Append_Remark(remark, failure);
+    run->results->status_flags |= STATUS_FAILED | STATUS_ECCENTRICITY_ABOVE_LIMIT;
+    Log_Printf(log, "  ê  ╬HFehler !!\n");
+  } else {
+    if (e > b / 3.0) e = b / 3.0;
+    Append_Remark(remark, "ok");
+    Log_Printf(log, "  ê  ╬Hok\n");
+  }
+  return Eccentricity_Limit_Utilisation(e, b);
+}
+
 void eccentricity_perpendicular(Calc_Run* run, const Design_Point& p, Ecc_Limit_Result& er,
                                 int count, int number) {
   Wall_Results* r = run->results;
   std::FILE* log = run->log_perp;
   int annex = run->eurocode;
   double d = run->d;
-  double n_k = Design_Normal_Force(run, p.normal_force);
-  double m_k = Design_Moment(run, p.moment_perpendicular);
-  double e = std::fabs(m_k / n_k);
+  double n_k, m_k;
+  double e = open_eccentricity_direction(
+      run, log, p, p.moment_perpendicular,
+      run->pillar ? " ╬HBiegung um die y-Achse" : " ╬Hsenkrecht zur Wandebene",
+      " ╬r╬Sfür die seltene (charakteristische) Einwirkungskombination", count, number, &n_k, &m_k);
   er.ecc_n_k_perp = n_k;
   er.ecc_m_k_perp = m_k;
   er.ecc_e_perp = e;
   er.ecc_m_perp_raw = p.moment_perpendicular;
-  Log_Printf(log, run->pillar ? " ╬HBiegung um die y-Achse" : " ╬Hsenkrecht zur Wandebene");
-  if (annex) Log_Printf(log, " ╬r╬Sfür die seltene (charakteristische) Einwirkungskombination");
-  Log_Printf(log, "\n");
-  Log_Point_Header(log, count, number, p.position);
-  log_characteristic_forces(run, log, n_k, m_k);
   Log_Printf(log, " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = %.2lf cm  %s  d╬\\w╬r/3 = %.2lf cm",
              e * 100.0, Relation_Sign_Le(e, d / 3.0 + 0.0005), d / 3.0 * 100.0);
   Log_Printf(log, "\n");
-  if (e > d / 3.0 + 0.0005) {
-    if (annex && run->model->correct_excess_eccentricity) {
-      double e_c = d / 3.0;
-      double m_c = (m_k < 0.0 ? -1.0 : 1.0) * n_k * e_c;
-      Append_Remark(er.ecc_perp_remark, Format_Short_Text("e╬\\k╬r' = %.2lf cm", e_c * 100.0));
-      Log_Printf(log,
-                 " Ausmitte korrigiert zu e╬\\k╬r' = d╬\\w╬r/3 = %.2lf cm ê M╬\\k╬r' = "
-                 "N╬\\k╬r%se╬\\k╬r = %.2lf kNm\n",
-                 e_c * 100.0, OLI_DOT, m_c);
-      r->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
-      er.ecc_perp_corrected = 1;
-      er.ecc_m_perp_raw = run->per_metre ? m_c / r->length_used : m_c;
-      er.ecc_u_perp = 1.0;
-      return;
-    }
-    Append_Remark(er.ecc_perp_remark, "e>d╬\\w╬r/3");
-    r->status_flags |= STATUS_FAILED | STATUS_ECCENTRICITY_ABOVE_LIMIT;
-    Log_Printf(log, "  ê  ╬HFehler !!\n");
-  } else {
-    if (e > d / 3.0) e = d / 3.0;
-    Append_Remark(er.ecc_perp_remark, "ok");
-    Log_Printf(log, "  ê  ╬Hok\n");
+  if (e > d / 3.0 + 0.0005 && annex && run->model->correct_excess_eccentricity) {
+    double e_c = d / 3.0;
+    double m_c = (m_k < 0.0 ? -1.0 : 1.0) * n_k * e_c;
+    Append_Remark(er.ecc_perp_remark, Format_Short_Text("e╬\\k╬r' = %.2lf cm", e_c * 100.0));
+    Log_Printf(log,
+               " Ausmitte korrigiert zu e╬\\k╬r' = d╬\\w╬r/3 = %.2lf cm ê M╬\\k╬r' = "
+               "N╬\\k╬r%se╬\\k╬r = %.2lf kNm\n",
+               e_c * 100.0, OLI_DOT, m_c);
+    r->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
+    er.ecc_perp_corrected = 1;
+    er.ecc_m_perp_raw = run->per_metre ? m_c / r->length_used : m_c;
+    er.ecc_u_perp = 1.0;
+    return;
   }
-  er.ecc_u_perp = Eccentricity_Limit_Utilisation(e, d);
+  er.ecc_u_perp = grade_eccentricity_limit(run, log, e, d, er.ecc_perp_remark, "e>d╬\\w╬r/3");
 }
 
 void eccentricity_inplane(Calc_Run* run, const Design_Point& p, Ecc_Limit_Result& er, int count,
@@ -118,45 +138,33 @@ void eccentricity_inplane(Calc_Run* run, const Design_Point& p, Ecc_Limit_Result
   std::FILE* log = run->log_inplane;
   int annex = run->eurocode;
   double l_w = r->length_used;
-  double n_k = Design_Normal_Force(run, p.normal_force);
-  double m_k = Design_Moment(run, p.moment_in_plane);
-  double e = std::fabs(m_k / n_k);
+  double n_k, m_k;
+  double e = open_eccentricity_direction(
+      run, log, p, p.moment_in_plane, run->pillar ? " ╬HBiegung um die z-Achse" : " ╬Hin Wandebene",
+      " ╬r╬Sfür die häufige Einwirkungskombination", count, number, &n_k, &m_k);
   er.ecc_n_k_inplane = n_k;
   er.ecc_m_k_inplane = m_k;
   er.ecc_e_inplane = e;
   er.ecc_m_inplane_raw = p.moment_in_plane;
-  Log_Printf(log, run->pillar ? " ╬HBiegung um die z-Achse" : " ╬Hin Wandebene");
-  if (annex) Log_Printf(log, " ╬r╬Sfür die häufige Einwirkungskombination");
-  Log_Printf(log, "\n");
-  Log_Point_Header(log, count, number, p.position);
-  log_characteristic_forces(run, log, n_k, m_k);
   Log_Printf(log, " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = %.3lf m  %s  l╬\\w╬r/3 = %.3lf m", e,
              Relation_Sign_Le(e, l_w / 3.0 + 0.0005), l_w / 3.0);
   Log_Printf(log, "\n");
-  if (e > l_w / 3.0 + 0.0005) {
-    if (annex && run->pillar && run->model->correct_excess_eccentricity) {
-      double e_c = l_w / 3.0;
-      double m_c = (m_k < 0.0 ? -1.0 : 1.0) * n_k * e_c;
-      Append_Remark(er.ecc_inplane_remark, Format_Short_Text("e╬\\k╬r' = %.3lf m", e_c));
-      Log_Printf(log,
-                 " Ausmitte korrigiert zu e╬\\k╬r' = l╬\\w╬r/3 = %.3lf m ê M╬\\k╬r' = "
-                 "N╬\\k╬r%se╬\\k╬r = %.2lf kNm\n",
-                 e_c, OLI_DOT, m_c);
-      r->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
-      er.ecc_inplane_corrected = 1;
-      er.ecc_m_inplane_raw = m_c;
-      er.ecc_u_inplane = 1.0;
-      return;
-    }
-    Append_Remark(er.ecc_inplane_remark, "e>l╬\\w╬r/3");
-    r->status_flags |= STATUS_FAILED | STATUS_ECCENTRICITY_ABOVE_LIMIT;
-    Log_Printf(log, "  ê  ╬HFehler !!\n");
-  } else {
-    if (e > l_w / 3.0) e = l_w / 3.0;
-    Append_Remark(er.ecc_inplane_remark, "ok");
-    Log_Printf(log, "  ê  ╬Hok\n");
+  if (e > l_w / 3.0 + 0.0005 && annex && run->pillar && run->model->correct_excess_eccentricity) {
+    double e_c = l_w / 3.0;
+    double m_c = (m_k < 0.0 ? -1.0 : 1.0) * n_k * e_c;
+    Append_Remark(er.ecc_inplane_remark, Format_Short_Text("e╬\\k╬r' = %.3lf m", e_c));
+    Log_Printf(log,
+               " Ausmitte korrigiert zu e╬\\k╬r' = l╬\\w╬r/3 = %.3lf m ê M╬\\k╬r' = "
+               "N╬\\k╬r%se╬\\k╬r = %.2lf kNm\n",
+               e_c, OLI_DOT, m_c);
+    r->status_flags |= STATUS_ECCENTRICITY_CORRECTED;
+    er.ecc_inplane_corrected = 1;
+    er.ecc_m_inplane_raw = m_c;
+    er.ecc_u_inplane = 1.0;
+    return;
   }
-  er.ecc_u_inplane = Eccentricity_Limit_Utilisation(e, l_w);
+  er.ecc_u_inplane =
+      grade_eccentricity_limit(run, log, e, l_w, er.ecc_inplane_remark, "e>l╬\\w╬r/3");
 }
 
 // ---- check 12 ----------------------------------------------------------

@@ -108,6 +108,17 @@ int Log_Compressed_Length(std::FILE* log, double l_c, int trailing_break);
 // remark, STATUS_PHI_NOT_POSITIVE | STATUS_FAILED.
 void Fail_Compressed_Extent(Calc_Run* run, char* remark, const char* code);
 
+// " aufnehmbare Querkraft V_Rd = <terms> = ... kN  <=  V_Ed = ... kN": terms
+// are the resistance's formula as the listing writes it.
+void Log_Shear_Resistance(std::FILE* log, const char* terms, double v_rd, double v_ed);
+// The in-plane shear of a wall and the second direction of a pillar: the
+// forces into the results, the eccentricity line (with "> l_w/3 !" beyond the
+// third) and the results of a graded point.
+void Take_In_Plane_Forces(Point_Result* pr, const Shear_Point* p);
+void Log_In_Plane_Eccentricity(std::FILE* log, double e, double l_w);
+void Store_In_Plane_Shear(Point_Result* pr, double a_c, double l_s, double sigma_dd, double f_vd,
+                          double v_rd, double u);
+
 void Check_Plate_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Point* p);
 void Check_Pillar_Second_Direction(Calc_Run* run, const Shear_Rules* rules, Shear_Point* p);
 void Check_Wall_In_Plane_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Point* p);

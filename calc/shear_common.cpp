@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/calc_run.h"
+#include "calc/listing_text.h"
 #include "calc/shear_check.h"
 #include "calc/wall_results.h"
 #include "frame/model_100.h"
@@ -64,6 +65,34 @@ double Plate_Shear_Distribution_Factor(const Shear_Rules* rules) {
 
 void Log_Shear_Verdict(std::FILE* log, int failed) {
   Log_Printf(log, failed ? " > 1  ê  ╬HFehler !!" : " ¾ 1  ê  ╬Hok");
+}
+
+void Log_Shear_Resistance(std::FILE* log, const char* terms, double v_rd, double v_ed) {
+  Log_Printf(log, " aufnehmbare Querkraft V╬\\Rd╬r = %s = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n", terms,
+             v_rd, Relation_Sign_Le(v_rd, v_ed), v_ed);
+}
+
+void Take_In_Plane_Forces(Point_Result* pr, const Shear_Point* p) {
+  pr->shear_n_ed = p->n_ed;
+  pr->shear_m_ed_inplane = p->m_ed_inplane;
+  pr->shear_v_ed_inplane = p->v_ed_inplane;
+  pr->shear_e_inplane = p->e_inplane;
+}
+
+void Log_In_Plane_Eccentricity(std::FILE* log, double e, double l_w) {
+  Log_Printf(log, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = %.3lf m", e);
+  if (e > l_w / 3.0 + 0.0005) Log_Printf(log, " > l╬\\w╬r/3 = %.3lf m !", l_w / 3.0);
+  Log_Printf(log, "\n");
+}
+
+void Store_In_Plane_Shear(Point_Result* pr, double a_c, double l_s, double sigma_dd, double f_vd,
+                          double v_rd, double u) {
+  pr->shear_area_inplane = a_c;
+  pr->shear_length_inplane = l_s;
+  pr->shear_sigma_inplane = sigma_dd;
+  pr->shear_fvd_inplane = f_vd;
+  pr->shear_vrd_inplane = v_rd;
+  pr->shear_u_inplane = u;
 }
 
 int Grade_Shear_Utilisation(Calc_Run* run, double* u, char* remark, const char* index,

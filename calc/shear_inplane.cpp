@@ -158,10 +158,7 @@ void Check_Wall_In_Plane_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Po
   const double d_w = run->d;
   const double l_w = run->results->length_used;
   const int set = rules->rule_set;
-  pr->shear_n_ed = p->n_ed;
-  pr->shear_m_ed_inplane = p->m_ed_inplane;
-  pr->shear_v_ed_inplane = p->v_ed_inplane;
-  pr->shear_e_inplane = p->e_inplane;
+  Take_In_Plane_Forces(pr, p);
   double c = in_plane_distribution_factor(run, rules);
 
   Log_Printf(log, " ╬Hin Wandebene (Scheibenschub):\n");
@@ -174,9 +171,7 @@ void Check_Wall_In_Plane_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Po
   else
     Log_Printf(log, " N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm  V╬\\Ed╬r = %.2lf kN \n", p->n_ed,
                p->m_ed_inplane, p->v_ed_inplane);
-  Log_Printf(log, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = %.3lf m", p->e_inplane);
-  if (p->e_inplane > l_w / 3.0 + 0.0005) Log_Printf(log, " > l╬\\w╬r/3 = %.3lf m !", l_w / 3.0);
-  Log_Printf(log, "\n");
+  Log_In_Plane_Eccentricity(log, p->e_inplane, l_w);
 
   if (Log_Compressed_Length(log, p->l_c, 1)) {
     // No resistance; the element checks still run against U = 0.
@@ -238,25 +233,15 @@ void Check_Wall_In_Plane_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Po
         Log_Printf(log, " Faktor für die Schubspannungsverteilung (Eingabewert) c = %.2lf\n", c);
       }
     }
-    const char* relation = Relation_Sign_Le(v_rd, p->v_ed_inplane);
-    if (set == SHEAR_RULES_EC_BASIC)
-      Log_Printf(log,
-                 " aufnehmbare Querkraft V╬\\Rd╬r = l╬\\c╬r%sf╬\\vd╬r%sd╬\\w╬r = %.2lf kN  %s  "
-                 "V╬\\Ed╬r = %.2lf kN\n",
-                 OLI_DOT, OLI_DOT, v_rd, relation, p->v_ed_inplane);
+      if (set == SHEAR_RULES_EC_BASIC)
+      Log_Shear_Resistance(log, "l╬\\c╬r" OLI_DOT "f╬\\vd╬r" OLI_DOT "d╬\\w╬r",
+                           v_rd, p->v_ed_inplane);
     else
-      Log_Printf(log,
-                 " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sd╬\\w╬r/c = %.2lf kN  %s  "
-                 "V╬\\Ed╬r = %.2lf kN\n",
-                 OLI_DOT, OLI_DOT, v_rd, relation, p->v_ed_inplane);
+      Log_Shear_Resistance(log, "║╬\\s╬r" OLI_DOT "f╬\\vd╬r" OLI_DOT "d╬\\w╬r/c",
+                           v_rd, p->v_ed_inplane);
     Grade_Shear_Utilisation(run, &u, pr->shear_inplane_remark, "p", log);
 
-    pr->shear_area_inplane = a_c;
-    pr->shear_length_inplane = l_s;
-    pr->shear_sigma_inplane = sigma_dd;
-    pr->shear_fvd_inplane = f_vd;
-    pr->shear_vrd_inplane = v_rd;
-    pr->shear_u_inplane = u;
+    Store_In_Plane_Shear(pr, a_c, l_s, sigma_dd, f_vd, v_rd, u);
   }
   if (set == SHEAR_RULES_EC_GERMAN) check_element_masonry(run, rules, p, c);
 }

@@ -172,22 +172,12 @@ void Check_Plate_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Point* p) 
   Log_Printf(log, " Fläche des überdrückten Querschnitts A╬\\c╬r = d╬\\c╬r%sl╬\\w╬r = %.3lf m²\n",
              OLI_DOT, a_c);
   log_plate_strength(log, run, rules, &s, sigma_dd, 0);
-  const char* relation = Relation_Sign_Le(v_rd, p->v_ed_perp);
   if (set == SHEAR_RULES_DIN)
-    Log_Printf(log,
-               " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sl╬\\w╬r/c = %.2lf kN  %s  "
-               "V╬\\Ed╬r = %.2lf kN\n",
-               OLI_DOT, OLI_DOT, v_rd, relation, p->v_ed_perp);
+    Log_Shear_Resistance(log, "║╬\\s╬r" OLI_DOT "f╬\\vd╬r" OLI_DOT "l╬\\w╬r/c", v_rd, p->v_ed_perp);
   else if (set == SHEAR_RULES_EC_BASIC)
-    Log_Printf(log,
-               " aufnehmbare Querkraft V╬\\Rd╬r = d╬\\c╬r%sf╬\\vd╬r%sl╬\\w╬r = %.2lf kN  %s  "
-               "V╬\\Ed╬r = %.2lf kN\n",
-               OLI_DOT, OLI_DOT, v_rd, relation, p->v_ed_perp);
+    Log_Shear_Resistance(log, "d╬\\c╬r" OLI_DOT "f╬\\vd╬r" OLI_DOT "l╬\\w╬r", v_rd, p->v_ed_perp);
   else
-    Log_Printf(log,
-               " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sl╬\\c╬r/c = %.2lf kN  %s  "
-               "V╬\\Ed╬r = %.2lf kN\n",
-               OLI_DOT, OLI_DOT, v_rd, relation, p->v_ed_perp);
+    Log_Shear_Resistance(log, "║╬\\s╬r" OLI_DOT "f╬\\vd╬r" OLI_DOT "l╬\\c╬r/c", v_rd, p->v_ed_perp);
   Grade_Shear_Utilisation(run, &u, pr->shear_perp_remark, "s", log);
 
   pr->shear_area_perp = a_c;
@@ -205,18 +195,13 @@ void Check_Pillar_Second_Direction(Calc_Run* run, const Shear_Rules* rules, Shea
   const double d_w = run->d;
   const double l_w = run->results->length_used;
   const int set = rules->rule_set;
-  pr->shear_n_ed = p->n_ed;
-  pr->shear_m_ed_inplane = p->m_ed_inplane;
-  pr->shear_v_ed_inplane = p->v_ed_inplane;
-  pr->shear_e_inplane = p->e_inplane;
+  Take_In_Plane_Forces(pr, p);
 
   Log_Printf(log, " ╬HBiegung um die z-Achse:\n");
   Log_Point_Header(log, run->model->uls_count, p->number, dp->position);
   Log_Printf(log, " N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm  V╬\\Ed╬r = %.2lf kN \n", p->n_ed,
              p->m_ed_inplane, p->v_ed_inplane);
-  Log_Printf(log, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = %.3lf m", p->e_inplane);
-  if (p->e_inplane > l_w / 3.0 + 0.0005) Log_Printf(log, " > l╬\\w╬r/3 = %.3lf m !", l_w / 3.0);
-  Log_Printf(log, "\n");
+  Log_In_Plane_Eccentricity(log, p->e_inplane, l_w);
   if (Log_Compressed_Length(log, p->l_c, 0)) {
     Fail_Compressed_Extent(run, pr->shear_inplane_remark, "l╬\\c╬r¾0");
     return;
@@ -255,23 +240,13 @@ void Check_Pillar_Second_Direction(Calc_Run* run, const Shear_Rules* rules, Shea
   Log_Printf(log, " Fläche des überdrückten Querschnitts A╬\\c╬r = l╬\\c╬r%sd╬\\w╬r = %.3lf m²\n",
              OLI_DOT, a_c);
   log_plate_strength(log, run, rules, &s, sigma_dd, 1);
-  const char* relation = Relation_Sign_Le(v_rd, p->v_ed_inplane);
   if (set == SHEAR_RULES_EC_BASIC)
-    Log_Printf(log,
-               " aufnehmbare Querkraft V╬\\Rd╬r = l╬\\c╬r%sf╬\\vd╬r%sd╬\\w╬r = %.2lf kN  %s  "
-               "V╬\\Ed╬r = %.2lf kN\n",
-               OLI_DOT, OLI_DOT, v_rd, relation, p->v_ed_inplane);
+    Log_Shear_Resistance(log, "l╬\\c╬r" OLI_DOT "f╬\\vd╬r" OLI_DOT "d╬\\w╬r",
+                         v_rd, p->v_ed_inplane);
   else
-    Log_Printf(log,
-               " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sd╬\\w╬r / c = %.2lf kN  %s  "
-               "V╬\\Ed╬r = %.2lf kN\n",
-               OLI_DOT, OLI_DOT, v_rd, relation, p->v_ed_inplane);
+    Log_Shear_Resistance(log, "║╬\\s╬r" OLI_DOT "f╬\\vd╬r" OLI_DOT "d╬\\w╬r / c",
+                         v_rd, p->v_ed_inplane);
   Grade_Shear_Utilisation(run, &u, pr->shear_inplane_remark, "p", log);
 
-  pr->shear_area_inplane = a_c;
-  pr->shear_length_inplane = l_s;
-  pr->shear_sigma_inplane = sigma_dd;
-  pr->shear_fvd_inplane = s.f_vd;
-  pr->shear_vrd_inplane = v_rd;
-  pr->shear_u_inplane = u;
+  Store_In_Plane_Shear(pr, a_c, l_s, sigma_dd, s.f_vd, v_rd, u);
 }

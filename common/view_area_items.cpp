@@ -96,6 +96,28 @@ View_Area_Item* add_with_text(int area, int kind, const char* text) {
 
 int bold_style(int font) { return (font & VIEW_FONT_BOLD) ? 1 : 0; }
 
+// A text-like item at its base point: style is the item's x2 (bold,
+// shadow).
+void place_text(View_Area_Item* item, int x, int y, int font, int colour, int style) {
+  item->colour = colour;
+  item->font = font;
+  item->x1 = x;
+  item->y1 = y;
+  item->x2 = style;
+}
+
+void place_box(View_Area_Item* item, int x1, int y1, int x2, int y2) {
+  item->x1 = x1;
+  item->y1 = y1;
+  item->x2 = x2;
+  item->y2 = y2;
+}
+
+// The content reaches 10 beyond the item's box on the right and below.
+void grow_around(int area, int x1, int y1, int x2, int y2) {
+  Grow_View_Area_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+}
+
 }  // namespace
 
 const Mask_Bitmap VIEW_ARROW_MASK = {13, 13, 2, arrow_bits};
@@ -161,11 +183,7 @@ int Add_Label_to_View_Area(int area, int x, int y, const char* text, int font, i
   if (right_align == 1) x -= w;
   View_Area_Item* item = add_with_text(area, VIEW_ITEM_LABEL, t);
   if (!item) return y + 9;
-  item->colour = colour;
-  item->font = f;
-  item->x1 = x;
-  item->y1 = y;
-  item->x2 = style;
+  place_text(item, x, y, f, colour, style);
   Grow_View_Area_Extent(area, x + w + 10, y + 10);
   return text_result(area, y, before);
 }
@@ -174,11 +192,8 @@ int Add_Line_to_View_Area(int area, int x1, int y1, int x2, int y2, int colour) 
   View_Area_Item* item = Append_View_Area_Item(area, VIEW_ITEM_LINE);
   if (!item) return 1;
   item->colour = colour;
-  item->x1 = x1;
-  item->y1 = y1;
-  item->x2 = x2;
-  item->y2 = y2;
-  Grow_View_Area_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+  place_box(item, x1, y1, x2, y2);
+  grow_around(area, x1, y1, x2, y2);
   return 0;
 }
 
@@ -187,11 +202,8 @@ int Add_Picture_File_to_View_Area(int area, const char* file, int x1, int y1, in
   View_Area_Item* item = add_with_text(area, VIEW_ITEM_PICTURE_FILE, file ? file : "");
   if (!item) return 1;
   item->colour = colour;
-  item->x1 = x1;
-  item->y1 = y1;
-  item->x2 = x2;
-  item->y2 = y2;
-  Grow_View_Area_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+  place_box(item, x1, y1, x2, y2);
+  grow_around(area, x1, y1, x2, y2);
   return 0;
 }
 
@@ -199,13 +211,10 @@ int Add_Drawn_Box_to_View_Area(int area, int x1, int y1, int x2, int y2, void* d
                                View_Area_Draw_Fct draw) {
   View_Area_Item* item = Append_View_Area_Item(area, VIEW_ITEM_DRAWN_BOX);
   if (!item) return 1;
-  item->x1 = x1;
-  item->y1 = y1;
-  item->x2 = x2;
-  item->y2 = y2;
+  place_box(item, x1, y1, x2, y2);
   item->object1 = data;
   item->draw = draw;
-  Grow_View_Area_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+  grow_around(area, x1, y1, x2, y2);
   return 0;
 }
 
@@ -229,11 +238,7 @@ int Add_Rotated_Label_to_View_Area(int area, int x, int y, const char* text, int
   View_Area_Item* item = add_with_text(area, VIEW_ITEM_ROTATED_LABEL, t);
   if (!item) return y + 9;
   int code = rotation_code(angle);
-  item->colour = colour;
-  item->font = f;
-  item->x1 = x;
-  item->y1 = y;
-  item->x2 = bold_style(font);
+  place_text(item, x, y, f, colour, bold_style(font));
   item->y2 = code;
   int w = text_width_in(t, f);
   if (code == 0)
@@ -252,11 +257,7 @@ int add_check_or_radio(int area, int kind, int x, int y, const char* text, int f
   int f = font & ~VIEW_FONT_BOLD;
   View_Area_Item* item = add_with_text(area, kind, text);
   if (!item) return y + 9;
-  item->colour = colour;
-  item->font = f;
-  item->x1 = x;
-  item->y1 = y;
-  item->x2 = bold_style(font);
+  place_text(item, x, y, f, colour, bold_style(font));
   item->aux = own_value;
   item->value = value;
   item->enabled = enabled;
@@ -286,11 +287,7 @@ int Add_Link_Text_to_View_Area(int area, int x, int y, const char* text, int fon
   if (right_align == 1) x -= w;
   View_Area_Item* item = add_with_text(area, VIEW_ITEM_LINK_TEXT, t);
   if (!item) return y + 9;
-  item->colour = colour;
-  item->font = f;
-  item->x1 = x;
-  item->y1 = y;
-  item->x2 = bold_style(font);
+  place_text(item, x, y, f, colour, bold_style(font));
   item->extra = highlight_colour;
   item->object2 = value;
   item->target = target;
@@ -307,11 +304,7 @@ int Add_Float_Field_to_View_Area(int area, int x, int y, double* number, const c
   if (f & 0x1000) f &= ~0x1000;
   char shown[VIEW_TEXT_FIELD_BUFFER];
   std::snprintf(shown, sizeof shown, fmt, 0.0);
-  item->colour = colour;
-  item->font = f;
-  item->x1 = x;
-  item->y1 = y;
-  item->x2 = bold_style(font);
+  place_text(item, x, y, f, colour, bold_style(font));
   item->aux = static_cast<int>(std::strlen(shown));
   item->number = number;
   item->enabled = enabled;
@@ -324,10 +317,7 @@ int Add_Filled_Box_to_View_Area(int area, int x1, int y1, int x2, int y2, int co
   View_Area_Item* item = Append_View_Area_Item(area, VIEW_ITEM_FILLED_BOX);
   if (!item) return 1;
   item->colour = colour;
-  item->x1 = x1;
-  item->y1 = y1;
-  item->x2 = x2;
-  item->y2 = y2;
+  place_box(item, x1, y1, x2, y2);
   Grow_View_Area_Extent(area, std::max(x1, x2), std::max(y1, y2));
   return 0;
 }
@@ -336,10 +326,7 @@ int Add_Hot_Spot_to_View_Area(int area, int x1, int y1, int x2, int y2, intptr_t
                               intptr_t* target) {
   View_Area_Item* item = Append_View_Area_Item(area, VIEW_ITEM_HOT_SPOT);
   if (!item) return 1;
-  item->x1 = x1;
-  item->y1 = y1;
-  item->x2 = x2;
-  item->y2 = y2;
+  place_box(item, x1, y1, x2, y2);
   item->object2 = data;
   item->target = target;
   Grow_View_Area_Extent(area, x2 + 10, y1 + 10);
@@ -358,12 +345,9 @@ int Add_Image_to_View_Area(int area, const Tree_Image* image, int x1, int y1, in
   View_Area_Item* item = Append_View_Area_Item(area, VIEW_ITEM_IMAGE);
   if (!item) return 1;
   item->colour = colour;
-  item->x1 = x1;
-  item->y1 = y1;
-  item->x2 = x2;
-  item->y2 = y2;
+  place_box(item, x1, y1, x2, y2);
   item->object2 = reinterpret_cast<intptr_t>(image);
-  Grow_View_Area_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+  grow_around(area, x1, y1, x2, y2);
   return 0;
 }
 
@@ -375,11 +359,7 @@ int Add_Text_Field_to_View_Area(int area, int x, int y, char* buffer, int font, 
   int f = font & ~VIEW_FONT_BOLD;
   if (f & 0x1000) f &= ~0x1000;
   int capacity = static_cast<int>(strnlen(buffer, VIEW_TEXT_FIELD_BUFFER - 1));
-  item->colour = colour;
-  item->font = f;
-  item->x1 = x;
-  item->y1 = y;
-  item->x2 = bold_style(font);
+  place_text(item, x, y, f, colour, bold_style(font));
   item->aux = capacity;
   item->y2 = capacity;
   item->text = buffer;
@@ -443,10 +423,7 @@ int Add_Picture_Button_to_View_Area(int area, int x, int y, int width, int heigh
     return 1;
   }
   item->second_text = tip;
-  item->x1 = x;
-  item->y1 = y;
-  item->x2 = x + width;
-  item->y2 = y + height;
+  place_box(item, x, y, x + width, y + height);
   item->aux = row_offset;
   item->extra = background;
   item->colour = cursor;

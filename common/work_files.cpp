@@ -241,46 +241,48 @@ int Close_Temp_File(std::FILE* file) {
 
 // ---- number lists
 
-int Read_Real_Line(std::FILE* file, double* values, int count) {
+namespace {
+
+// One line of numbers into values[0, count), the ones missing 0. parse reads
+// one number at p, moves p past it and gives false where none is readable.
+template <class T, class Parse>
+int read_number_line(std::FILE* file, T* values, int count, Parse parse) {
   char line[200];
   if (!file || !std::fgets(line, sizeof line, file)) {
-    for (int i = 0; values && i < count; ++i) values[i] = 0.0;
+    for (int i = 0; values && i < count; ++i) values[i] = T{};
     return 0;
   }
   if (count <= 0 || !values) return 1;
   int n = 0;
   const char* p = line;
-  while (n < count && skip_c_space(p)) {
-    char* end = nullptr;
-    double value = std::strtod(p, &end);
-    if (end == p) break;
-    values[n++] = value;
-    p = end;
-  }
-  for (; n < count; ++n) values[n] = 0.0;
+  while (n < count && skip_c_space(p) && parse(p, &values[n])) ++n;
+  for (; n < count; ++n) values[n] = T{};
   return 1;
 }
 
+}  // namespace
+
+int Read_Real_Line(std::FILE* file, double* values, int count) {
+  return read_number_line(file, values, count, [](const char*& p, double* value) {
+    char* end = nullptr;
+    *value = std::strtod(p, &end);
+    if (end == p) return false;
+    p = end;
+    return true;
+  });
+}
+
 int Read_Int_Line(std::FILE* file, int* values, int count) {
-  char line[200];
-  if (!file || !std::fgets(line, sizeof line, file)) {
-    for (int i = 0; values && i < count; ++i) values[i] = 0;
-    return 0;
-  }
-  if (count <= 0 || !values) return 1;
-  int n = 0;
-  const char* p = line;
-  while (n < count && skip_c_space(p)) {
+  return read_number_line(file, values, count, [](const char*& p, int* value) {
     char* end = nullptr;
     errno = 0;
-    long value = std::strtol(p, &end, 0);
+    long v = std::strtol(p, &end, 0);
     // A number beyond an int is not a readable value.
-    if (end == p || errno == ERANGE || value > INT_MAX || value < INT_MIN) break;
-    values[n++] = static_cast<int>(value);
+    if (end == p || errno == ERANGE || v > INT_MAX || v < INT_MIN) return false;
+    *value = static_cast<int>(v);
     p = end;
-  }
-  for (; n < count; ++n) values[n] = 0;
-  return 1;
+    return true;
+  });
 }
 
 int Read_Reals(std::FILE* file, double* values, int count) {

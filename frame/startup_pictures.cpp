@@ -7,23 +7,12 @@ namespace {
 
 constexpr int W = 40, H = 30;
 
-constexpr bool in_box(int x, int y, int x1, int y1, int x2, int y2) {
-  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-}
-constexpr bool on_box(int x, int y, int x1, int y1, int x2, int y2) {
-  return in_box(x, y, x1, y1, x2, y2) && !in_box(x, y, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-}
-// A thick stroke from (x1, y1) to (x2, y2): distance below about 1.5 px.
+constexpr auto in_box = Mono_In_Box;
+constexpr auto on_box = Mono_On_Box;
+constexpr auto on_ring = Mono_On_Ring;
+// A thick stroke from (x1, y1) to (x2, y2): distance up to 1.5 px.
 constexpr bool on_stroke(int x, int y, int x1, int y1, int x2, int y2) {
-  long dx = x2 - x1, dy = y2 - y1;
-  long t_num = (x - x1) * dx + (y - y1) * dy, len2 = dx * dx + dy * dy;
-  if (len2 == 0 || t_num < 0 || t_num > len2) return false;
-  long cross = (x - x1) * dy - (y - y1) * dx;
-  return cross * cross * 4 <= 9 * len2;
-}
-constexpr bool on_ring(int x, int y, int cx, int cy, int r) {
-  int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-  return d2 <= r * r && d2 >= (r - 2) * (r - 2);
+  return Mono_On_Stroke(x, y, x1, y1, x2, y2, 9);
 }
 constexpr bool down_arrow(int x, int y, int cx, int top, int bottom) {
   return (Mono_Abs(x - cx) <= 1 && y >= top && y <= bottom - 4) ||

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/check_sheet.h"
 #include "common/memory.h"
 #include "common/view_area.h"
 #include "common/view_area_items.h"
@@ -290,59 +291,20 @@ int Check_All_Nchw(int area, int* y) {
 // ---------------------------------------------------------------- the sheet
 
 namespace {
-int sheet_centre_x = 0, sheet_centre_y = 0;
-bool sheet_centre_set = false;
+Check_Sheet_Centre sheet_centre = {0, 0, false};
 }  // namespace
 
 void Show_Nchw_Check_Sheet(void) {
-  if (!sheet_centre_set) {
-    sheet_centre_x = NPIXEL_X / 2;
-    sheet_centre_y = NPIXEL_Y / 2;
-    sheet_centre_set = true;
-  }
   int width = NPIXEL_X < 576 ? NPIXEL_X - 15 : 560;
   int height = NPIXEL_Y < 366 ? NPIXEL_Y - 15 : 350;
-  int x1 = sheet_centre_x - width / 2, y1 = sheet_centre_y - height / 2;
-  int x2 = x1 + width - 1, y2 = y1 + height - 1;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  sheet_centre_x = x1 + width / 2;
-  sheet_centre_y = y1 + height / 2;
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Überpüfung des aktuellen Zustandes", 10, 1);
-  int area = Create_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
-  Set_Windows_Break_Button(1);
-
+  int area = Open_Check_Sheet(&sheet_centre, width, height, "Überpüfung des aktuellen Zustandes");
   Resolve_Colours();
-  Add_Picture_File_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(255, 255, 0));
-  Add_Label_to_View_Area(area, 70, 20,
-                         "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
-                         NCHW_CHECK_WARNING_FONT, BLACK_CI, 0);
-  Add_Label_to_View_Area(area, 80, 35,
-                         "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)",
-                         NCHW_CHECK_MESSAGE_FONT, BLACK_CI, 0);
-  Add_Label_to_View_Area(area, 90, 50,
-                         "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)",
-                         NCHW_CHECK_MESSAGE_FONT, status_green, 0);
-  Add_Label_to_View_Area(area, 100, 63,
-                         "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
-                         NCHW_CHECK_HINT_FONT, hint_blue, 0);
-  Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
+  Add_Check_Sheet_Legend(area, status_green, hint_blue);
   int y = 105;
   int found = Check_Nchw_States(area, &y);
   found += Check_Extr_Tables(area, &y);
   found += Check_Lkom_Tables(area, &y);
   found += Check_Nchw_Objects(area, &y);
-  if (found == 0)
-    Add_Label_to_View_Area(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.",
-                           NCHW_CHECK_WARNING_FONT, status_green, 0);
-  Activate_Prop_Sheet();
-  Finish_View_Area_Layout(area);
-  // Any button closes the sheet; the close box and Esc give 1.
-  while (Edit_Prop_Sheet() != 1) {
-  }
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  sheet_centre_x += dx;
-  sheet_centre_y += dy;
-  Destroy_View_Area(area);
-  Undefine_Prop_Sheet();
+  if (found == 0) Add_Check_Sheet_All_Clear(area, y, status_green);
+  Run_Check_Sheet(&sheet_centre, area);
 }

@@ -87,6 +87,17 @@ void Unlink(T* node, T*& head, T*& tail) {
   node->prev = node->next = nullptr;
 }
 
+// Frees every node of a list from its head, each with free_record; the
+// next link is read before the node goes.
+template <typename T>
+void Free_Chain(T* head, void (*free_record)(T*)) {
+  for (T* node = head; node;) {
+    T* next = node->next;
+    free_record(node);
+    node = next;
+  }
+}
+
 template <typename T>
 void Link_Tail(T* node, T*& head, T*& tail) {
   node->prev = tail;
@@ -256,21 +267,9 @@ void Free_Nchw(Nchw* nchw) {
   --nchw_list.count;
   // The lists are walked directly: a collective whose owner was never set
   // still belongs to this verification's list.
-  for (Extr* e = nchw->extr_head; e;) {
-    Extr* next = e->next;
-    Free_Extr_Record(e);
-    e = next;
-  }
-  for (Lkom* l = nchw->lkom_head; l;) {
-    Lkom* next = l->next;
-    Free_Lkom_Record(l);
-    l = next;
-  }
-  for (Lkom_Gen_Rule* g = nchw->gen_head; g;) {
-    Lkom_Gen_Rule* next = g->next;
-    Free_Gen_Rule_Record(g);
-    g = next;
-  }
+  Free_Chain(nchw->extr_head, Free_Extr_Record);
+  Free_Chain(nchw->lkom_head, Free_Lkom_Record);
+  Free_Chain(nchw->gen_head, Free_Gen_Rule_Record);
   for (Nchw_Id_List*& list : nchw->selection) Release(list);
   Release(nchw->remarks);
   if (current_nchw == nchw) current_nchw = nullptr;
@@ -288,11 +287,7 @@ void Free_All_Nchw(void) {
 
 void Free_Nchw_Types(void) {
   Free_All_Nchw();
-  for (Nchw_Type* t = nchw_types.head; t;) {
-    Nchw_Type* next = t->next;
-    Release(t);
-    t = next;
-  }
+  Free_Chain<Nchw_Type>(nchw_types.head, [](Nchw_Type* t) { Release(t); });
   nchw_types = {nullptr, nullptr, 0, 0};
 }
 

@@ -191,6 +191,15 @@ double Fire_Gamma(void) {
   return annex ? annex->gamma_m_fire : 1.0;
 }
 
+// The head of a fire rule or collective: one part with the fire factor,
+// closed before the rows follow.
+void Write_Fire_Head(std::FILE* out, int number, int flags, int n_rows, const char* name) {
+  double gamma = Fire_Gamma();
+  std::fprintf(out, "    %d %d %d '%s' 1 /\n", number, flags, n_rows, name);
+  std::fprintf(out, "    0 3 0 %.2f 1.00 %.2f \n", gamma, gamma);
+  std::fprintf(out, " / #EOF\n");
+}
+
 bool Is_Permanent(const Einw_Work_Entry* action) { return action && action->type == EINW_PERMANENT; }
 
 // Part B rows of the deflection checks: (psi_dom, psi_sub) with creep.
@@ -335,10 +344,7 @@ int Write_Extr_Deflection_Calc_Input_Ec5(std::FILE* out, Nchw* nchw, Extr* extr,
 
 int Write_Extr_Fire_Calc_Input_Ec5(std::FILE* out, Nchw*, Extr* extr, int flags) {
   if (!out || !extr) return 1;
-  double gamma = Fire_Gamma();
-  std::fprintf(out, "    %d %d %d '%s' 1 /\n", extr->number, flags, extr->n_rows, extr->name);
-  std::fprintf(out, "    0 3 0 %.2f 1.00 %.2f \n", gamma, gamma);
-  std::fprintf(out, " / #EOF\n");
+  Write_Fire_Head(out, extr->number, flags, extr->n_rows, extr->name);
   All_Input_Rows(out, extr);
   return 1;
 }
@@ -355,10 +361,7 @@ int Write_Lkom_Kmod_Calc_Input_Ec5(std::FILE* out, Nchw*, Lkom* lkom, int flags)
 
 int Write_Lkom_Fire_Calc_Input_Ec5(std::FILE* out, Nchw*, Lkom* lkom, int flags) {
   if (!out || !lkom) return 1;
-  double gamma = Fire_Gamma();
-  std::fprintf(out, "    %d %d %d '%s' 1 /\n", lkom->number, flags, lkom->n_rows, lkom->name);
-  std::fprintf(out, "    0 3 0 %.2f 1.00 %.2f \n", gamma, gamma);
-  std::fprintf(out, " / #EOF\n");
+  Write_Fire_Head(out, lkom->number, flags, lkom->n_rows, lkom->name);
   Lkom_Input_Rows(out, lkom);
   return 1;
 }

@@ -3,10 +3,9 @@
 the design-loads sheet (data/private and data/private/bmp100). Run once
 after a change."""
 import os
-import struct
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "data", "private")
+from bmp_pictures import OUT, write_bmp
+
 WHITE = (255, 255, 255)  # the sheets' transparent colour for these pictures
 BLACK, BLUE, RED, GREY = (0, 0, 0), (4, 2, 252), (200, 30, 30), (128, 128, 128)
 BRICK, MORTAR = (200, 120, 90), (235, 225, 205)
@@ -29,24 +28,6 @@ FONT = {
     "/": "00001 00010 00010 00100 01000 01000 10000", ",": "00000 00000 00000 00000 00110 00100 01000",
     "1": "00100 01100 00100 00100 00100 00100 01110", " ": "00000 00000 00000 00000 00000 00000 00000",
 }
-
-
-def write_bmp(path, w, h, pixel):
-    stride = (w * 3 + 3) // 4 * 4
-    rows = []
-    for y in range(h - 1, -1, -1):
-        row = bytearray()
-        for x in range(w):
-            r, g, b = pixel(x, y)
-            row += bytes((b, g, r))
-        row += b"\0" * (stride - w * 3)
-        rows.append(bytes(row))
-    data = b"".join(rows)
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
 
 
 class Canvas:

@@ -14,28 +14,6 @@ namespace {
 
 int pending_scroll_capacity = 0;
 
-// Waits for the next pointer event (keys are kept) and applies it.
-Event next_pointer() {
-  for (;;) {
-    int got = wait_input(WANT_EVENT);
-    if (got != WANT_EVENT || events.empty()) {
-      Event none;
-      none.type = EV_RELEASE;
-      none.x = M_XPOS;
-      none.y = M_YPOS;
-      return none;
-    }
-    Event e = events.front();
-    events.pop_front();
-    if (e.type == EV_KEY) {
-      keys.push_back({e.key, false});
-      continue;
-    }
-    apply_pointer(e);
-    return e;
-  }
-}
-
 void remember_under(Control* c) {
   if (c->has_under) return;
   Rect r = c->r;

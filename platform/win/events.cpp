@@ -105,6 +105,47 @@ void take_leading_keys() {
   }
 }
 
+Event next_pointer() {
+  for (;;) {
+    int got = wait_input(WANT_EVENT);
+    if (got != WANT_EVENT || events.empty()) {
+      Event none;
+      none.type = EV_RELEASE;
+      none.x = M_XPOS;
+      none.y = M_YPOS;
+      return none;
+    }
+    Event e = events.front();
+    events.pop_front();
+    if (e.type == EV_KEY) {
+      keys.push_back({e.key, false});
+      continue;
+    }
+    apply_pointer(e);
+    return e;
+  }
+}
+
+int popup_input(int* key, Event* e) {
+  for (;;) {
+    int got = wait_input(WANT_EVENT | WANT_KEY | WANT_CLOSE);
+    if (got == WANT_CLOSE || got == 0) return 0;
+    if (got == WANT_KEY) {
+      *key = keys.front().code;
+      keys.pop_front();
+      return WANT_KEY;
+    }
+    if (events.front().type == EV_KEY) {
+      take_leading_keys();
+      continue;
+    }
+    *e = events.front();
+    events.pop_front();
+    apply_pointer(*e);
+    return WANT_EVENT;
+  }
+}
+
 void service() {
   if (signal_waiting() && !in_signal_response) {
     in_signal_response = true;

@@ -14,27 +14,6 @@ const int cell_h = 16;
 const std::size_t max_entries = 10000;
 const int max_rows = 100000;
 
-Event next_pointer() {
-  for (;;) {
-    int got = wait_input(WANT_EVENT);
-    if (got != WANT_EVENT || events.empty()) {
-      Event none;
-      none.type = EV_RELEASE;
-      none.x = M_XPOS;
-      none.y = M_YPOS;
-      return none;
-    }
-    Event e = events.front();
-    events.pop_front();
-    if (e.type == EV_KEY) {
-      keys.push_back({e.key, false});
-      continue;
-    }
-    apply_pointer(e);
-    return e;
-  }
-}
-
 void wait_release() {
   while (M_LEFT) next_pointer();
 }
@@ -106,11 +85,11 @@ int run_popup(Control* c) {
   draw();
   int chosen = -1;
   for (;;) {
-    int got = wait_input(WANT_EVENT | WANT_KEY | WANT_CLOSE);
-    if (got == WANT_CLOSE || got == 0) break;
+    int k = 0;
+    Event e;
+    int got = popup_input(&k, &e);
+    if (got == 0) break;
     if (got == WANT_KEY) {
-      int k = keys.front().code;
-      keys.pop_front();
       if (k == KAV_KEY_UP) current = std::max(0, current - 1);
       else if (k == KAV_KEY_DOWN) current = std::min(n - 1, current + 1);
       else if (k == 13) {
@@ -123,13 +102,6 @@ int run_popup(Control* c) {
       draw();
       continue;
     }
-    if (events.front().type == EV_KEY) {
-      take_leading_keys();
-      continue;
-    }
-    Event e = events.front();
-    events.pop_front();
-    apply_pointer(e);
     if (e.type == EV_WHEEL && scrolling) {
       first = std::clamp(first - e.wheel, 0, n - visible);
       M_SCROLL = 0;

@@ -75,11 +75,11 @@ int run_menu(Menue* m, int x, int y) {
   draw_menu(m, p, hot);
   int result = -1;
   for (;;) {
-    int got = wait_input(WANT_EVENT | WANT_KEY | WANT_CLOSE);
-    if (got == WANT_CLOSE || got == 0) break;
+    int k = 0;
+    Event e;
+    int got = popup_input(&k, &e);
+    if (got == 0) break;
     if (got == WANT_KEY) {
-      int k = keys.front().code;
-      keys.pop_front();
       int n = static_cast<int>(p.index.size());
       if (k == KAV_KEY_DOWN) hot = (hot + 1) % n;
       else if (k == KAV_KEY_UP) hot = hot <= 0 ? n - 1 : hot - 1;
@@ -98,13 +98,6 @@ int run_menu(Menue* m, int x, int y) {
       draw_menu(m, p, hot);
       continue;
     }
-    if (events.front().type == EV_KEY) {
-      take_leading_keys();
-      continue;
-    }
-    Event e = events.front();
-    events.pop_front();
-    apply_pointer(e);
     if (e.type == EV_MOVE) {
       int h = hot_row(p, e.x, e.y);
       if (h != hot && h >= 0) {
@@ -184,11 +177,11 @@ int Get_UserSelected_SpecialCharacter(void) {
   draw(hot);
   int result = -1;
   for (;;) {
-    int got = wait_input(WANT_EVENT | WANT_KEY | WANT_CLOSE);
-    if (got == WANT_CLOSE || got == 0) break;
+    int k = 0;
+    Event e;
+    int got = popup_input(&k, &e);
+    if (got == 0) break;
     if (got == WANT_KEY) {
-      int k = keys.front().code;
-      keys.pop_front();
       if (k == 13 && hot >= 0) result = 128 + hot;
       if (k == 13 || k == 27) break;
       if (k == KAV_KEY_RIGHT) hot = std::min(cols * rows - 1, hot + 1);
@@ -198,13 +191,6 @@ int Get_UserSelected_SpecialCharacter(void) {
       draw(hot);
       continue;
     }
-    if (events.front().type == EV_KEY) {
-      take_leading_keys();
-      continue;
-    }
-    Event e = events.front();
-    events.pop_front();
-    apply_pointer(e);
     if (e.type == EV_MOVE) {
       int h2 = hit(e.x, e.y);
       if (h2 != hot && h2 >= 0) draw(hot = h2);

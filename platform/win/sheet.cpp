@@ -115,28 +115,6 @@ Control* scroller_at(Sheet* s, int x, int y) {
   return nullptr;
 }
 
-// Waits for the next pointer event, keeping keys, and applies it.
-Event next_pointer() {
-  for (;;) {
-    int got = wait_input(WANT_EVENT);
-    if (got != WANT_EVENT || events.empty()) {
-      Event none;
-      none.type = EV_RELEASE;
-      none.x = M_XPOS;
-      none.y = M_YPOS;
-      return none;
-    }
-    Event e = events.front();
-    events.pop_front();
-    if (e.type == EV_KEY) {
-      keys.push_back({e.key, false});
-      continue;
-    }
-    apply_pointer(e);
-    return e;
-  }
-}
-
 bool drag_sheet(Sheet* s, int x, int y) {
   int lastx = x, lasty = y;
   bool moved = false;

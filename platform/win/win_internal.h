@@ -138,6 +138,13 @@ void take_leading_keys();  // key events at the head go into the key buffer
 enum { WANT_EVENT = 1, WANT_KEY = 2, WANT_CLOSE = 4, WANT_TICK = 8 };
 // Waits until one of the wanted things is there and gives which one.
 int wait_input(int want);
+// Waits for the next pointer event (keys are kept) and applies it; a release
+// at the pointer when no input is left.
+Event next_pointer();
+// One step of a popup's own loop (menus, drop-down lists): 0 when it is to
+// close, WANT_KEY with the key taken into *key, or WANT_EVENT with the pointer
+// event taken and applied into *e.
+int popup_input(int* key, Event* e);
 void poll_input();  // takes what the window has, never waits, never reads the script
 void service();     // signal response, screen, title
 bool input_possible();

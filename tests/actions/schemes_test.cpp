@@ -12,19 +12,11 @@
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
 #include "tests/actions/actions_fixture.h"
+#include "test_support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 std::string entry_line(int number, int version, const std::string& name) {
   return "\n#" + std::to_string(number) + " " + std::to_string(version) + " \xAE" + name +
@@ -67,11 +59,11 @@ TEST_F(Schemes, SavingAppendsNumberedEntries) {
   small("Hochbau");
   EXPECT_EQ(Save_Load_Scheme("Hochbau"), SCHEME_DONE);
   const std::string first_body = body();
-  EXPECT_EQ(slurp(file), entry_line(0, 7, "Hochbau") + first_body);
+  EXPECT_EQ(Slurp(file), entry_line(0, 7, "Hochbau") + first_body);
   Reset_Load_Structure();
   small("Brücke");
   EXPECT_EQ(Save_Load_Scheme("  Brücke mit einem Namen länger als achtundzwanzig"), SCHEME_DONE);
-  EXPECT_EQ(slurp(file), entry_line(0, 7, "Hochbau") + first_body +
+  EXPECT_EQ(Slurp(file), entry_line(0, 7, "Hochbau") + first_body +
                              entry_line(1, 7, "  Brücke mit einem Namen län") + body());
   ASSERT_EQ(Scan_Saved_Load_Schemes(), 2);
   EXPECT_EQ(saved_load_schemes[1].number, 1);
@@ -106,16 +98,16 @@ TEST_F(Schemes, LoadingReplacesTheStructureAndDropsForbiddenImperfections) {
 TEST_F(Schemes, ThirtyThreeOfFortyEntriesAreListed) {
   std::string content;
   for (int k = 0; k < 40; ++k) content += entry_line(k, 7, "Schema " + std::to_string(k)) + " 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n -1\n";
-  put(file, content);
+  Put(file, content);
   EXPECT_EQ(Scan_Saved_Load_Schemes(), 33);
   EXPECT_STREQ(Trim_Blanks(saved_load_schemes[32].name), "Schema 32");
   small("x");
   ASSERT_EQ(Save_Load_Scheme("neu"), SCHEME_DONE);
-  EXPECT_NE(slurp(file).find(entry_line(33, 7, "neu")), std::string::npos);
+  EXPECT_NE(Slurp(file).find(entry_line(33, 7, "neu")), std::string::npos);
   // Deleting the last listed entry keeps the ones that follow it.
   ASSERT_EQ(Scan_Saved_Load_Schemes(), 33);
   EXPECT_EQ(Delete_Load_Scheme(32), SCHEME_DONE);
-  const std::string after = slurp(file);
+  const std::string after = Slurp(file);
   EXPECT_EQ(after.find("Schema 32 "), std::string::npos);
   EXPECT_NE(after.find(entry_line(33, 7, "Schema 33")), std::string::npos);
   EXPECT_NE(after.find(entry_line(39, 7, "Schema 39")), std::string::npos);
@@ -123,7 +115,7 @@ TEST_F(Schemes, ThirtyThreeOfFortyEntriesAreListed) {
 }
 
 TEST_F(Schemes, AnEntryWithoutVersionIsReadByTheOldestRules) {
-  put(file, "\n#0 \xAE" "alt\xAF\n 2 3 1 1 0 0\n 1 1 1 1 2 \xAE" "A\xAF\n 2 2 2 1 0 \xAE" "B\xAF\n -1\n 1 1 1 1 1 \xAE" "LF\xAF\n -1\n -1\n -1\n");
+  Put(file, "\n#0 \xAE" "alt\xAF\n 2 3 1 1 0 0\n 1 1 1 1 2 \xAE" "A\xAF\n 2 2 2 1 0 \xAE" "B\xAF\n -1\n 1 1 1 1 1 \xAE" "LF\xAF\n -1\n -1\n -1\n");
   ASSERT_EQ(Scan_Saved_Load_Schemes(), 1);
   EXPECT_EQ(saved_load_schemes[0].version, 1);
   EXPECT_EQ(Load_Load_Scheme(0), SCHEME_DONE);
@@ -133,17 +125,17 @@ TEST_F(Schemes, AnEntryWithoutVersionIsReadByTheOldestRules) {
   EXPECT_EQ(load_structure.load_case_head->einw, load_structure.einw_tail);
   // An entry line without quote bytes is listed without a name; an empty
   // name ends the scan.
-  put(file, "\n#0 7 ohne\n -1\n\n#1 7 \xAE\xAF\n\n#2 7 \xAE" "x\xAF\n");
+  Put(file, "\n#0 7 ohne\n -1\n\n#1 7 \xAE\xAF\n\n#2 7 \xAE" "x\xAF\n");
   EXPECT_EQ(Scan_Saved_Load_Schemes(), 1);
   EXPECT_STREQ(saved_load_schemes[0].name, "");
 }
 
 TEST_F(Schemes, RenamingKeepsNumberVersionAndBody) {
   const std::string body_v1 = " 1 1 0 0 0 0\n 1 1 1 1 2 \xAE" "A\xAF\n -1\n -1\n -1\n -1\n";
-  put(file, "\n#4 \xAE" "kurz\xAF\n" + body_v1 + entry_line(5, 7, "zweites") + " 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n -1\n");
+  Put(file, "\n#4 \xAE" "kurz\xAF\n" + body_v1 + entry_line(5, 7, "zweites") + " 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n -1\n");
   ASSERT_EQ(Scan_Saved_Load_Schemes(), 2);
   EXPECT_EQ(Rename_Load_Scheme(0, "Neuer Name"), SCHEME_DONE);
-  const std::string content = slurp(file);
+  const std::string content = Slurp(file);
   EXPECT_EQ(content.substr(0, content.find(body_v1)), "\n#4 1 \xAE" "Neuer Name                  \xAF\n");
   EXPECT_NE(content.find(entry_line(5, 7, "zweites")), std::string::npos);
   EXPECT_STREQ(saved_load_schemes[0].name, "Neuer Name                  ");
@@ -155,12 +147,12 @@ TEST_F(Schemes, RenamingKeepsNumberVersionAndBody) {
 }
 
 TEST_F(Schemes, DeletingTheOnlyEntryLeavesTheBytesBeforeIt) {
-  put(file, "Kopf\n");
+  Put(file, "Kopf\n");
   small("x");
   ASSERT_EQ(Save_Load_Scheme("einzig"), SCHEME_DONE);
   ASSERT_EQ(Scan_Saved_Load_Schemes(), 1);
   EXPECT_EQ(Delete_Load_Scheme(0), SCHEME_DONE);
-  EXPECT_EQ(slurp(file), "Kopf\n\n");
+  EXPECT_EQ(Slurp(file), "Kopf\n\n");
   EXPECT_EQ(saved_load_scheme_count, 0);
   EXPECT_EQ(Delete_Load_Scheme(0), SCHEME_BAD_ROW);
 }
@@ -168,10 +160,10 @@ TEST_F(Schemes, DeletingTheOnlyEntryLeavesTheBytesBeforeIt) {
 TEST_F(Schemes, WithoutVevuOrWritableFolderNothingChanges) {
   small("x");
   ASSERT_EQ(Save_Load_Scheme("eins"), SCHEME_DONE);
-  const std::string before = slurp(file);
+  const std::string before = Slurp(file);
   fs::create_directory(folder_path / "Einwirk.de#");  // the temporary file cannot be made
   EXPECT_EQ(Save_Load_Scheme("zwei"), SCHEME_NO_FILE);
-  EXPECT_EQ(slurp(file), before);
+  EXPECT_EQ(Slurp(file), before);
   unsetenv("VEVU");
   EXPECT_EQ(Scan_Saved_Load_Schemes(), 0);
   EXPECT_EQ(Save_Load_Scheme("drei"), SCHEME_NO_FILE);
@@ -215,16 +207,16 @@ TEST_F(SchemeSheet, SaveLoadAndDeleteThroughTheTabs) {
   EXPECT_EQ(load_structure.load_case_count, 1);
 
   // The close box changes nothing; the sheet opens on the last tab.
-  const std::string before = slurp(file);
+  const std::string before = Slurp(file);
   script("key Esc");
   Edit_Saved_Load_Schemes();
-  EXPECT_EQ(slurp(file), before);
+  EXPECT_EQ(Slurp(file), before);
 
   // Delete tab, answered no, then yes.
   script("button 10004\nbutton 401\nkey Esc\nbutton 401\nkey Enter\nkey Esc");
   Edit_Saved_Load_Schemes();
   EXPECT_EQ(Scan_Saved_Load_Schemes(), 0);
-  EXPECT_EQ(slurp(file), "\n");
+  EXPECT_EQ(Slurp(file), "\n");
 }
 
 TEST_F(SchemeSheet, AnEmptyNameIsRefused) {

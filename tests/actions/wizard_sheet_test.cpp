@@ -8,6 +8,7 @@
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
 #include "wizard_fixture.h"
+#include "test_support/sheet_keys.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ class WizardSheet : public Wizard {
  protected:
   void SetUp() override {
     Wizard::SetUp();
-    for (const char* name : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey",
-                             "UseSheetJumpShortKey"})
-      unsetenv((std::string("KAV_USER_") + name).c_str());
+    Clear_Sheet_Short_Key_Settings();
     Reset_View_Area_Settings();
     KAVTest_Begin(1024, 768);
     ASSERT_EQ(Init_Grafik_Mode(), 0);

@@ -10,36 +10,15 @@
 #include <vector>
 
 #include "calc_test_util.h"
+#include "test_support/programs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int spawn(const std::vector<std::string>& words, const fs::path& folder, const fs::path& err) {
-  fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
-  std::vector<std::string> pairs = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
-                                    "TEMP=" + folder.string(),
-                                    "KAV_PRIVATE_DATAPATH=" + (data / "private").string()};
-  std::vector<char*> envp, argv;
-  for (std::string& p : pairs) envp.push_back(p.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> copy = words;
-  for (std::string& w : copy) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid;
-  int code = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return code;
+  return Exit_Code(Spawn_And_Wait(words[0].c_str(), words, Refresh_Environment(folder), folder,
+                                  "/dev/null", err.c_str()));
 }
 
 int refresh(const fs::path& folder) {

@@ -10,53 +10,18 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "test_support/files.h"
+#include "test_support/programs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 int refresh(const fs::path& folder) {
-  fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
-  std::vector<std::string> pairs = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
-                                    "TEMP=" + folder.string(),
-                                    "KAV_PRIVATE_DATAPATH=" + (data / "private").string()};
-  std::vector<std::string> words = {KLW_EXE, "B12", "1", "7", "5", "-refresh"};
-  std::vector<char*> envp, argv;
-  for (std::string& p : pairs) envp.push_back(p.data());
-  envp.push_back(nullptr);
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid;
-  int code = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return code;
+  return Exit_Code(Spawn_And_Wait(KLW_EXE, {KLW_EXE, "B12", "1", "7", "5", "-refresh"},
+                                  Refresh_Environment(folder), folder, "/dev/null", "/dev/null"));
 }
 
-struct Folder {
-  fs::path path;
-  Folder() {
-    char pattern[] = "/tmp/torva_checks1_XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~Folder() { fs::remove_all(path); }
-};
 
 }  // namespace
 
@@ -91,16 +56,16 @@ TEST(Refresh, ShippedWallsShowTheChecksInTheDetailedMode) {
         " maximale Ausnutzung U╬\\max╬r = 0.657 \n"}},
   };
   for (const Case& c : cases) {
-    Folder folder;
+    Temp_Folder folder("torva_checks1");
     fs::copy(fs::path(TORVA_SOURCE_DIR) / "examples" / c.example, folder.path);
     // The print control of the model: the fifth value is the results mode.
-    std::string model = slurp(folder.path / "B12_07.INP");
+    std::string model = Slurp(folder.path / "B12_07.INP");
     std::size_t at = model.find("\n 1 1 1 1 0 0\n");
     ASSERT_NE(at, std::string::npos) << c.example;
     model.replace(at, 14, "\n 1 1 1 1 1 0\n");
     std::ofstream(folder.path / "B12_07.INP", std::ios::binary) << model;
     ASSERT_EQ(refresh(folder.path), 1) << c.example;
-    std::string out = slurp(folder.path / "B12_07.OLI");
+    std::string out = Slurp(folder.path / "B12_07.OLI");
     for (const std::string& line : c.lines)
       EXPECT_NE(out.find(line), std::string::npos) << c.example << ": " << line;
     EXPECT_EQ(out.find("Fehler"), std::string::npos) << c.example;

@@ -24,6 +24,8 @@
 #include "listing_test_util.h"
 #include "platform/oli_viewer/oli_check.h"
 #include "platform/oli_viewer/oli_parser.h"
+#include "test_support/files.h"
+#include "test_support/programs.h"
 
 extern char** environ;
 
@@ -31,50 +33,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct Folder {
-  fs::path path;
-  Folder() {
-    char pattern[] = "/tmp/torva_golden_XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~Folder() { fs::remove_all(path); }
-};
 
 // klw_100 B12 1 7 5 -refresh in the folder; the exit code.
 int Refresh(const fs::path& folder) {
-  const fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
-  std::vector<std::string> pairs = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
-                                    "TEMP=" + folder.string(),
-                                    "KAV_PRIVATE_DATAPATH=" + (data / "private").string()};
-  std::vector<char*> envp;
-  for (std::string& p : pairs) envp.push_back(p.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> words = {KLW_EXE, "B12", "1", "7", "5", "-refresh"};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
   const fs::path err = folder / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid;
-  int code = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return code;
+  return Exit_Code(Spawn_And_Wait(KLW_EXE, {KLW_EXE, "B12", "1", "7", "5", "-refresh"},
+                                  Refresh_Environment(folder), folder, "/dev/null", err.c_str()));
 }
 
 void All_Print_Switches(Wall_Model* m, int with_information) {
@@ -511,7 +475,7 @@ void Write_Model(const Wall& wall, const fs::path& path) {
 
 TEST_P(GoldenTest, ListingEqualsTheGoldenOne) {
   const Wall& wall = GetParam();
-  Folder folder;
+  Temp_Folder folder("torva_golden");
   const fs::path model = folder.path / "B12_07.INP";
   if (wall.example)
     fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "examples" / wall.example / "B12_07.INP", model);

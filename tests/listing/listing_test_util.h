@@ -12,19 +12,7 @@
 #include "frame/mwbemop.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
-
-// Bytes that a writer puts into a stream.
-template <typename Writer>
-std::string Capture(Writer writer) {
-  std::FILE* f = std::tmpfile();
-  writer(f);
-  std::fflush(f);
-  std::rewind(f);
-  std::string text;
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
-}
+#include "test_support/streams.h"
 
 inline void Set_Application(int number) { setenv("KAV_APPLICATION", std::to_string(number).c_str(), 1); }
 

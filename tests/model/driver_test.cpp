@@ -18,29 +18,15 @@
 #include "frame/model_100.h"
 #include "frame/module_driver.h"
 #include "frame/startup.h"
+#include "test_support/files.h"
+#include "test_support/programs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void put(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-struct Folder {
-  fs::path path;
-  Folder() {
-    char pattern[] = "/tmp/torva_model_XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~Folder() { fs::remove_all(path); }
+struct Folder : Temp_Folder {
+  Folder() : Temp_Folder("torva_model") {}
   std::vector<std::string> names() const {
     std::vector<std::string> list;
     for (const auto& entry : fs::directory_iterator(path)) list.push_back(entry.path().filename());
@@ -57,31 +43,12 @@ struct Outcome {
   std::string err;
 };
 Outcome refresh(const Folder& folder) {
-  fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
-  std::vector<std::string> pairs = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
-                                    "TEMP=" + folder.path.string(),
-                                    "KAV_PRIVATE_DATAPATH=" + (data / "private").string()};
-  std::vector<char*> envp;
-  for (std::string& p : pairs) envp.push_back(p.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> words = {"klw_100", "B12", "1", "7", "5", "-refresh"};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
   fs::path err = folder.path / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.path.c_str());
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid;
   Outcome run;
-  if (posix_spawn(&pid, KLW_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.err = slurp(err);
+  run.code = Exit_Code(Spawn_And_Wait(KLW_EXE, {"klw_100", "B12", "1", "7", "5", "-refresh"},
+                                      Refresh_Environment(folder.path), folder.path, nullptr,
+                                      err.c_str()));
+  run.err = Slurp(err);
   fs::remove(err);
   return run;
 }
@@ -106,7 +73,7 @@ TEST(RefreshRun, MissingModelDesignsTheDefaultWall) {
 }
 
 TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
-  const std::string good = slurp(kExamples / "din_wall" / "B12_07.INP");
+  const std::string good = Slurp(kExamples / "din_wall" / "B12_07.INP");
   std::string count_101 = good;
   std::size_t line = count_101.find('\n', count_101.find('\n') + 1);  // items 4 ff.
   ASSERT_EQ(count_101.substr(line + 1, 3), " 3 ") << "the example holds three ULS points";
@@ -123,14 +90,14 @@ TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
   };
   for (const Case& c : cases) {
     Folder folder;
-    put(folder.path / "B12_07.INP", c.text);
-    put(folder.path / "B12_07.OLI", "listing of an older model");
+    Put(folder.path / "B12_07.INP", c.text);
+    Put(folder.path / "B12_07.OLI", "listing of an older model");
     Outcome run = refresh(folder);
     EXPECT_EQ(run.code, 0) << c.what;
     EXPECT_NE(run.err.find("B12_07.INP"), std::string::npos) << c.what << ": " << run.err;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.what << ": " << run.err;
     EXPECT_FALSE(fs::exists(folder.path / "B12_07.OLI")) << c.what << ": stale listing left";
-    EXPECT_EQ(slurp(folder.path / "B12_07.INP"), c.text) << c.what;
+    EXPECT_EQ(Slurp(folder.path / "B12_07.INP"), c.text) << c.what;
   }
 }
 
@@ -147,8 +114,8 @@ struct SaveFixture : ::testing::Test {
     wall_model.height = 2.75;
     wall_model.length = 1.0;
     wall_model.thickness = 17.5;
-    put(folder.path / "B12_07.INP", "old model");
-    put(folder.path / "B12_07.OLI", "old listing");
+    Put(folder.path / "B12_07.INP", "old model");
+    Put(folder.path / "B12_07.OLI", "old listing");
   }
   std::string expected_file() {
     std::FILE* f = std::tmpfile();
@@ -163,7 +130,7 @@ struct SaveFixture : ::testing::Test {
 
 TEST_F(SaveFixture, SaveReplacesTheModelAndThenRemovesTheListing) {
   ASSERT_EQ(Save_Wall_Model_File(&wall_model), 0);
-  EXPECT_EQ(slurp(folder.path / "B12_07.INP"), expected_file());
+  EXPECT_EQ(Slurp(folder.path / "B12_07.INP"), expected_file());
   EXPECT_EQ(folder.names(), std::vector<std::string>{"B12_07.INP"});
   struct stat info;
   ASSERT_EQ(stat((folder.path / "B12_07.INP").c_str(), &info), 0);
@@ -186,14 +153,14 @@ TEST_F(SaveFixture, FailedWriteKeepsTheOldModelAndListing) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(slurp(folder.path / "B12_07.INP"), "old model");
-  EXPECT_EQ(slurp(folder.path / "B12_07.OLI"), "old listing");
+  EXPECT_EQ(Slurp(folder.path / "B12_07.INP"), "old model");
+  EXPECT_EQ(Slurp(folder.path / "B12_07.OLI"), "old listing");
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.INP", "B12_07.OLI"}));
 }
 
 TEST_F(SaveFixture, FolderThatIsAFileFailsTheSave) {
-  put(folder.path / "plain", "not a folder");
+  Put(folder.path / "plain", "not a folder");
   Set_Work_File_Prefix((folder.path / "plain" / "B12").c_str());
   EXPECT_EQ(Save_Wall_Model_File(&wall_model), 1);
-  EXPECT_EQ(slurp(folder.path / "B12_07.OLI"), "old listing");
+  EXPECT_EQ(Slurp(folder.path / "B12_07.OLI"), "old listing");
 }

@@ -14,7 +14,7 @@ class Applications : public NAD_Store_Test {
   std::string exec;
   void SetUp() override {
     NAD_Store_Test::SetUp();
-    exec = Make_Temp_Folder();
+    exec = Make_Temp_Folder("nad_test");
     setenv("EXEC", exec.c_str(), 1);
   }
   void TearDown() override {
@@ -23,7 +23,7 @@ class Applications : public NAD_Store_Test {
   }
   void Definition(const std::string& folder, const std::string& file, const std::string& text) {
     std::filesystem::create_directories(exec + "/" + folder);
-    Write_Text_File(exec + "/" + folder + "/" + file, text);
+    Put(exec + "/" + folder + "/" + file, text);
   }
 };
 
@@ -35,7 +35,7 @@ TEST_F(Applications, RuleStringsOfTheCurrentApplication) {
              "#SERVICE\n\xAEMauerwerk\xAF\n#NADS -1\n 0 1 0 110 0 0 1 0 0 0\n");
   Definition("Wand", "APPX100.DEF", "#NADS 5\n");
   Definition("Wand", "APP0000.DEF", "#NADS 5\n");
-  Write_Text_File(exec + "/README.TXT", "a file among the folders");
+  Put(exec + "/README.TXT", "a file among the folders");
 
   EXPECT_EQ(100, Read_Application_Catalogue());
   const Application_Catalogue* catalogue = Get_Application_Catalogue();

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Printed() { return Capture_Stream([](std::FILE* f) { Print_EC6_Parameters(f); }); }
+std::string Printed() { return Capture([](std::FILE* f) { Print_EC6_Parameters(f); }); }
 
 const std::string head =
     "#SETFLAGS\n896\n"
@@ -45,11 +45,11 @@ class EC6_Print : public NAD_Store_Test {
  protected:
   std::string exec;
   void With_Application(const char* number, const std::string& nads) {
-    exec = Make_Temp_Folder();
+    exec = Make_Temp_Folder("nad_test");
     std::filesystem::create_directories(exec + "/Wand");
-    Write_Text_File(exec + "/Wand/APP0100.DEF", "#NADS " + nads + "\n");
-    Write_Text_File(exec + "/Wand/APP0094.DEF", "#NADS " + nads + "\n");
-    Write_Text_File(exec + "/Wand/APP0007.DEF", "#NADS " + nads + "\n");
+    Put(exec + "/Wand/APP0100.DEF", "#NADS " + nads + "\n");
+    Put(exec + "/Wand/APP0094.DEF", "#NADS " + nads + "\n");
+    Put(exec + "/Wand/APP0007.DEF", "#NADS " + nads + "\n");
     setenv("EXEC", exec.c_str(), 1);
     setenv("KAV_APPLICATION", number, 1);
   }

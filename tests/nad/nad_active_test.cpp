@@ -41,7 +41,7 @@ TEST_F(NAD_Active, FirstUseActivatesGermany) {
 }
 
 TEST_F(NAD_Active, WithoutTheSetFileTheDefaultsStay) {
-  std::string empty = Make_Temp_Folder();
+  std::string empty = Make_Temp_Folder("nad_test");
   setenv("DATA", empty.c_str(), 1);
   const EC6_Parameters* ec6 = Get_NAD_EC6_Parameters();
   EXPECT_DOUBLE_EQ(1.5, ec6->gamma_m_accidental);
@@ -98,7 +98,7 @@ TEST_F(NAD_Active, PrintNames) {
 
   // A catalogue name of 99 characters still gives a bounded print name.
   std::string long_name(99, 'L');
-  Write_Text_File(vevu + "/NADS/1.NAD", "NAD/Version 1\n\n 4 \xAE" + long_name + "\xAF 0\n");
+  Put(vevu + "/NADS/1.NAD", "NAD/Version 1\n\n 4 \xAE" + long_name + "\xAF 0\n");
   Set_Active_NAD_By_Name(long_name.c_str());
   EXPECT_EQ(long_name, Get_Active_NAD_Name());
   EXPECT_EQ(std::string(43, 'L') + " (benutzerdefiniert)", Get_Active_NAD_Print_Name());
@@ -107,7 +107,7 @@ TEST_F(NAD_Active, PrintNames) {
 TEST_F(NAD_Active, WallModelBlockRoundTrip) {
   Save_User_Set(1, "Holz 2010", 1.7);
   Set_Active_NAD_By_Name("Holz 2010");
-  std::string block = Capture_Stream([](std::FILE* f) { Write_Active_NAD_Name(f); });
+  std::string block = Capture([](std::FILE* f) { Write_Active_NAD_Name(f); });
   EXPECT_EQ("\n\nACTIV_NADNAME\n\xAEHolz 2010\xAF\n", block);
 
   Set_Active_NAD_By_Name(nullptr);

@@ -11,7 +11,7 @@ namespace {
 
 template <typename Part, typename Writer>
 std::string Written(const Part& p, Writer writer) {
-  return Capture_Stream([&](std::FILE* f) { writer(f, &p); });
+  return Capture([&](std::FILE* f) { writer(f, &p); });
 }
 
 int Read_EC0_From(const std::string& text, EC0_Parameters* p, int new_format = 1) {

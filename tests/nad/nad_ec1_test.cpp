@@ -24,7 +24,7 @@ class EC1_Tables : public NAD_Store_Test {
   EC1_Table_Set set{};
   void SetUp() override {
     NAD_Store_Test::SetUp();
-    data = Make_Temp_Folder();
+    data = Make_Temp_Folder("nad_test");
     std::filesystem::create_directories(data + "/NAD");
     setenv("DATA", data.c_str(), 1);
   }
@@ -34,7 +34,7 @@ class EC1_Tables : public NAD_Store_Test {
     NAD_Store_Test::TearDown();
   }
   void Define(const std::string& text) {
-    Write_Text_File(data + "/NAD/WUSL-Tabs.def", text);
+    Put(data + "/NAD/WUSL-Tabs.def", text);
     Free_EC1_Tables(&set);
   }
   std::string Values_File() const { return data + "/NAD/WUSL-Tabs.val"; }
@@ -79,7 +79,7 @@ TEST_F(EC1_Tables, DefinitionsAllocateZeroedTablesOneToTen) {
 TEST_F(EC1_Tables, SectionsAreFoundByNamePrefix) {
   Define(definitions);
   ASSERT_EQ(3, Read_EC1_Table_Definitions(&set));
-  Write_Text_File(Values_File(),
+  Put(Values_File(),
                   "#NAD\nDeutschland\n2\n\n~DATA\n1 5 6\n\n"
                   "~TAB3\nfirst\n 1.0 2.0\n 3.0 4.0\n\n"
                   "~TAB5\nnot defined\n 7 7 7\n"
@@ -114,7 +114,7 @@ TEST_F(EC1_Tables, SectionsAreFoundByNamePrefix) {
   EXPECT_EQ(0, set.tables[7]->filled);
 
   // A table cut short is not offered as filled.
-  Write_Text_File(Values_File(), "#NAD\nCut\n1\n~TAB3\ncut\n 1.0 2.0 x\n");
+  Put(Values_File(), "#NAD\nCut\n1\n~TAB3\ncut\n 1.0 2.0 x\n");
   EXPECT_EQ(1, Load_EC1_Section(Values_File().c_str(), "Cut", &set));
   EXPECT_EQ(0, set.tables[2]->filled);
 }
@@ -122,7 +122,7 @@ TEST_F(EC1_Tables, SectionsAreFoundByNamePrefix) {
 TEST_F(EC1_Tables, SavedUserSectionsReadBackAndCompareEqual) {
   Define(definitions);
   ASSERT_EQ(3, Read_EC1_Table_Definitions(&set));
-  Write_Text_File(Values_File(), "#NAD\nEC-Standardparameter\n1\n~DATA\n1 3 4\n"
+  Put(Values_File(), "#NAD\nEC-Standardparameter\n1\n~DATA\n1 3 4\n"
                                  "~TAB3\nstd\n 1.25 2.5 3.75 5\n~TAB8\neight\n 1 2\n");
   EXPECT_EQ(1, Set_EC1_Defaults(&set));
   EXPECT_EQ(3, set.data_a);
@@ -131,7 +131,7 @@ TEST_F(EC1_Tables, SavedUserSectionsReadBackAndCompareEqual) {
   set.mode = 2;
   ASSERT_EQ(0, Save_EC1_Values(1, "Stahl", &set));
   EXPECT_FALSE(std::filesystem::exists(vevu + "/WUSL-NADs.def.tmp"));
-  std::string saved = Read_Text_File(vevu + "/WUSL-NADs.def");
+  std::string saved = Slurp(vevu + "/WUSL-NADs.def");
   EXPECT_EQ(0u, saved.find("#NAD\nHolz\n1\n\n~DATA\n1 3 4\n\n~TAB3\nstd\n  1.250  2.500\n  3.750  5.000\n\n"));
   EXPECT_NE(std::string::npos, saved.find("~TAB99\n 10 0 0 0 0 0 7 0 0 0 0 0\n\n#NAD\nStahl\n2\n\n"));
 
@@ -157,7 +157,7 @@ TEST_F(EC1_Tables, SavedUserSectionsReadBackAndCompareEqual) {
   // A failed save keeps the old file.
   std::filesystem::create_directory(vevu + "/WUSL-NADs.def.tmp");
   EXPECT_EQ(1, Save_EC1_Values(0, "Holz", &set));
-  EXPECT_EQ(saved, Read_Text_File(vevu + "/WUSL-NADs.def"));
+  EXPECT_EQ(saved, Slurp(vevu + "/WUSL-NADs.def"));
   unsetenv("VEVU");
   EXPECT_EQ(1, Save_EC1_Values(0, "Holz", &set));
 }

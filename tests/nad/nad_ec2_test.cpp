@@ -14,7 +14,7 @@
 namespace {
 
 std::string Written(const EC2_Parameters& p) {
-  return Capture_Stream([&](std::FILE* f) { Write_EC2_Parameters(f, &p); });
+  return Capture([&](std::FILE* f) { Write_EC2_Parameters(f, &p); });
 }
 
 int Read_From(const std::string& text, EC2_Parameters* p) {

@@ -15,7 +15,7 @@ namespace {
 
 template <typename Part, typename Writer>
 std::string Block(const Part& p, Writer writer) {
-  return Capture_Stream([&](std::FILE* f) { writer(f, &p); });
+  return Capture([&](std::FILE* f) { writer(f, &p); });
 }
 
 // One legacy record: header, EC2, EC3, EC5 blocks and the load factors.
@@ -78,7 +78,7 @@ class Legacy_Store : public NAD_Store_Test {
 }  // namespace
 
 TEST_F(Legacy_Store, MigrationWritesEveryRecordAsASetAndRunsOnce) {
-  Write_Text_File(legacy_file, Three_Records());
+  Put(legacy_file, Three_Records());
   ASSERT_EQ(0, Safeguard_Proper_Version());
   EXPECT_FALSE(std::filesystem::exists(vevu + "/NADS.neu"));
   EXPECT_FALSE(std::filesystem::exists(nads + "/4.NAD"));
@@ -108,10 +108,10 @@ TEST_F(Legacy_Store, MigrationWritesEveryRecordAsASetAndRunsOnce) {
   EXPECT_STREQ("Nur ständig", Load_User_Set(3)->name);
 
   // Once the folder exists, nothing is read or written again.
-  std::string first = Read_Text_File(nads + "/1.NAD");
-  Write_Text_File(legacy_file, Legacy_Record(9, "Anders", 2.0));
+  std::string first = Slurp(nads + "/1.NAD");
+  Put(legacy_file, Legacy_Record(9, "Anders", 2.0));
   EXPECT_EQ(0, Safeguard_Proper_Version());
-  EXPECT_EQ(first, Read_Text_File(nads + "/1.NAD"));
+  EXPECT_EQ(first, Slurp(nads + "/1.NAD"));
   EXPECT_TRUE(std::filesystem::exists(nads + "/3.NAD"));
   Build_NAD_Catalogue();
   EXPECT_EQ(5, nad_catalogue.count);
@@ -132,7 +132,7 @@ TEST_F(Legacy_Store, WithoutLegacyFileTheEmptyFolderMarksTheMigration) {
 
 TEST_F(Legacy_Store, FailureMidwayLeavesTheOldStoreUsableAndIsTriedAgain) {
   std::string records = Three_Records();
-  Write_Text_File(legacy_file, records);
+  Put(legacy_file, records);
   writes = 0;
   nad_migration_write = Failing_Writer;
   testing::internal::CaptureStdout();
@@ -142,7 +142,7 @@ TEST_F(Legacy_Store, FailureMidwayLeavesTheOldStoreUsableAndIsTriedAgain) {
   // No half-filled folder: the next run does the migration.
   EXPECT_FALSE(std::filesystem::exists(nads));
   EXPECT_FALSE(std::filesystem::exists(vevu + "/NADS.neu"));
-  EXPECT_EQ(records, Read_Text_File(legacy_file));
+  EXPECT_EQ(records, Slurp(legacy_file));
   // The legacy store still answers.
   EXPECT_NE(nullptr, Read_Legacy_NAD_List());
   EXPECT_EQ(4, legacy_count);
@@ -151,8 +151,8 @@ TEST_F(Legacy_Store, FailureMidwayLeavesTheOldStoreUsableAndIsTriedAgain) {
   // A run that broke off left its folder behind; it is started afresh.
   nad_migration_write = real_writer;
   std::filesystem::create_directories(vevu + "/NADS.neu");
-  Write_Text_File(vevu + "/NADS.neu/1.NAD", "half");
-  Write_Text_File(vevu + "/NADS.neu/9.NAD", "left over");
+  Put(vevu + "/NADS.neu/1.NAD", "half");
+  Put(vevu + "/NADS.neu/9.NAD", "left over");
   ASSERT_EQ(0, Safeguard_Proper_Version());
   EXPECT_FALSE(std::filesystem::exists(vevu + "/NADS.neu"));
   EXPECT_FALSE(std::filesystem::exists(nads + "/9.NAD"));
@@ -166,7 +166,7 @@ TEST_F(Legacy_Store, LegacyListAndTheSetOfAWallModel) {
   EXPECT_EQ(1, legacy_count);
   EXPECT_EQ(0, legacy_head->origin);
 
-  Write_Text_File(legacy_file, Legacy_Record(5, "Ein sehr langer Name mit mehr Zeichen", 1.6) +
+  Put(legacy_file, Legacy_Record(5, "Ein sehr langer Name mit mehr Zeichen", 1.6) +
                                    Legacy_Record(18, "Deutsch alt", 1.5));
   Legacy_NAD_Entry* germany = Read_Legacy_NAD_List();
   ASSERT_NE(nullptr, germany);
@@ -212,7 +212,7 @@ TEST_F(NAD_Store_Test, VerificationCountsAndTheDispatchersWithoutVerifications) 
   EXPECT_EQ(0, Count_EC6_Verifications());
   EXPECT_EQ(0, Count_EC9_Verifications());
   EXPECT_EQ(0, Count_Verifications_988_999());
-  std::string printed = Capture_Stream([](std::FILE* f) {
+  std::string printed = Capture([](std::FILE* f) {
     EXPECT_EQ(0, Print_NAD_EC0_Factors_If_Used(f));
     EXPECT_EQ(0, Print_NAD_Parameters_Used(f));
   });

@@ -20,7 +20,7 @@ std::unique_ptr<NAD_Record> New_Record() {
 }
 
 std::string Written(const NAD_Record* record) {
-  return Capture_Stream([&](std::FILE* f) { Write_NAD_File(f, record); });
+  return Capture([&](std::FILE* f) { Write_NAD_File(f, record); });
 }
 
 int Read_From(const std::string& text, NAD_Record* record) {
@@ -251,7 +251,7 @@ TEST_F(NAD_User_Set, SurvivesSaveAndReload) {
 }
 
 TEST_F(NAD_User_Set, LoadingCopiesTheHeaderVariantIntoTheParts) {
-  Write_Text_File(vevu + "/NADS/1.NAD", "NAD/Version 1\n\n 5 \xAEU\xAF 1\n\n\n#EC6\n 1\n 0\n"
+  Put(vevu + "/NADS/1.NAD", "NAD/Version 1\n\n 5 \xAEU\xAF 1\n\n\n#EC6\n 1\n 0\n"
                                         " 1.5 1.5 1.5 1.0\n\n\n#EC9\n 5\n 0\n");
   auto record = New_Record();
   ASSERT_EQ(1, Load_NAD(1, nullptr, record.get()));
@@ -264,10 +264,10 @@ TEST_F(NAD_User_Set, LoadingCopiesTheHeaderVariantIntoTheParts) {
 
 TEST_F(NAD_User_Set, FailedSavesAreReportedAndKeepTheOldFile) {
   auto record = New_Record();
-  Write_Text_File(vevu + "/NADS/2.NAD", "old contents");
+  Put(vevu + "/NADS/2.NAD", "old contents");
   record->kept.overflow = 1;  // a set whose sections could not all be kept
   EXPECT_EQ(1, Save_User_NAD(2, record.get()));
-  EXPECT_EQ("old contents", Read_Text_File(vevu + "/NADS/2.NAD"));
+  EXPECT_EQ("old contents", Slurp(vevu + "/NADS/2.NAD"));
 
   record->kept.overflow = 0;
   std::filesystem::remove_all(vevu + "/NADS");
@@ -278,13 +278,13 @@ TEST_F(NAD_User_Set, FailedSavesAreReportedAndKeepTheOldFile) {
 }
 
 TEST(NAD_Shipped_Data, FilesAreWhatTheWriterGives) {
-  std::string folder = Make_Temp_Folder();
+  std::string folder = Make_Temp_Folder("nad_test");
   std::filesystem::create_directories(folder + "/NAD");
   ASSERT_EQ(0, Write_Builtin_NAD_Files(folder.c_str()));
   for (const char* name : {"Standard.NAD", "Deutschland.NAD"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(Read_Text_File(folder + "/NAD/" + name),
-              Read_Text_File(Shipped_Data_Folder() + "/NAD/" + name));
+    EXPECT_EQ(Slurp(folder + "/NAD/" + name),
+              Slurp(Shipped_Data_Folder() + "/NAD/" + name));
   }
   std::filesystem::remove_all(folder);
 }

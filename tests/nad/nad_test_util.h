@@ -11,46 +11,8 @@
 #include <string>
 
 #include "nad/nad_active.h"
-
-inline std::string Make_Temp_Folder() {
-  char pattern[] = "/tmp/nad_test_XXXXXX";
-  const char* folder = mkdtemp(pattern);
-  return folder ? folder : "";
-}
-
-inline void Write_Text_File(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
-inline std::string Read_Text_File(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Bytes that a writer puts into a stream.
-template <typename Writer>
-std::string Capture_Stream(Writer writer) {
-  std::FILE* f = std::tmpfile();
-  writer(f);
-  std::fflush(f);
-  std::string text;
-  std::rewind(f);
-  int c;
-  while ((c = std::fgetc(f)) != EOF) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
-}
-
-// A stream that holds the given text, positioned at its start.
-inline std::FILE* Stream_Of(const std::string& text) {
-  std::FILE* f = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::rewind(f);
-  return f;
-}
+#include "test_support/files.h"
+#include "test_support/streams.h"
 
 inline std::string Shipped_Data_Folder() { return std::string(TORVA_SOURCE_DIR) + "/data"; }
 
@@ -61,7 +23,7 @@ class NAD_Store_Test : public ::testing::Test {
   std::string vevu;
   void SetUp() override {
     Reset_NAD_Store();
-    vevu = Make_Temp_Folder();
+    vevu = Make_Temp_Folder("nad_test");
     std::filesystem::create_directories(vevu + "/NADS");
     setenv("VEVU", vevu.c_str(), 1);
     setenv("DATA", Shipped_Data_Folder().c_str(), 1);

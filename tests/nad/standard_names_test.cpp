@@ -76,7 +76,7 @@ TEST_F(Bibliography, NationalAnnexLinesOnlyForGermany) {
 }
 
 TEST(Program_Version, FirstLineWithMarkers) {
-  std::string exec = Make_Temp_Folder();
+  std::string exec = Make_Temp_Folder("nad_test");
   setenv("EXEC", exec.c_str(), 1);
   std::filesystem::create_directories(exec + "/Q7-TEST");
   struct {
@@ -90,7 +90,7 @@ TEST(Program_Version, FirstLineWithMarkers) {
       {"V\n<45\n", "V"},             // too short to overwrite
   };
   for (const auto& c : cases) {
-    Write_Text_File(exec + "/Q7-TEST/VERSION", c.file);
+    Put(exec + "/Q7-TEST/VERSION", c.file);
     const char* version = Read_Program_Version("Q7-TEST");
     ASSERT_NE(nullptr, version);
     EXPECT_STREQ(c.expected, version);

@@ -15,6 +15,7 @@
 
 #include "common/text_tools.h"
 #include "gen_fixture.h"
+#include "test_support/streams.h"
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_files.h"
 #include "platform/kav_win.h"
@@ -68,14 +69,7 @@ class Files : public Gen_Test {
     return t;
   }
   std::string Section_Text() {
-    char* text = nullptr;
-    std::size_t size = 0;
-    std::FILE* f = open_memstream(&text, &size);
-    EXPECT_EQ(Write_Nchw_Section(f), 0);
-    std::fclose(f);
-    std::string s(text, size);
-    std::free(text);
-    return s;
+    return Capture([](std::FILE* f) { EXPECT_EQ(Write_Nchw_Section(f), 0); });
   }
   int Read_Section(const std::string& text) {
     std::FILE* f = Text_File(text);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gen_fixture.h"
+#include "test_support/streams.h"
 #include "nachweise/nchw_derived.h"
 #include "nachweise/nchw_factor_selection.h"
 #include "nachweise/nchw_factor_tables.h"
@@ -58,14 +59,7 @@ std::string Entries_Text(const Lkom_Gen_Rule* r) {
 }
 
 std::string Written(Lkom_Gen_Rule* r) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* f = open_memstream(&text, &size);
-  Write_Lkom_Gen_Rule_Factors(f, r);
-  std::fclose(f);
-  std::string s(text, size);
-  std::free(text);
-  return s;
+  return Capture([&](std::FILE* f) { Write_Lkom_Gen_Rule_Factors(f, r); });
 }
 
 std::FILE* Text_File(const std::string& text) {

@@ -7,6 +7,7 @@
 
 #include "actions/einw_model.h"
 #include "gen_fixture.h"
+#include "test_support/streams.h"
 #include "nachweise/lc_factor_sets.h"
 #include "platform/kav_sheet.h"
 #include "platform/kav_test.h"
@@ -60,14 +61,7 @@ Load_Case_Factor_Set* Set_Of(int type, std::initializer_list<Load_Case_Factor> e
 }
 
 std::string Written(const Load_Case_Factor_Set* set) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* f = open_memstream(&text, &size);
-  Write_Load_Case_Factors(f, set);
-  std::fclose(f);
-  std::string s(text, size);
-  std::free(text);
-  return s;
+  return Capture([&](std::FILE* f) { Write_Load_Case_Factors(f, set); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "common/memory.h"
 #include "nachweise/nchw_object_selection.h"
+#include "test_support/streams.h"
 #include "tests/nchw/nchw_test_util.h"
 
 struct Test_Factor {
@@ -98,14 +99,7 @@ class Nchw3_Test : public Nchw_Test {
   // What a writer puts into a stream.
   template <typename Writer>
   static std::string Written(Writer write) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* f = open_memstream(&data, &size);
-    write(f);
-    std::fclose(f);
-    std::string s(data, size);
-    std::free(data);
-    return s;
+    return Capture(write);
   }
   // A name padded to its width, as the files carry it.
   static std::string Padded(const char* name, int width) {

@@ -23,6 +23,10 @@
 #include "nad/nad_active.h"
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
+#include "test_support/applications.h"
+#include "test_support/bmp.h"
+#include "test_support/files.h"
+#include "test_support/sheet_keys.h"
 
 class Page_Test : public ::testing::Test {
  protected:
@@ -38,9 +42,7 @@ class Page_Test : public ::testing::Test {
     setenv("DATA", (std::string(TORVA_SOURCE_DIR) + "/data").c_str(), 1);
     unsetenv("EXEC");
     unsetenv("KAV_APPLICATION");
-    for (const char* name : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey",
-                             "UseSheetJumpShortKey"})
-      unsetenv((std::string("KAV_USER_") + name).c_str());
+    Clear_Sheet_Short_Key_Settings();
     Reset_View_Area_Settings();
     // Set before the first picture is looked for: the window library keeps
     // missing pictures as missing for the whole process.
@@ -89,28 +91,7 @@ class Page_Test : public ::testing::Test {
   }
   template <typename Colour>
   static void Write_BMP(const std::string& path, int w, int h, Colour colour) {
-    int stride = (w * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> data(static_cast<std::size_t>(54 + stride * h), 0);
-    auto put32 = [&](int at, unsigned v) {
-      for (int i = 0; i < 4; ++i) data[static_cast<std::size_t>(at + i)] = static_cast<unsigned char>(v >> (8 * i));
-    };
-    data[0] = 'B';
-    data[1] = 'M';
-    put32(2, static_cast<unsigned>(data.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<unsigned>(w));
-    put32(22, static_cast<unsigned>(h));
-    data[26] = 1;
-    data[28] = 24;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        unsigned c = colour(x, y);
-        std::size_t p = static_cast<std::size_t>(54 + (h - 1 - y) * stride + x * 3);
-        data[p] = static_cast<unsigned char>(c & 0xFF);
-        data[p + 1] = static_cast<unsigned char>(c >> 8 & 0xFF);
-        data[p + 2] = static_cast<unsigned char>(c >> 16 & 0xFF);
-      }
+    const std::vector<unsigned char> data = BMP_24_Bytes(w, h, colour);
     // Test programs run side by side: write aside and rename, so that no
     // reader ever sees half a picture.
     const std::string aside = path + "." + std::to_string(getpid());
@@ -119,11 +100,7 @@ class Page_Test : public ::testing::Test {
     std::filesystem::rename(aside, path);
   }
 
-  static std::string Temp_Folder() {
-    char pattern[] = "/tmp/pages6_test_XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    return folder ? folder : "";
-  }
+  static std::string Temp_Folder() { return Make_Temp_Folder("pages6_test"); }
 
   // A fresh store in which application `number` is current; its definition
   // file carries the "#NADS" entry nads (a positive mask: no rule strings;
@@ -132,17 +109,7 @@ class Page_Test : public ::testing::Test {
     Reset_NAD_Store();
     if (!exec.empty()) std::filesystem::remove_all(exec);
     exec = Temp_Folder();
-    std::filesystem::create_directories(exec + "/Prog");
-    char name[32];
-    std::snprintf(name, sizeof name, "/Prog/APP%04d.DEF", number);
-    std::ofstream(exec + name, std::ios::binary) << "#NADS " << nads << "\n";
-    setenv("EXEC", exec.c_str(), 1);
-    setenv("KAV_APPLICATION", std::to_string(number).c_str(), 1);
-  }
-  static std::string Rules_For(int eurocode, const std::string& rule) {
-    std::string nads = "-1\n";
-    for (int k = 0; k < 10; ++k) nads += " " + (k == eurocode ? rule : std::string("0"));
-    return nads;
+    Define_Current_Application(exec, number, nads);
   }
 
   // The editor sheet of the host: (20, 20)-(1000, 880) with the page's area

@@ -10,15 +10,9 @@
 
 #include "platform/kav_env.h"
 #include "platform/kav_oli.h"
+#include "test_support/files.h"
 
 namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class Folder : public testing::Test {
  protected:
@@ -63,13 +57,13 @@ TEST_F(Folder, CopyNeverEmptiesItsSource) {
   write("a.txt", "model");
   std::string a = folder + "/a.txt", b = folder + "/b.txt";
   EXPECT_NE(KAVCopyFile(a.c_str(), b.c_str(), 0), 0);
-  EXPECT_EQ(slurp(b), "model");
+  EXPECT_EQ(Slurp(b), "model");
   EXPECT_EQ(KAVCopyFile(a.c_str(), a.c_str(), 0), 0);
   EXPECT_EQ(KAVCopyFile(a.c_str(), (folder + "\\A.TXT").c_str(), 0), 0);
-  EXPECT_EQ(slurp(a), "model");
+  EXPECT_EQ(Slurp(a), "model");
   write("b.txt", "other");
   EXPECT_EQ(KAVCopyFile(a.c_str(), b.c_str(), 1), 0);  // target kept
-  EXPECT_EQ(slurp(b), "other");
+  EXPECT_EQ(Slurp(b), "other");
   EXPECT_EQ(KAVCopyFile((folder + "/missing").c_str(), b.c_str(), 0), 0);
 }
 

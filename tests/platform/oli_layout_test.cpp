@@ -3,27 +3,15 @@
 #include <string>
 
 #include "platform/kav_oli.h"
-
-namespace {
-std::string written(void (*write)(std::FILE*)) {
-  std::FILE* f = std::tmpfile();
-  write(f);
-  std::rewind(f);
-  std::string text;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
-}
-}  // namespace
+#include "test_support/streams.h"
 
 TEST(ListingLayout, DirectivesAreWrittenAtThePosition) {
-  EXPECT_EQ(written([](std::FILE* f) { OLI_setFlags(f, 896); }), "#SETFLAGS\n896\n");
-  EXPECT_EQ(written([](std::FILE* f) { OLI_setMarginsCM(f, 1, 0.0f, 0.0f); }),
+  EXPECT_EQ(Capture([](std::FILE* f) { OLI_setFlags(f, 896); }), "#SETFLAGS\n896\n");
+  EXPECT_EQ(Capture([](std::FILE* f) { OLI_setMarginsCM(f, 1, 0.0f, 0.0f); }),
             "#OLI setMarginsCM 1 0.0 0.0\n");
-  EXPECT_EQ(written([](std::FILE* f) { OLI_setYPositionCM(f, 1, -0.5f); }),
+  EXPECT_EQ(Capture([](std::FILE* f) { OLI_setYPositionCM(f, 1, -0.5f); }),
             "#OLI setYPositionCM 1 -0.5\n");
-  EXPECT_EQ(written([](std::FILE* f) { OLI_setBookmark(f, 0, "Vorschriften"); }),
+  EXPECT_EQ(Capture([](std::FILE* f) { OLI_setBookmark(f, 0, "Vorschriften"); }),
             "#OLI setBookmark 0 «Vorschriften»\n");
 }
 

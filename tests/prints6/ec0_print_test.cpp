@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string Printed() { return Capture_Print([](std::FILE* f) { Print_EC0_Parameters(f); }); }
+std::string Printed() { return Capture([](std::FILE* f) { Print_EC0_Parameters(f); }); }
 
 const char* const building_title = " Lastfaktoren (Hochbau) des nationalen Anhangs";
 const char* const bridge_title = " Lastfaktoren (Brückenbau) des nationalen Anhangs";

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Printed() { return Capture_Print([](std::FILE* f) { Print_EC2_Parameters(f); }); }
+std::string Printed() { return Capture([](std::FILE* f) { Print_EC2_Parameters(f); }); }
 
 const char* const building_standard = " EN 1992-1-1 (EC 2, Hochbau), NA Deutschland";
 const char* const fire_standard = " EN 1992-1-2 (EC 2, Brandfall)";
@@ -178,8 +178,8 @@ TEST_F(Print_Test, EC2LinesWithAChoice) {
 TEST_F(Print_Test, EC2TableRoutinesWithoutFlagsOrStream) {
   Print_EC2_Parameters(nullptr);
   Set_All_NAD_Flags(ec2_visible_rows, EC2_FLAG_COUNT, 0);
-  EXPECT_EQ(Capture_Print([](std::FILE* f) { Print_EC2_Fire_Parameters(f); }), "");
-  EXPECT_EQ(Capture_Print([](std::FILE* f) { Print_EC2_Bridge_Parameters(f); }), "");
+  EXPECT_EQ(Capture([](std::FILE* f) { Print_EC2_Fire_Parameters(f); }), "");
+  EXPECT_EQ(Capture([](std::FILE* f) { Print_EC2_Bridge_Parameters(f); }), "");
   Set_All_NAD_Flags(ec2_visible_rows, EC2_FLAG_COUNT, 1);
   Print_EC2_Building_Parameters(nullptr);
   Print_EC2_Fire_Parameters(nullptr);

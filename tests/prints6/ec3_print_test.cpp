@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Printed() { return Capture_Print([](std::FILE* f) { Print_EC3_Parameters(f); }); }
+std::string Printed() { return Capture([](std::FILE* f) { Print_EC3_Parameters(f); }); }
 
 const char* const standards[6] = {
     " EN 1993-1-1 (EC 3, Hochbau), NA Deutschland",  " EN 1993-1-2 (EC 3, Brandfall), NA Deutschland",
@@ -104,7 +104,7 @@ TEST_F(Print_Test, EC3ByApplicationNumber) {
   // A number the table does not name: title, EN 1993-1-1 and its head only.
   With_Application(7, "8");
   printed = Printed();
-  const std::string expected = Capture_Print([](std::FILE* f) {
+  const std::string expected = Capture([](std::FILE* f) {
     std::fputs("#SETFLAGS\n896\n#OLI setMarginsCM 1 0.0 0.0\n#OLI reserveSpaceCM 6.0\n", f);
     Write_NAD_Title_Table(f, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
     std::fputs("#OLI setYPositionCM 1 -0.5\n", f);

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string Printed() { return Capture_Print([](std::FILE* f) { Print_EC5_Parameters(f); }); }
+std::string Printed() { return Capture([](std::FILE* f) { Print_EC5_Parameters(f); }); }
 
 const char* const title = " Ausgewählte Nachweisparameter des nationalen Anhangs";
 const char* const material = " Materialsicherheitsbeiwerte";

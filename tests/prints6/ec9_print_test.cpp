@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string Printed() { return Capture_Print([](std::FILE* f) { Print_EC9_Parameters(f); }); }
+std::string Printed() { return Capture([](std::FILE* f) { Print_EC9_Parameters(f); }); }
 
 const char* const partial_heading = " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile ";
 const char* const constant_heading = " 6.2.1(5)     Beanspruchbark. d. Querschn.";
@@ -62,5 +62,5 @@ TEST_F(Print_Test, EC9RuleGroups) {
 TEST_F(Print_Test, EC9NullStreamWritesNothingButActivatesTheSet) {
   EXPECT_EQ(Print_EC9_Parameters(nullptr), 0);
   EXPECT_STREQ(active_nad_name, "Deutschland");
-  EXPECT_GE(Capture_Print([](std::FILE* f) { EXPECT_GE(Print_EC9_Parameters(f), 0); }).size(), 1u);
+  EXPECT_GE(Capture([](std::FILE* f) { EXPECT_GE(Print_EC9_Parameters(f), 0); }).size(), 1u);
 }

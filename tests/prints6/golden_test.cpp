@@ -6,6 +6,7 @@
 
 #include "nad_pages/nad_prints.h"
 #include "prints_test_util.h"
+#include "test_support/files.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ const Case cases[] = {
     {"ec9_standard", "EC-Standardparameter", ec9},
 };
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class Golden : public Print_Test, public ::testing::WithParamInterface<Case> {};
 
 }  // namespace
@@ -49,7 +43,7 @@ class Golden : public Print_Test, public ::testing::WithParamInterface<Case> {};
 TEST_P(Golden, PrintOutEqualsItsGoldenListing) {
   const Case& c = GetParam();
   Use_Set(c.set);
-  const std::string printed = Capture_Print(c.print);
+  const std::string printed = Capture(c.print);
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(Viewer_Warnings(printed), "");
 
@@ -73,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, Golden, ::testing::ValuesIn(cases),
 TEST_F(Print_Test, AllPrintOutsInOneListingPassTheCheck) {
   for (int number : {0, 220, 242, 73, 114}) {
     if (number) With_Application(number, "32");
-    const std::string listing = Capture_Print([](std::FILE* f) {
+    const std::string listing = Capture([](std::FILE* f) {
       std::fputs("#CONTENTS\n POS. 1: Bauteil \n", f);
       Print_EC0_Parameters(f);
       Print_EC2_Parameters(f);

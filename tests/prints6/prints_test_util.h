@@ -17,26 +17,9 @@
 #include "nad/nad_active.h"
 #include "platform/oli_viewer/oli_check.h"
 #include "platform/oli_viewer/oli_parser.h"
-
-inline std::string Make_Print_Test_Folder() {
-  char pattern[] = "/tmp/prints6_test_XXXXXX";
-  const char* folder = mkdtemp(pattern);
-  return folder ? folder : "";
-}
-
-// Bytes that a print-out appends to a stream.
-template <typename Writer>
-std::string Capture_Print(Writer writer) {
-  std::FILE* f = std::tmpfile();
-  writer(f);
-  std::fflush(f);
-  std::string text;
-  std::rewind(f);
-  int c;
-  while ((c = std::fgetc(f)) != EOF) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
-}
+#include "test_support/applications.h"
+#include "test_support/files.h"
+#include "test_support/streams.h"
 
 // The viewer's structural check of a listing: the report, empty when the
 // listing passes without a warning.
@@ -87,7 +70,7 @@ class Print_Test : public ::testing::Test {
   std::string vevu, exec;
   void SetUp() override {
     Reset_NAD_Store();
-    vevu = Make_Print_Test_Folder();
+    vevu = Make_Temp_Folder("prints6_test");
     std::filesystem::create_directories(vevu + "/NADS");
     setenv("VEVU", vevu.c_str(), 1);
     setenv("DATA", (std::string(TORVA_SOURCE_DIR) + "/data").c_str(), 1);
@@ -107,19 +90,8 @@ class Print_Test : public ::testing::Test {
   void With_Application(int number, const std::string& nads) {
     Reset_NAD_Store();
     if (!exec.empty()) std::filesystem::remove_all(exec);
-    exec = Make_Print_Test_Folder();
-    std::filesystem::create_directories(exec + "/Prog");
-    char name[32];
-    std::snprintf(name, sizeof name, "/Prog/APP%04d.DEF", number);
-    std::ofstream(exec + name, std::ios::binary) << "#NADS " << nads << "\n";
-    setenv("EXEC", exec.c_str(), 1);
-    setenv("KAV_APPLICATION", std::to_string(number).c_str(), 1);
-  }
-  // Rule strings for one Eurocode, every other Eurocode without one.
-  static std::string Rules_For(int eurocode, const std::string& rule) {
-    std::string nads = "-1\n";
-    for (int k = 0; k < 10; ++k) nads += " " + (k == eurocode ? rule : std::string("0"));
-    return nads;
+    exec = Make_Temp_Folder("prints6_test");
+    Define_Current_Application(exec, number, nads);
   }
   static void Use_Set(const char* name) { ASSERT_EQ(Set_Active_NAD_By_Name(name), 0) << name; }
 };

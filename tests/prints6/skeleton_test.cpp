@@ -4,7 +4,7 @@
 #include "prints_test_util.h"
 
 TEST_F(Print_Test, TitleStandardAndHeadTablesOfTheSkeleton) {
-  const std::string printed = Capture_Print([](std::FILE* f) {
+  const std::string printed = Capture([](std::FILE* f) {
     Write_NAD_Title_Table(f, NAD_PARAMETER_TITLE);
     Write_NAD_Standard_Table(f, 22, 0);
     Write_NAD_Standard_Table(f, 12, 1);
@@ -26,7 +26,7 @@ TEST_F(Print_Test, TitleStandardAndHeadTablesOfTheSkeleton) {
 
 TEST_F(Print_Test, FactorRowPutsSymbolValueAndMeaningInTheirColumns) {
   for (const char* index : {"M0", "Ms,ser", "M,fi"}) {
-    const std::string row = Capture_Print([&](std::FILE* f) { Write_NAD_Factor_Row(f, index, 1.1, "Bolzen"); });
+    const std::string row = Capture([&](std::FILE* f) { Write_NAD_Factor_Row(f, index, 1.1, "Bolzen"); });
     // γ, subscript, index, back to normal: "γM0" is C0 CE 5C 4D 30 CE 72.
     EXPECT_EQ(row.substr(14, 3), "\xC0\xCE\\") << index;
     EXPECT_NE(row.find(std::string(index) + "\xCEr"), std::string::npos) << index;

@@ -16,17 +16,12 @@
 #include "frame/model_100.h"
 #include "frame/mwbemop.h"
 #include "nad/nad_active.h"
+#include "test_support/files.h"
+#include "test_support/programs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Outcome {
   int code = -1;
@@ -43,28 +38,11 @@ Outcome run_program(const fs::path& folder, const std::string& script) {
                                     "KAV_PRIVATE_DATAPATH=" + (data / "private").string(),
                                     "KAV_SCRIPT=" + (folder / "script.txt").string(),
                                     "KAV_WINDOW=none"};
-  std::vector<char*> envp;
-  for (std::string& p : pairs) envp.push_back(p.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> words = {"klw_100", "B12", "1", "7", "5"};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
   fs::path err = folder / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   Outcome run;
-  pid_t pid;
-  if (posix_spawn(&pid, KLW_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.err = slurp(err);
+  run.code = Exit_Code(Spawn_And_Wait(KLW_EXE, {"klw_100", "B12", "1", "7", "5"}, pairs, folder,
+                                      "/dev/null", err.c_str()));
+  run.err = Slurp(err);
   return run;
 }
 
@@ -117,7 +95,7 @@ TEST(ProgramRun, MaterialChangeCalculateViewAndSave) {
   EXPECT_EQ(1, run.code) << run.err;
   EXPECT_EQ(6, stored_strength_class(folder)) << run.err;  // "16"
   // The listing was shown in the viewer's sheet, then written again after saving.
-  std::string viewer = slurp(folder / "viewer.txt");
+  std::string viewer = Slurp(folder / "viewer.txt");
   EXPECT_NE(std::string::npos, viewer.find("sheet 1 ")) << viewer.substr(0, 400);
   EXPECT_TRUE(fs::exists(folder / "B12_07.OLI"));
   fs::remove_all(folder);
@@ -127,19 +105,19 @@ TEST(ProgramRun, LeavingWithoutSavingKeepsTheModelFile) {
   char pattern[] = "/tmp/torva_sheets_run_XXXXXX";
   fs::path folder = mkdtemp(pattern);
   fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "examples/din_wall/B12_07.INP", folder / "B12_07.INP");
-  std::string before = slurp(folder / "B12_07.INP");
+  std::string before = Slurp(folder / "B12_07.INP");
   Outcome run = run_program(folder,
                             "button 2\nclick 460 263\nkey Down\nkey Enter\nkey Esc\nbutton 2\n"
                             "button 8\nclick 420 399\nbutton 2\n");
   EXPECT_EQ(0, run.code) << run.err;
-  EXPECT_EQ(before, slurp(folder / "B12_07.INP"));
+  EXPECT_EQ(before, Slurp(folder / "B12_07.INP"));
   fs::remove_all(folder);
 }
 
 TEST(ProgramRun, AModelNamingAMissingSetShowsTheWarningFirst) {
   char pattern[] = "/tmp/torva_sheets_run_XXXXXX";
   fs::path folder = mkdtemp(pattern);
-  std::string model = slurp(fs::path(TORVA_SOURCE_DIR) / "examples/en_wall/B12_07.INP");
+  std::string model = Slurp(fs::path(TORVA_SOURCE_DIR) / "examples/en_wall/B12_07.INP");
   std::size_t at = model.find("\xAE" "Deutschland" "\xAF");
   ASSERT_NE(std::string::npos, at);
   model.replace(at, 13, "\xAE" "Verschwunden" "\xAF");
@@ -149,7 +127,7 @@ TEST(ProgramRun, AModelNamingAMissingSetShowsTheWarningFirst) {
                             "expect nationaler Anhang:\nbutton 8\nbutton 1\nbutton 8\nbutton 2\n");
   EXPECT_EQ(1, run.code) << run.err;
   // Saved with the set that is active now.
-  std::string saved = slurp(folder / "B12_07.INP");
+  std::string saved = Slurp(folder / "B12_07.INP");
   EXPECT_NE(std::string::npos, saved.find("\xAE" "Deutschland" "\xAF"));
   fs::remove_all(folder);
 }

@@ -30,6 +30,7 @@
 #include "nad/nad_record.h"
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
+#include "test_support/sheet_keys.h"
 
 namespace sheets_test {
 
@@ -162,9 +163,7 @@ class Sheets : public ::testing::Test {
     setenv("EXEC", (folder + "/exec").c_str(), 1);
     setenv("KAV_PRIVATE_DATAPATH", TORVA_SOURCE_DIR "/data/private", 1);
     unsetenv("KAV_APPLICATION");
-    for (const char* name : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey",
-                             "UseSheetJumpShortKey"})
-      unsetenv((std::string("KAV_USER_") + name).c_str());
+    Clear_Sheet_Short_Key_Settings();
     Reset_NAD_Store();
     Set_NAD_Quiet_Mode(0);
     Reset_View_Area_Settings();

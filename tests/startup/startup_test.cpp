@@ -14,6 +14,8 @@
 
 #include "frame/startup.h"
 #include "frame/startup_pictures.h"
+#include "test_support/files.h"
+#include "test_support/programs.h"
 
 namespace {
 
@@ -21,13 +23,6 @@ struct Outcome {
   int code = -1;
   std::string out, err;
 };
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Runs the program in a fresh folder with exactly the given environment.
 class Program : public testing::Test {
@@ -50,32 +45,18 @@ class Program : public testing::Test {
   Outcome run(const std::vector<std::string>& arguments) {
     std::vector<std::string> words = {"klw_100"};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
     std::vector<std::string> pairs;
     for (const auto& [name, value] : environment) pairs.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& p : pairs) envp.push_back(p.data());
-    envp.push_back(nullptr);
 
     std::string out = folder + "/out", err = folder + "/err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome result;
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, KLW_EXE, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0);
-    if (spawned != 0) return result;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const Program_End end = Spawn_And_Wait(KLW_EXE, words, pairs, folder, out.c_str(), err.c_str());
+    EXPECT_TRUE(end.started);
+    if (!end.started) return result;
+    const int status = end.status;
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = slurp(out);
-    result.err = slurp(err);
+    result.out = Slurp(out);
+    result.err = Slurp(err);
     return result;
   }
 

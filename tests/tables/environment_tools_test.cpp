@@ -14,17 +14,11 @@
 
 #include "common/environment_tools.h"
 #include "tests/tables/tables_fixture.h"
+#include "test_support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class EnvTools : public ::testing::Test {
  public:
@@ -74,7 +68,7 @@ TEST_F(EnvTools, ArchiverChecksInOrderAndRunsWithoutAShell) {
   // Names as they are, even with shell signs or a leading dash.
   EXPECT_EQ(Extract_with_7za(archive.c_str(), "  a.txt $(touch x) -ofoo ", target.c_str()), 0);
   std::string expected = "e\n-o" + target.string() + "\n-y\n--\n" + archive.string() + "\na.txt\n$(touch\nx)\n-ofoo\n";
-  EXPECT_EQ(slurp(temp / "7zprot.txt"), expected);
+  EXPECT_EQ(Slurp(temp / "7zprot.txt"), expected);
   EXPECT_FALSE(fs::exists(exec / "x"));
   tool("7za", "exit 2");
   EXPECT_EQ(Extract_with_7za(archive.c_str(), "a.txt", target.c_str()), 5);
@@ -94,15 +88,15 @@ TEST_F(EnvTools, PhotoViewerIsStartedOnceWhileItRuns) {
   // The viewer notes each start, stays a second, and says when it ends.
   tool("kavphoto", "echo \"$1\" >> \"$TEMP/starts.txt\"; sleep 1; echo end >> \"$TEMP/ends.txt\"");
   auto wait_for = [&](const char* name, const std::string& text) {
-    for (int k = 0; k < 400 && slurp(temp / name) != text; ++k)
+    for (int k = 0; k < 400 && Slurp(temp / name) != text; ++k)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return slurp(temp / name);
+    return Slurp(temp / name);
   };
   Show_Photo("bild.jpg");
   EXPECT_EQ(wait_for("starts.txt", "bild.jpg\n"), "bild.jpg\n");
   Show_Photo("zwei.jpg");  // it still runs: brought up, not started again
   EXPECT_EQ(wait_for("ends.txt", "end\n"), "end\n");
-  EXPECT_EQ(slurp(temp / "starts.txt"), "bild.jpg\n");
+  EXPECT_EQ(Slurp(temp / "starts.txt"), "bild.jpg\n");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the process is gone soon after its last line
   Show_Photo("drei.jpg");
   EXPECT_EQ(wait_for("starts.txt", "bild.jpg\ndrei.jpg\n"), "bild.jpg\ndrei.jpg\n");
@@ -137,9 +131,9 @@ TEST_F(EnvTools, PlanToolGetsItsArgumentsAndIsWaitedFor) {
   EXPECT_EQ(Run_Plan_Tool_Plain("plan.dat"), 0);  // not installed
   tool("kavplan", "sleep 0.2; printf '%s|' \"$@\" > \"$TEMP/args.txt\"");
   EXPECT_EQ(Run_Plan_Tool("plan.dat", "-x"), 1);
-  EXPECT_EQ(slurp(temp / "args.txt"), "plan.dat|-x|");  // written before the call returned
+  EXPECT_EQ(Slurp(temp / "args.txt"), "plan.dat|-x|");  // written before the call returned
   EXPECT_EQ(Run_Plan_Tool_Plain("nur eins"), 1);
-  EXPECT_EQ(slurp(temp / "args.txt"), "nur eins|");
+  EXPECT_EQ(Slurp(temp / "args.txt"), "nur eins|");
 }
 
 TEST(PictureSheet, ShowsThePictureUntilOK) {

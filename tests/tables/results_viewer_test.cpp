@@ -19,6 +19,7 @@
 #include "material/masonry_material.h"
 #include "nad/nad_active.h"
 #include "tests/tables/tables_fixture.h"
+#include "test_support/programs.h"
 
 namespace fs = std::filesystem;
 
@@ -220,25 +221,10 @@ TEST_F(Viewer, TablesOfARealListing) {
   fs::path run = folder / "run";
   fs::create_directories(run);
   fs::copy(fs::path(TORVA_SOURCE_DIR) / "examples/din_wall/B12_07.INP", run / "B12_07.INP");
-  fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
-  std::vector<std::string> env = {"DATA=" + data.string(), "EXEC=" + (data / "exec").string(),
-                                  "TEMP=" + run.string(), "KAV_PRIVATE_DATAPATH=" + (data / "private").string()};
-  std::vector<std::string> args = {KLW_EXE, "B12", "1", "7", "5", "-refresh"};
-  std::vector<char*> envp, argv;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, run.c_str());
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid;
-  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
+  const Program_End end = Spawn_And_Wait(KLW_EXE, {KLW_EXE, "B12", "1", "7", "5", "-refresh"},
+                                         Refresh_Environment(run), run, nullptr, "/dev/null");
+  ASSERT_TRUE(end.started);
+  ASSERT_TRUE(WIFEXITED(end.status));
   std::FILE* f = std::fopen((run / "B12_07.OLI").c_str(), "r+");
   ASSERT_NE(f, nullptr);
   // The whole listing: its first ten tables, the page header and input.

@@ -14,13 +14,13 @@
 #include "common/view_area_items.h"
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
+#include "test_support/bmp.h"
+#include "test_support/sheet_keys.h"
 
 class Toolkit : public ::testing::Test {
  public:
   void SetUp() override {
-    for (const char* name : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey",
-                             "UseSheetJumpShortKey"})
-      unsetenv((std::string("KAV_USER_") + name).c_str());
+    Clear_Sheet_Short_Key_Settings();
     Reset_View_Area_Settings();
     KAVTest_Begin(1024, 768);
     ASSERT_EQ(Init_Grafik_Mode(), 0);
@@ -84,28 +84,8 @@ class Toolkit : public ::testing::Test {
                                  Colour colour) {
     std::string path = std::string(TORVA_BINARY_DIR) + "/toolkit_" + name + ".bmp";
     int w = cell_w * columns, h = cell_h * rows;
-    int stride = (w * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> data(static_cast<std::size_t>(54 + stride * h), 0);
-    auto put32 = [&](int at, unsigned v) {
-      for (int i = 0; i < 4; ++i) data[static_cast<std::size_t>(at + i)] = static_cast<unsigned char>(v >> (8 * i));
-    };
-    data[0] = 'B';
-    data[1] = 'M';
-    put32(2, static_cast<unsigned>(data.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<unsigned>(w));
-    put32(22, static_cast<unsigned>(h));
-    data[26] = 1;
-    data[28] = 24;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        unsigned c = colour(x / cell_w, y / cell_h);
-        std::size_t p = static_cast<std::size_t>(54 + (h - 1 - y) * stride + x * 3);
-        data[p] = static_cast<unsigned char>(c & 0xFF);
-        data[p + 1] = static_cast<unsigned char>(c >> 8 & 0xFF);
-        data[p + 2] = static_cast<unsigned char>(c >> 16 & 0xFF);
-      }
+    const std::vector<unsigned char> data =
+        BMP_24_Bytes(w, h, [&](int x, int y) { return colour(x / cell_w, y / cell_h); });
     std::FILE* f = std::fopen(path.c_str(), "wb");
     EXPECT_NE(f, nullptr) << path;
     if (f) {

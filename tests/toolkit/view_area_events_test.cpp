@@ -6,6 +6,7 @@
 #include "common/text_editor.h"
 #include "platform/kav_tree.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "test_support/sheet_keys.h"
 
 using ViewAreaEvents = Toolkit;
 
@@ -334,9 +335,7 @@ TEST_F(ViewAreaEvents, ShortKeysGiveTheirResultOnlyWhenSwitchedOnAndRegistered) 
     EXPECT_EQ(hitkey(), c.key_left ? c.code : -1) << c.settings << " " << c.key;
     TearDown();
   }
-  for (const char* name : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey",
-                           "UseSheetJumpShortKey"})
-    unsetenv((std::string("KAV_USER_") + name).c_str());
+  Clear_Sheet_Short_Key_Settings();
 }
 
 TEST_F(ViewAreaEvents, WheelAndSliderScrollAndARebuildKeepsThePosition) {

@@ -8,26 +8,15 @@
 
 #include "calc/oli_para.h"
 #include "common/user_comment.h"
+#include "test_support/streams.h"
 
 namespace {
-
-template <typename Writer>
-std::string capture(Writer writer) {
-  std::FILE* f = std::tmpfile();
-  writer(f);
-  std::fflush(f);
-  std::rewind(f);
-  std::string text;
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
-}
 
 // The body lines of the paragraph that Print_User_Comment wrote, without
 // the marker blank.
 std::vector<std::string> wrapped(const std::string& text, int width = 600) {
   Set_User_Comment_Line_Width(width);
-  std::string listing = capture([&](std::FILE* f) {
+  std::string listing = Capture([&](std::FILE* f) {
     Reset_OLI_Para_Format();
     Print_User_Comment(f, text.c_str());
     End_OLI_Paragraph(f);

@@ -12,20 +12,9 @@
 #include "platform/oli_viewer/oli_check.h"
 #include "platform/oli_viewer/oli_parser.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "test_support/streams.h"
 
 namespace {
-
-template <typename Writer>
-std::string capture(Writer writer) {
-  std::FILE* f = std::tmpfile();
-  writer(f);
-  std::fflush(f);
-  std::rewind(f);
-  std::string text;
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
-}
 
 int check_listing(const std::string& listing, std::string* report) {
   OLI_Document document;
@@ -37,7 +26,7 @@ int check_listing(const std::string& listing, std::string* report) {
 }  // namespace
 
 TEST(UserComment, FramedAndPlainPrintOutsPassTheListingCheck) {
-  std::string listing = capture([](std::FILE* f) {
+  std::string listing = Capture([](std::FILE* f) {
     std::fprintf(f, "#CONTENTS\n \n");
     Print_User_Comment_Block(f, "Erste Zeile des Kommentars\n\nzweiter Absatz mit ╬Hbetontem Wort\n");
     Print_User_Comment_Plain(f, "nur Text");

@@ -17,15 +17,10 @@
 #include "nachweise/nchw_work_lists.h"
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
+#include "test_support/load_structure.h"
 
 inline void Reset_Einw_Editor_Test_State() {
-  Free_Einw_Structure();
-  for (int g = 0; g < ALT_GROUP_COUNT; ++g) Set_Alt_Group_Name(g, "");
-  load_structure.norm_type = 0;
-  load_structure.imperfection_types = 3;
-  Reset_Einw_Editor_Settings();
-  Reset_Einw_Hooks();
-  Set_Nchw_Snow_Setting(0);
+  Reset_Load_Structure();
   Reset_Load_Wizard();  // no scheme enabled: the wizard does not open
   einw_sheet.remembered_new_einw_type = 11;
   einw_sheet.remembered_new_superposition = 1;
@@ -34,7 +29,7 @@ inline void Reset_Einw_Editor_Test_State() {
   einw_sheet.centre_set = 0;
 }
 
-class Editor : public ::testing::Test {
+class Editor : public ::testing::Test, protected Load_Structure_Builders {
  protected:
   // The sheet stands around the centre of the 1024 x 768 screen.
   static constexpr int LEFT = 512 - 315, TOP = 384 - 265, BOTTOM = 384 + 264;
@@ -64,16 +59,6 @@ class Editor : public ::testing::Test {
   // A click into a panel control at (x, y) from the panel origin.
   static std::string panel(int x, int y) { return "click " + xy(A + x, B + y); }
 
-  static Einw* action(int number, const char* name, int category = 1, int type = 1) {
-    Einw* e = Create_Einw();
-    e->id = ++load_structure.einw_last_id;
-    e->number = number;
-    e->category = category;
-    e->type = type;
-    e->tree_state = 2;
-    Set_Padded_Name(e->name, name, EINW_NAME_LENGTH);
-    return e;
-  }
   static Load_Case_Folder* folder(const char* name, Einw* einw, Load_Case_Folder* parent = nullptr, int kind = 0) {
     Load_Case_Folder* f = Create_Load_Case_Folder();
     f->einw = einw;
@@ -82,26 +67,6 @@ class Editor : public ::testing::Test {
     f->tree_state = 2;
     Set_Padded_Name(f->name, name, FOLDER_NAME_LENGTH);
     return f;
-  }
-  static Load_Case* load_case(int number, const char* name, Einw* einw, Load_Case_Folder* in = nullptr,
-                              int superposition = 1, int group = 1) {
-    Load_Case* l = Create_Load_Case();
-    l->id = ++load_structure.load_case_last_id;
-    l->number = number;
-    l->einw = einw;
-    l->folder = in;
-    l->superposition = superposition;
-    l->alt_group = group;
-    Set_Padded_Name(l->name, name, EINW_NAME_LENGTH);
-    return l;
-  }
-  static Imperfection* imperfection(int number, const char* name, int type = 1) {
-    Imperfection* i = Create_Imperfection();
-    i->id = ++load_structure.imperfection_last_id;
-    i->number = number;
-    i->type = type;
-    Set_Padded_Name(i->name, name, EINW_NAME_LENGTH);
-    return i;
   }
   static std::string trimmed(const char* name) { return Trim_Blanks(name); }
   // Runs the function while the sheet waits at this point of the script.

@@ -8,33 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "test_support/bmp.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
 // A BMP of w x h pixels, 24 bits, bottom-up, from a function of (x, y).
 void write_bmp(const std::string& path, int w, int h, uint32_t (*colour)(int, int)) {
-  int stride = (w * 3 + 3) / 4 * 4;
-  std::vector<unsigned char> f(54 + static_cast<std::size_t>(stride) * h, 0);
-  auto put = [&](int at, uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) f[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  f[0] = 'B';
-  f[1] = 'M';
-  put(2, static_cast<uint32_t>(f.size()), 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, static_cast<uint32_t>(w), 4);
-  put(22, static_cast<uint32_t>(h), 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint32_t c = colour(x, y);
-      std::size_t at = 54 + static_cast<std::size_t>(h - 1 - y) * stride + x * 3;
-      f[at] = c & 0xFF;
-      f[at + 1] = (c >> 8) & 0xFF;
-      f[at + 2] = (c >> 16) & 0xFF;
-    }
+  const std::vector<unsigned char> f = BMP_24_Bytes(w, h, colour);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
 }
 

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "test_support/files.h"
+#include "test_support/programs.h"
 
 extern char** environ;
 
@@ -24,13 +26,6 @@ struct Outcome {
   int code = -1;
   std::string err;
 };
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool on_path(const char* program) {
   const char* path = std::getenv("PATH");
@@ -68,30 +63,17 @@ class Program : public testing::Test {
     std::vector<std::string> words = in_front;
     for (const char* w : {KLW_EXE, "B12"}) words.push_back(w);
     words.insert(words.end(), {check_type, "7", "5"});
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
     std::vector<std::string> pairs;
     for (const auto& [name, value] : environment) pairs.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& p : pairs) envp.push_back(p.data());
-    envp.push_back(nullptr);
     std::string err = folder + "/err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome result;
-    pid_t pid = 0;
-    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0);
-    if (spawned != 0) return result;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const std::string file = words[0];
+    const Program_End end = Spawn_And_Wait(file.c_str(), words, pairs, folder, "/dev/null", err.c_str(), true);
+    EXPECT_TRUE(end.started);
+    if (!end.started) return result;
+    const int status = end.status;
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.err = slurp(err);
+    result.err = Slurp(err);
     return result;
   }
 
@@ -126,7 +108,7 @@ const std::vector<std::string> main_buttons = {
 
 uint32_t pixel_of_png(const std::string& path, int x, int y) {
   // Stored blocks: the raw rows follow the zlib header in 65535-byte pieces.
-  std::string d = slurp(path);
+  std::string d = Slurp(path);
   std::size_t at = d.find("IDAT");
   if (at == std::string::npos) return 0xFFFFFFFFu;
   std::string raw;
@@ -149,7 +131,7 @@ TEST_F(Program, CheckType2ShowsTheFullScreenSheetWithTheEightButtons) {
   Outcome r = run("dump " + folder + "/start.png\nstate " + folder + "/start.txt\n", "2");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  std::string state = slurp(folder + "/start.txt");
+  std::string state = Slurp(folder + "/start.txt");
   EXPECT_NE(state.find("title \" Position :\""), std::string::npos) << state;
   EXPECT_NE(state.find("sheet 0 \"\" 0 0 1023 767"), std::string::npos) << state;
   EXPECT_EQ(buttons(state), main_buttons);
@@ -172,7 +154,7 @@ TEST_F(Program, CloseRequestAsksAndOnlyYesEndsTheRun) {
   EXPECT_NE(r.err.find("weiter\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("nicht mehr"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("endete vor dem Ende des Skripts"), std::string::npos) << r.err;
-  std::string state = slurp(folder + "/close.txt");
+  std::string state = Slurp(folder + "/close.txt");
   EXPECT_NE(state.find("sheet 1 \"Frage\""), std::string::npos) << state;
   EXPECT_NE(state.find(" \"Aktuelle Bearbeitung abbrechen?\"\n"), std::string::npos) << state;
 }
@@ -204,11 +186,11 @@ TEST_F(Program, SameRunInARealWindowUnderXvfb) {
   // Esc (a key through the window) answered no; the click on "Ja" yes.
   EXPECT_NE(r.err.find("nein\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("nicht mehr"), std::string::npos) << r.err;
-  std::string state = slurp(folder + "/start.txt");
+  std::string state = Slurp(folder + "/start.txt");
   ASSERT_NE(state.find("window sdl"), std::string::npos) << state << r.err;
   EXPECT_EQ(buttons(state), main_buttons);
   // What the window shows is what the core drew.
-  std::string shot = slurp(folder + "/shot.png"), dump = slurp(folder + "/dump.png");
+  std::string shot = Slurp(folder + "/shot.png"), dump = Slurp(folder + "/dump.png");
   EXPECT_GT(shot.size(), 1000u);
   EXPECT_EQ(shot, dump);
 }
