@@ -288,10 +288,21 @@ void delete_nchw(Nchw* n) {
   pxBuff(kept);
 }
 
-// After deleting a rule, collective or generation rule: the successor's
-// panel, else its verification's, else the introductory panel.
+// A rule, collective or generation rule: after the question it is
+// unlinked from its verification and freed; then the successor's panel is
+// shown (the next object of the list, else the previous one), else its
+// verification's, else the introductory panel.
 template <class T>
-void show_after(T* successor, void (*show)(T*), Nchw* owner) {
+void delete_child(T* object, const char* question, void (*clear)(void), void (*free_object)(T*),
+                  void (*show)(T*)) {
+  if (!ask(question)) return;
+  int kept = pxBuff(-1);
+  Clear_Nchw_Tree(1);
+  clear();
+  T* successor = object->next ? object->next : object->prev;
+  Nchw* owner = object->owner;
+  free_object(object);
+  rebuild_tree();
   if (successor && successor->tree_item) {
     show_element(successor->tree_item);
     show(successor);
@@ -301,44 +312,6 @@ void show_after(T* successor, void (*show)(T*), Nchw* owner) {
   } else {
     Show_Nchw_Intro_Panel();
   }
-}
-
-void delete_extr(Extr* e) {
-  if (!ask("aktuelle Extremalbildungsvorschrift löschen?")) return;
-  int kept = pxBuff(-1);
-  Clear_Nchw_Tree(1);
-  Clear_Extr_Panel();
-  Extr* successor = e->next ? e->next : e->prev;
-  Nchw* owner = e->owner;
-  Free_Extr(e);
-  rebuild_tree();
-  show_after(successor, Show_Extr_Panel, owner);
-  pxBuff(kept);
-}
-
-void delete_lkom(Lkom* l) {
-  if (!ask("aktuelles Lastkollektiv löschen?")) return;
-  int kept = pxBuff(-1);
-  Clear_Nchw_Tree(1);
-  Clear_Lkom_Panel();
-  Lkom* successor = l->next ? l->next : l->prev;
-  Nchw* owner = l->owner;
-  Free_Lkom(l);
-  rebuild_tree();
-  show_after(successor, Show_Lkom_Panel, owner);
-  pxBuff(kept);
-}
-
-void delete_gen_rule(Lkom_Gen_Rule* g) {
-  if (!ask("aktuelle Lastkollektiv-Generierungsvorschrift löschen?")) return;
-  int kept = pxBuff(-1);
-  Clear_Nchw_Tree(1);
-  Clear_Gen_Rule_Panel();
-  Lkom_Gen_Rule* successor = g->next ? g->next : g->prev;
-  Nchw* owner = g->owner;
-  Free_Lkom_Gen_Rule(g);
-  rebuild_tree();
-  show_after(successor, Show_Gen_Rule_Panel, owner);
   pxBuff(kept);
 }
 
@@ -348,11 +321,13 @@ void Delete_Current_Nchw_Object(void) {
   if (current_nchw)
     delete_nchw(current_nchw);
   else if (current_extr)
-    delete_extr(current_extr);
+    delete_child(current_extr, "aktuelle Extremalbildungsvorschrift löschen?", Clear_Extr_Panel, Free_Extr,
+                 Show_Extr_Panel);
   else if (current_lkom)
-    delete_lkom(current_lkom);
+    delete_child(current_lkom, "aktuelles Lastkollektiv löschen?", Clear_Lkom_Panel, Free_Lkom, Show_Lkom_Panel);
   else if (current_gen_rule)
-    delete_gen_rule(current_gen_rule);
+    delete_child(current_gen_rule, "aktuelle Lastkollektiv-Generierungsvorschrift löschen?", Clear_Gen_Rule_Panel,
+                 Free_Lkom_Gen_Rule, Show_Gen_Rule_Panel);
 }
 
 void Show_Nchw_Intro_Panel(void) {

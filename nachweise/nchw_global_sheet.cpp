@@ -25,9 +25,12 @@ void Reset_Nchw_Settings_Folds(void) {
 
 namespace {
 
-// The platform's font is wider than the one the layout was drawn for: the
-// sheet is this much wider, so that the longest lines fit.
-constexpr int EXTRA = 110;
+// The platform's font draws 8 pixels a character, wider than the one the
+// layout was drawn for: the sheet is this much wider, so that the longest
+// lines fit, and what follows a text on its line moves right (FIELDS: the
+// number columns of DIN 1045-1 and DIN 1052:2008 with their heads).
+constexpr int EXTRA = 150;
+constexpr int FIELDS = 47;
 
 enum { AUTO = 0, SNOW, SERVICE_CLASS, DIN18800, DIN1045, DIN1052, DIN1055 };
 const int section_flag[7] = {0x20, 0x01, 0x10, 0x02, 0x04, 0x10, 0x08};
@@ -216,13 +219,13 @@ void snow_section(const Builder& b, int y) {
   b.blue_label(20, y + 20, "Zur Festlegung der Kombinationsbeiwerte für");
   b.blue_label(20, y + 35, "Schneeeinwirkungen nach DIN 1055-100.");
   b.label(20, y + 55, "Das Bauwerk wird erstellt");
-  Add_Radio_Text_to_View_Area(b.area, 200, y + 55, "über NN + 1000m", 4096, BLACK_CI, 1, &c.snow, &always);
-  Add_Radio_Text_to_View_Area(b.area, 200, y + 71, "bis  NN + 1000m", 4096, BLACK_CI, 2, &c.snow, &always);
+  Add_Radio_Text_to_View_Area(b.area, 252, y + 55, "über NN + 1000m", 4096, BLACK_CI, 1, &c.snow, &always);
+  Add_Radio_Text_to_View_Area(b.area, 252, y + 71, "bis  NN + 1000m", 4096, BLACK_CI, 2, &c.snow, &always);
 }
 
 void service_class_section(const Builder& b, int y) {
   b.label(20, y + 23, "Nutzungsklasse des Bauwerks:");
-  Add_Choice_List_to_View_Area(b.area, 215, y + 23, class_entries, 4096, 2, 3, &c.service_class, &always);
+  Add_Choice_List_to_View_Area(b.area, 252, y + 23, class_entries, 4096, 2, 3, &c.service_class, &always);
 }
 
 void din18800_section(const Builder& b, int y) {
@@ -238,78 +241,84 @@ void din1045_section(const Builder& b, int y) {
   b.blue_label(20, y + 20, "Für Tragfähigkeitsnachweise nach DIN 1045-1");
   Add_Check_Text_to_View_Area(b.area, 40, y + 40, "standard", 4096, BLACK_CI, &c.din1045_standard, &always);
   b.label(20, y + 60, "Bemessungssituation");
-  b.label(200, y + 58, "└c");
-  b.label(254, y + 58, "└s");
+  b.label(200 + FIELDS, y + 58, "└c");
+  b.label(254 + FIELDS, y + 58, "└s");
   static const char* const rows[4] = {"ständig u. vorübergehend", "Ermüdungsnachweis", "Erdbeben", "außergewöhnlich"};
   for (int i = 0; i < 4; ++i) {
     const int yy = y + 78 + 18 * i;
     b.label(20, yy, rows[i]);
-    b.field(185, yy, &c.gamma_c[i], &din1045_free);
-    b.field(239, yy, &c.gamma_s[i], &din1045_free);
+    b.field(185 + FIELDS, yy, &c.gamma_c[i], &din1045_free);
+    b.field(239 + FIELDS, yy, &c.gamma_s[i], &din1045_free);
   }
 }
 
 void din1052_section(const Builder& b, int y) {
   b.blue_label(20, y + 20, "Materialsicherheitsbeiwerte:", 0x11000);
-  Add_Check_Text_to_View_Area(b.area, 210, y + 20, "standard", 4096, BLACK_CI, &c.timber_standard, &always);
+  Add_Check_Text_to_View_Area(b.area, 272, y + 20, "standard", 4096, BLACK_CI, &c.timber_standard, &always);
   b.label(20, y + 38, "Bemessungssituation");
-  b.label(200, y + 36, "└");
-  b.label(208, y + 39, "M", 4098);
+  b.label(200 + FIELDS, y + 36, "└");
+  b.label(208 + FIELDS, y + 39, "M", 4098);
   static const char* const situations[3] = {"ständig u. vorübergehend", "Erdbeben", "außergewöhnlich"};
   for (int i = 0; i < 3; ++i) {
     b.label(20, y + 56 + 18 * i, situations[i]);
-    b.field(185, y + 56 + 18 * i, &c.gamma_m[i], &timber_free);
+    b.field(185 + FIELDS, y + 56 + 18 * i, &c.gamma_m[i], &timber_free);
   }
   b.blue_label(20, y + 114, "Modifikationsbeiwerte:");
-  Add_Check_Text_to_View_Area(b.area, 180, y + 114, "standard", 4096, BLACK_CI, &c.kmod_standard, &always);
+  Add_Check_Text_to_View_Area(b.area, 272, y + 114, "standard", 4096, BLACK_CI, &c.kmod_standard, &always);
   b.label(20, y + 132, "Lasteinwirkungsdauer");
-  b.label(196, y + 130, "k");
-  b.label(204, y + 132, "mod", 4098);
+  b.label(196 + FIELDS, y + 130, "k");
+  b.label(204 + FIELDS, y + 132, "mod", 4098);
   static const char* const durations[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
   for (int i = 0; i < 5; ++i) {
     b.label(120, y + 150 + 18 * i, durations[i]);
-    b.field(185, y + 150 + 18 * i, &c.kmod[i], &kmod_free);
+    b.field(185 + FIELDS, y + 150 + 18 * i, &c.kmod[i], &kmod_free);
   }
   b.blue_label(20, y + 244, "Verform.-beiwert:");
-  b.label(135, y + 244, "k     =");
-  b.label(142, y + 246, "def", 4098);
-  b.field(185, y + 244, &c.kdef, &kmod_free);
+  b.label(172, y + 244, "k     =");
+  b.label(180, y + 246, "def", 4098);
+  b.field(185 + FIELDS, y + 244, &c.kdef, &kmod_free);
   b.blue_label(20, y + 269, "Grenzwerte für Gebrauchstauglichkeitsnachweise:");
   Add_Check_Text_to_View_Area(b.area, 40, y + 291, "nach Norm empfohlene Richtwerte verwenden", 4096, BLACK_CI,
                               &c.deflection_standard, &always);
   b.blue_label(20, y + 311, "für seltene Bemessungssituation:");
+  // The indices stand each behind its own letter (the index font is as
+  // wide as the text font here).
   auto limit_line = [&](int yy, int first) {
-    b.label(98, yy, "¾  l  /");
-    b.label(118, yy + 2, "v", 4098);
-    b.field(145, yy, &c.limit[first], &deflection_free, "%3.0f");
-    b.label(196, yy, "Kragarm: l  /");
-    b.label(254, yy + 2, "v", 4098);
-    b.field(280, yy, &c.limit[first + 1], &deflection_free, "%3.0f");
+    b.label(152, yy, "¾  l  /");
+    b.label(184, yy + 2, "v", 4098);
+    b.field(212, yy, &c.limit[first], &deflection_free, "%3.0f");
+    b.label(262, yy, "Kragarm: l  /");
+    b.label(342, yy + 2, "v", 4098);
+    b.field(372, yy, &c.limit[first + 1], &deflection_free, "%3.0f");
   };
   b.label(20, y + 333, "w");
-  b.label(30, y + 335, "Q,inst", 4098);
+  b.label(28, y + 335, "Q,inst", 4098);
   limit_line(y + 333, 0);
   b.label(20, y + 353, "w    - w");
-  b.label(30, y + 355, "fin        G,inst", 4098);
+  b.label(28, y + 355, "fin", 4098);
+  b.label(84, y + 355, "G,inst", 4098);
   limit_line(y + 353, 2);
   b.blue_label(20, y + 378, "für quasiständige Bemessungssituation:");
   b.label(20, y + 400, "w     -  w");
-  b.label(30, y + 402, "fin", 4098);
-  b.label(71, y + 402, "0", 4098);
+  b.label(28, y + 402, "fin", 4098);
+  b.label(100, y + 402, "0", 4098);
   limit_line(y + 400, 4);
 }
 
 void din1055_section(const Builder& b, int y) {
   b.blue_label(20, y + 20, "Teilsicherheitsbeiwerte └");
-  b.blue_label(168, y + 22, "G", 4098);
+  b.blue_label(220, y + 22, "G", 4098);
   b.blue_label(20, y + 38, "für die Standardkombination nach DIN 1055-100");
-  b.blue_label(20, y + 58, "└     └", 0);
-  b.blue_label(18, y + 58, "     /     =", 0);
+  // γG,sup / γG,inf = : each index behind its own γ.
+  b.blue_label(20, y + 58, "└", 0);
   b.blue_label(28, y + 60, "G,sup", 4098);
-  b.blue_label(76, y + 60, "G,inf", 4098);
-  Add_Radio_Text_to_View_Area(b.area, 150, y + 58, "1.35 / 1.00", 0, BLACK_CI, 1, &c.gamma_g, &always);
-  Add_Radio_Text_to_View_Area(b.area, 150, y + 73, "1.10 / 0.90", 0, BLACK_CI, 2, &c.gamma_g, &always);
-  Add_Radio_Text_to_View_Area(b.area, 150, y + 88, "1.05 / 0.95", 0, BLACK_CI, 3, &c.gamma_g, &always);
+  b.blue_label(72, y + 58, "/", 0);
+  b.blue_label(84, y + 58, "└", 0);
+  b.blue_label(92, y + 60, "G,inf", 4098);
+  b.blue_label(138, y + 58, "=", 0);
+  Add_Radio_Text_to_View_Area(b.area, 180, y + 58, "1.35 / 1.00", 0, BLACK_CI, 1, &c.gamma_g, &always);
+  Add_Radio_Text_to_View_Area(b.area, 180, y + 73, "1.10 / 0.90", 0, BLACK_CI, 2, &c.gamma_g, &always);
+  Add_Radio_Text_to_View_Area(b.area, 180, y + 88, "1.05 / 0.95", 0, BLACK_CI, 3, &c.gamma_g, &always);
 }
 
 void fill_view(int area) {

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <initializer_list>
-#include <vector>
 
 #include "common/memory.h"
 #include "common/text_tools.h"
@@ -140,24 +138,6 @@ void step_to(Lkom* l) {
   Show_Lkom_Panel(l);
 }
 
-// The generation rules of the verification ascending by number.
-void sort_gen_rules(Nchw* n) {
-  std::vector<Lkom_Gen_Rule*> rules;
-  for (Lkom_Gen_Rule* r = n->gen_head; r; r = r->next) rules.push_back(r);
-  std::stable_sort(rules.begin(), rules.end(),
-                   [](const Lkom_Gen_Rule* a, const Lkom_Gen_Rule* b) { return a->number < b->number; });
-  n->gen_head = n->gen_tail = nullptr;
-  for (Lkom_Gen_Rule* r : rules) {
-    r->prev = n->gen_tail;
-    r->next = nullptr;
-    if (n->gen_tail)
-      n->gen_tail->next = r;
-    else
-      n->gen_head = r;
-    n->gen_tail = r;
-  }
-}
-
 void duplicate(Lkom* l) {
   Nchw* owner = l->owner;
   if (!owner) return;
@@ -229,6 +209,7 @@ void Create_Lkom_Panel_Controls(int x, int t) {
   lc.mode[3] = add_button(x + 556, t + 393, LKOM_PANEL_MODE_3, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf └)");
   Change_Activity_PS(lc.number, 0);
   Change_Activity_PS(lc.name, 0);
+  Change_Activity_PS(lc.table, 0);
   blank();
   current_lkom = nullptr;
 }
@@ -237,6 +218,8 @@ void Clear_Lkom_Panel(void) {
   for (intptr_t c : {lc.number, lc.name, lc.next, lc.previous, lc.duplicate, lc.overview, lc.dialog}) Change_Activity_PS(c, 0);
   for (intptr_t c : lc.column) Change_Activity_PS(c, 0);
   for (intptr_t c : lc.mode) Change_Activity_PS(c, 0);
+  // A hidden table would still take the clicks meant for the panel shown.
+  Change_Activity_PS(lc.table, 0);
   blank();
   current_lkom = nullptr;
 }
@@ -257,7 +240,7 @@ void Show_Lkom_Panel(Lkom* l) {
   text(x + 273, t + 92, "Lastkollektiv");
   if (drawing()) Draw_Funny_Line_to_PS(1, x + 275, t + 153, x + 588 + NCHW_PANEL_EXTRA, t + 153);
   text(x + 272, t + 141, "zum Nachweis:");
-  if (l->owner) bold(x + 360, t + 141, Trim_Blanks(l->owner->name));
+  if (l->owner) bold(x + 360 + WIDE_OWNER, t + 141, Trim_Blanks(l->owner->name));
   text(x + 358, t + 173, "©");
   text(x + 422, t + 171, "└");
   index(x + 430, t + 176, "F");
@@ -272,6 +255,7 @@ void Show_Lkom_Panel(Lkom* l) {
       pxDot(x + 396, t + 193 + 14 * i);
     }
   }
+  Change_Activity_PS(lc.table, 1);
   fill_lkom_table(l);
   Change_Activity_PS(lc.number, 1);
   Change_Activity_PS(lc.name, 1);
@@ -320,7 +304,7 @@ void Show_Gen_Rule_Panel(Lkom_Gen_Rule* g) {
   text(x + 273, t + 92, "Lastkollektiv-Generierungsvorschrift");
   text(x + 274, t + 141, "für den Nachweis:");
   if (drawing()) Draw_Funny_Line_to_PS(1, x + 275, t + 153, x + 588 + NCHW_PANEL_EXTRA, t + 153);
-  if (g->owner) bold(x + 386, t + 141, Trim_Blanks(g->owner->name));
+  if (g->owner) bold(x + 386 + WIDE_RULE_OWNER, t + 141, Trim_Blanks(g->owner->name));
   text(x + 324, t + 231, "Entsprechend der aktuellen optionalen");
   text(x + 317, t + 251, "Einstellungen der Generierungsvorschrift");
   text(x + 339, t + 271, "ergeben sich");
@@ -331,11 +315,11 @@ void Show_Gen_Rule_Panel(Lkom_Gen_Rule* g) {
   if (magnitude > limit) {
     if (drawing()) {
       pxFgc(Nearest_Color_Index(255, 0, 0));
-      pxRect(x + 415, t + 259, x + 550, t + 275);
+      pxRect(x + 415 + WIDE_COUNT, t + 259, x + 550 + WIDE_COUNT_BOX, t + 275);
       pxFgc(WHITE_CI);
       Pop_RFont(4096);
-      pxText(x + 417, t + 271, "zu viele Lastkollektive");
-      pxText(x + 418, t + 271, "zu viele Lastkollektive");
+      pxText(x + 417 + WIDE_COUNT, t + 271, "zu viele Lastkollektive");
+      pxText(x + 418 + WIDE_COUNT, t + 271, "zu viele Lastkollektive");
       Push_RFont();
     }
   } else {
@@ -344,7 +328,7 @@ void Show_Gen_Rule_Panel(Lkom_Gen_Rule* g) {
       std::snprintf(count, sizeof count, "%d Lastkollektive", generated);
     else
       std::snprintf(count, sizeof count, "über %d Lastkollektive", -generated);
-    bold(x + 417, t + 271, count);
+    bold(x + 417 + WIDE_COUNT, t + 271, count);
   }
   for (intptr_t c : {gc.number, gc.name, gc.list, gc.edit}) Change_Activity_PS(c, 1);
   restore(v);
@@ -406,7 +390,7 @@ void nchw_panel::gen_rule_event(int code) {
     case GEN_PANEL_NUMBER:
       if (take_number(&gb.number, &g->number, gc.number)) {
         nchw_sheet.selected_gen_rule_number = g->number;
-        if (g->owner) sort_gen_rules(g->owner);
+        Sort_Gen_Rules_By_Number(g->owner);
         refresh_tree(&g->tree_item);
       }
       break;

@@ -300,6 +300,9 @@ void Sort_Extr_By_Number(Nchw* nchw) {
 void Sort_Lkoms_By_Number(Nchw* nchw) {
   if (nchw) Sort_By_Number(nchw->lkom_head, nchw->lkom_tail);
 }
+void Sort_Gen_Rules_By_Number(Nchw* nchw) {
+  if (nchw) Sort_By_Number(nchw->gen_head, nchw->gen_tail);
+}
 
 int Max_Lkom_Gen_Rule_Number(const Nchw* nchw) {
   int highest = 0;

@@ -296,6 +296,7 @@ Nchw_Id_List* Create_Nchw_Id_List(int count);
 void Sort_Nchw_By_Number(void);
 void Sort_Extr_By_Number(Nchw* nchw);
 void Sort_Lkoms_By_Number(Nchw* nchw);
+void Sort_Gen_Rules_By_Number(Nchw* nchw);
 int Max_Lkom_Gen_Rule_Number(const Nchw* nchw);
 int Nchw_List_Position(const Nchw* nchw);  // 0-based; 0 also when not found
 Nchw_Type* Find_Nchw_Type(int type_id);    // null when none has the id

@@ -4,7 +4,23 @@
 #pragma once
 #include <cstdint>
 
+#include "nachweise/nchw_editor.h"
+
 namespace nchw_panel {
+
+// The platform's font draws 8 pixels a character, wider than the layout
+// was drawn for: what follows a text on the same line moves right by so
+// much that the text ends before it (the panel is NCHW_PANEL_EXTRA wider).
+constexpr int WIDE_ACTIVE = NCHW_PANEL_EXTRA - 18;  // check box "aktiviert" after the heading
+constexpr int WIDE_OPTIONS = 48;      // "..." after "optionale Einstellungen"
+constexpr int WIDE_TYPE = 8;          // type name after "Typ:"
+constexpr int WIDE_OWNER = 24;        // verification name after "zum Nachweis:"
+constexpr int WIDE_RULE_OWNER = 30;   // after "für den Nachweis:"
+constexpr int WIDE_BASIS = 51;        // after "formuliert auf der Basis von"
+constexpr int WIDE_USER = 10;         // "benutzerdefiniert" after "standard"
+constexpr int WIDE_DIALOG = 43;       // "..." after "benutzerdefiniert"
+constexpr int WIDE_COUNT = 25;        // the count after "ergeben sich"
+constexpr int WIDE_COUNT_BOX = 78;    // the red box holds "zu viele Lastkollektive"
 
 // Which panel: the others are cleared when one is shown.
 enum { VERIFICATION = 0, RULE = 1, COLLECTIVE = 2, GENERATION = 3 };

@@ -401,10 +401,10 @@ void Create_Nchw_Panel_Controls(int x, int t) {
   nc.number = Add_Float_to_PS(x + 273, t + 105, 0, NCHW_PANEL_NUMBER, &nb.number, 4, "%4.0f");
   nc.name = Add_Text_to_PS(x + 329, t + 105, 0, NCHW_PANEL_NAME, nb.name, 30);
   Set_Text_Button_to_ScrollMode(nc.name, NCHW_NAME_LENGTH);
-  nc.active = Add_Logical_Button_to_PS(x + 520, t + 85, 0, NCHW_PANEL_ACTIVE, &nb.active, nullptr, 0,
+  nc.active = Add_Logical_Button_to_PS(x + 520 + WIDE_ACTIVE, t + 85, 0, NCHW_PANEL_ACTIVE, &nb.active, nullptr, 0,
                                        CHBOX_BUTTON_LAYOUT, CHBOX_BUTTON_LAYOUT);
   nc.help = Add_Single_Button_to_PS(x + 562, t + 130, 0, NCHW_PANEL_TYPE_HELP, nullptr, SYMBOLIC_HELP_RASTER, 0);
-  nc.options = Add_Single_Button_to_PS(x + 414, t + 166, 0, NCHW_PANEL_OPTIONS, nullptr, SYMBOLIC_MORE_RASTER, 0);
+  nc.options = Add_Single_Button_to_PS(x + 414 + WIDE_OPTIONS, t + 166, 0, NCHW_PANEL_OPTIONS, nullptr, SYMBOLIC_MORE_RASTER, 0);
   for (int r = 0; r < 3; ++r) {
     nc.list[r] = Add_Stringlist_to_PS(x + 273, t + 338 + 26 * r, 0, NCHW_PANEL_MODE_1 + r, 31, 5, 10, &nb.mode[r]);
     Fill_Stringlist_of_PS(nc.list[r], BLACK_CI, " ");
@@ -444,9 +444,9 @@ void Show_Nchw_Panel(Nchw* n) {
   const int x = px(), t = top();
   text(x + 270, t + 96, "Nachweis   (Nummer und Bezeichnung)");
   text(x + 271, t + 96, "Nachweis");
-  text(x + 538, t + 96, "aktiviert");
+  text(x + 538 + WIDE_ACTIVE, t + 96, "aktiviert");
   text(x + 272, t + 145, "Typ:");
-  if (n->type) text(x + 305, t + 145, Trim_Blanks(n->type->name));
+  if (n->type) text(x + 305 + WIDE_TYPE, t + 145, Trim_Blanks(n->type->name));
   text(x + 272, t + 180, "optionale Einstellungen");
   if (drawing()) Draw_Funny_Line_to_PS(1, x + 273, t + 157, x + 586 + NCHW_PANEL_EXTRA, t + 157);
   for (intptr_t c : {nc.number, nc.name, nc.active, nc.help}) Change_Activity_PS(c, 1);
@@ -610,11 +610,11 @@ void Create_Extr_Panel_Controls(int x, int t) {
   ec.standard = Add_Alternativ_Button_to_PS(x + 327, t + 169, 0, EXTR_PANEL_STANDARD, 3, EXTR_STANDARD, nullptr,
                                             RADIO_BUTTON_LAYOUT, &eb.kind);
   Add_Aligned_Connected_Text_to_Button_of_PS(ec.standard, x + 344, t + 180, "standard", 4096, 0, BLACK_CI, MGREY_CI, 0);
-  ec.user_defined = Add_Alternativ_Button_to_PS(x + 406, t + 169, 0, EXTR_PANEL_USER_DEFINED, 3, EXTR_USER_DEFINED,
+  ec.user_defined = Add_Alternativ_Button_to_PS(x + 406 + WIDE_USER, t + 169, 0, EXTR_PANEL_USER_DEFINED, 3, EXTR_USER_DEFINED,
                                                 nullptr, RADIO_BUTTON_LAYOUT, &eb.kind);
-  Add_Aligned_Connected_Text_to_Button_of_PS(ec.user_defined, x + 423, t + 180, "benutzerdefiniert", 4096, 0, BLACK_CI,
+  Add_Aligned_Connected_Text_to_Button_of_PS(ec.user_defined, x + 423 + WIDE_USER, t + 180, "benutzerdefiniert", 4096, 0, BLACK_CI,
                                              MGREY_CI, 0);
-  ec.dialog = Add_Single_Button_to_PS(x + 531, t + 165, 0, EXTR_PANEL_DIALOG, nullptr, SYMBOLIC_MORE_RASTER, 0);
+  ec.dialog = Add_Single_Button_to_PS(x + 531 + WIDE_DIALOG, t + 165, 0, EXTR_PANEL_DIALOG, nullptr, SYMBOLIC_MORE_RASTER, 0);
   ec.table = Add_Tabel_to_PS(nullptr, 9, -1);
   Set_Tabel_Row_Height(ec.table, 14);
   ec.column[0] = Add_Doub_Column_to_Tabel(ec.table, x + 291, t + 271, 3, "%3.0f", 0.0);
@@ -625,7 +625,7 @@ void Create_Extr_Panel_Controls(int x, int t) {
     Set_Tabel_Column_ReturnCode(c, EXTR_PANEL_TABLE);
     Change_Activity_PS(c, 0);
   }
-  for (intptr_t c : {ec.number, ec.name, ec.standard, ec.user_defined, ec.dialog}) Change_Activity_PS(c, 0);
+  for (intptr_t c : {ec.number, ec.name, ec.standard, ec.user_defined, ec.dialog, ec.table}) Change_Activity_PS(c, 0);
   blank();
   current_extr = nullptr;
 }
@@ -633,6 +633,8 @@ void Create_Extr_Panel_Controls(int x, int t) {
 void Clear_Extr_Panel(void) {
   for (intptr_t c : {ec.number, ec.name, ec.standard, ec.user_defined, ec.dialog}) Change_Activity_PS(c, 0);
   for (intptr_t c : ec.column) Change_Activity_PS(c, 0);
+  // A hidden table would still take the clicks meant for the panel shown.
+  Change_Activity_PS(ec.table, 0);
   blank();
   current_extr = nullptr;
 }
@@ -650,7 +652,7 @@ void Show_Extr_Panel(Extr* e) {
   text(x + 270, t + 96, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
   text(x + 271, t + 96, "Extremierungsvorschrift");
   text(x + 272, t + 145, "zum Nachweis:");
-  if (e->owner) bold(x + 360, t + 145, Trim_Blanks(e->owner->name));
+  if (e->owner) bold(x + 360 + WIDE_OWNER, t + 145, Trim_Blanks(e->owner->name));
   if (drawing()) Draw_Funny_Line_to_PS(1, x + 273, t + 157, x + 586 + NCHW_PANEL_EXTRA, t + 157);
   frame();
   text(x + 291, t + 214, "Überlagerungsregel:");
@@ -658,10 +660,10 @@ void Show_Extr_Panel(Extr* e) {
   text(x + 291, t + 180, "Typ:");
   if (e->basis == 0) {
     text(x + 296, t + 259, "Einw.");
-    text(x + 469, t + 231, "Einwirkungen");
+    text(x + 469 + WIDE_BASIS, t + 231, "Einwirkungen");
   } else {
     text(x + 305, t + 259, "Lf.");
-    text(x + 469, t + 231, "Lastfällen");
+    text(x + 469 + WIDE_BASIS, t + 231, "Lastfällen");
   }
   if (e->rule != NCHW_RULE_CHARACTERISTIC) {
     text(x + 351, t + 258, "©");
@@ -692,7 +694,7 @@ void Show_Extr_Panel(Extr* e) {
       break;
     default: first = second = nullptr; break;
   }
-  if (rule) text(x + 469, t + 214, rule);
+  if (rule) text(x + 469 + WIDE_BASIS, t + 214, rule);
   if (first) {
     index(x + 360, t + 261, first);
     index(x + 411, t + 261, second);
@@ -720,6 +722,7 @@ void Show_Extr_Panel(Extr* e) {
     Change_Activity_PS(ec.dialog, e->kind != EXTR_STANDARD ? 1 : -1);
   }
   eb.kind = e->kind;
+  Change_Activity_PS(ec.table, 1);
   fill_extr_table(e);
   for (int c = 0; c < 5; ++c) Change_Activity_PS(ec.column[c], e->kind == EXTR_STANDARD ? -1 : 1);
   if (e->rule == NCHW_RULE_CHARACTERISTIC) {

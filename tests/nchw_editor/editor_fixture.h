@@ -22,7 +22,7 @@ struct Row3 {
   double psi, gamma;
 };
 
-class Editor : public Nchw_Test {
+class NchwEditor : public Nchw_Test {
  protected:
   // The framed sheet around the screen's centre.
   static constexpr int LEFT = 512 - 346 - NCHW_PANEL_EXTRA / 2, TOP = 384 - 220;
@@ -70,6 +70,10 @@ class Editor : public Nchw_Test {
   static void during(F* f) {
     KAVTest_Call([](void* p) { (*static_cast<F*>(p))(); }, f);
   }
+
+  // Holds the following commands back until the next wait (a pop-up list
+  // drops the keys that came before it opened).
+  static void settle() { KAVTest_Call([](void*) {}, nullptr); }
 
   static Nchw_Type* Type(int id, const char* name) {
     Nchw_Type* t = Add_Test_Type(id, NCHW_RULE_DIN1055);
@@ -139,10 +143,70 @@ class Editor : public Nchw_Test {
     if (!nchw_tree || !getTreeViewSelection(nchw_tree, &s) || !s.item) return "";
     return s.item->text;
   }
-  static int state_of(int code) {
-    KAVTest_Control c{};
-    return KAVTest_Find_Control(code, &c) == 0 ? c.state : -99;
-  }
+
   static std::string trimmed(const char* name) { return Trim_Blanks(name); }
   static std::string last_message() { return KAVTest_Last_Message(); }
+  // The introductory panel: its first paragraph, and the second one that
+  // points to the tree while verifications exist.
+  static bool intro_shown() { return KAVTest_Text_Visible("neuen Nachweis zu erzeugen.") != 0; }
+  static bool intro_points_to_tree() { return KAVTest_Text_Visible("Klicken Sie im Baumfenster auf einen") != 0; }
+
+  // The states of the topmost sheet's controls with the code, in creation
+  // order (a table's columns share one code).
+  static std::vector<int> states_of(int code) {
+    std::vector<int> states;
+    const int sheet = KAVTest_Sheet_Count() - 1;
+    for (int k = 0; k < KAVTest_Control_Count(sheet); ++k) {
+      KAVTest_Control c{};
+      KAVTest_Get_Control(sheet, k, &c);
+      if (c.code == code && c.kind != KAVTEST_LABEL) states.push_back(c.state);
+    }
+    return states;
+  }
+  // The control with the code (the column-th of several) on the topmost sheet.
+  static KAVTest_Control control(int code, int column = 0) {
+    const int sheet = KAVTest_Sheet_Count() - 1;
+    for (int k = 0; k < KAVTest_Control_Count(sheet); ++k) {
+      KAVTest_Control c{};
+      KAVTest_Get_Control(sheet, k, &c);
+      if (c.code == code && c.kind != KAVTEST_LABEL && column-- == 0) return c;
+    }
+    ADD_FAILURE() << "no control " << code;
+    return {};
+  }
+  // The state of the first control with the code (-99 none).
+  static int state_of(int code) {
+    const std::vector<int> states = states_of(code);
+    return states.empty() ? -99 : states[0];
+  }
+  // A click on the control with the code (a field then takes what is typed,
+  // a list opens).
+  static std::string at(int code) { return "button " + std::to_string(code); }
+  // A click into a cell of a table column: the rule table (30) or the
+  // collective table (42), rows of 14 pixels.
+  static std::string cell(int code, int column, int row) {
+    static const int rule_x[5] = {291, 341, 395, 449, 503}, collective_x[4] = {280, 334, 401, 480};
+    const int x = code == 30 ? rule_x[column] : collective_x[column];
+    const int y = code == 30 ? 271 : 182;
+    return panel(x + 6, y + 14 * row + 7);
+  }
+  // Types a value into the field or cell that the click opens.
+  static std::string enter(const std::string& click, const std::string& text) {
+    return click + "\ntype " + text + "\nkey Enter";
+  }
+  // The same for a number field of the main sheet: Enter moves the sheet on
+  // into the next field (its float auto mode), Esc leaves that one as it is.
+  static std::string enter_number(int code, const std::string& text) {
+    return enter(at(code), text) + "\nkey Esc";
+  }
+  // Opens the drop-down list with the code and moves down (negative: up).
+  static std::string choose(int code, int steps) {
+    std::string s = at(code);
+    for (int k = 0; k < (steps < 0 ? -steps : steps); ++k) s += steps < 0 ? "\nkey Up" : "\nkey Down";
+    return s + "\nkey Enter";
+  }
+  // The screen as PNG in the build folder.
+  static void snapshot(const char* name) {
+    EXPECT_EQ(KAVTest_Write_PNG((std::string(TORVA_BINARY_DIR) + "/" + name).c_str()), 0);
+  }
 };
