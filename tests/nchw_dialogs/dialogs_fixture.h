@@ -1,7 +1,7 @@
 // The dialogs of the verification editor, run from the editor's main sheet
-// in the scripted mode: helpers for sheet-relative clicks, for choosing in
-// drop-down lists and for steps that are scripted once the screen shows
-// what they depend on.
+// in the scripted mode: helpers for sheet-relative clicks, for steps that
+// are scripted once the screen shows what they depend on, and for the
+// controls and view-area items of the topmost sheet.
 #pragma once
 #include <cstdlib>
 #include <cstring>
@@ -18,10 +18,10 @@
 #include "nachweise/nchw_udef_dialogs.h"
 #include "tests/nchw_editor/editor_fixture.h"
 
-class Dialogs : public Editor {
+class Dialogs : public NchwEditor {
  protected:
   void SetUp() override {
-    Editor::SetUp();
+    NchwEditor::SetUp();
     Reset_Lkom_Generator();
     // The dialogs' pictures.
     setenv("KAV_BITMAP_PATH", TORVA_SOURCE_DIR "/data/private", 1);
@@ -29,7 +29,7 @@ class Dialogs : public Editor {
   void TearDown() override {
     Reset_Lkom_Generator();
     unsetenv("KAV_BITMAP_PATH");
-    Editor::TearDown();
+    NchwEditor::TearDown();
   }
 
   // The topmost sheet's corner and its title.
@@ -43,34 +43,17 @@ class Dialogs : public Editor {
   // A click at (x, y) from the topmost sheet's corner (taken when the
   // command is built, so inside a step).
   static std::string at(int x, int y) { return "click " + xy(sheet_x() + x, sheet_y() + y); }
-  // Opens the drop-down list with the result code and moves the choice by
-  // steps (negative: up).
-  static std::string choose(int code, int steps) {
-    std::string s = "button " + std::to_string(code);
-    for (int k = 0; k < (steps < 0 ? -steps : steps); ++k) s += steps < 0 ? "\nkey Up" : "\nkey Down";
-    return s + "\nkey Enter";
-  }
-  // A drag with the left button from one point to another.
-  static std::string drag(int x1, int y1, int x2, int y2) {
-    return "press " + xy(x1, y1) + "\nmove " + xy((x1 + x2) / 2, (y1 + y2) / 2) + "\nmove " + xy(x2, y2) +
-           "\nrelease " + xy(x2, y2);
-  }
   // The function runs when the script reaches this point; script lines it
   // adds follow at once (nothing else may be queued behind it).
   void step(std::function<void()> f) {
     steps.push_back(std::move(f));
     KAVTest_Call([](void* p) { (*static_cast<std::function<void()>*>(p))(); }, &steps.back());
   }
-  void snapshot(const std::string& name) {
+  // The screen as PNG in the build folder when the script reaches this
+  // point.
+  void queue_snapshot(const std::string& name) {
     step([name] { KAVTest_Write_PNG((std::string(TORVA_BINARY_DIR) + "/" + name + ".png").c_str()); });
   }
-  // The state of the topmost sheet's control with the code; -99 when none.
-  static int state(int code) { return state_of(code); }
-  static std::string control_text(int code) {
-    KAVTest_Control c{};
-    return KAVTest_Find_Control(code, &c) == 0 && c.text ? c.text : "";
-  }
-
   // The first control of the topmost sheet of the kind whose text holds
   // the words; kind -1 when there is none.
   static KAVTest_Control find(int kind, const char* words) {

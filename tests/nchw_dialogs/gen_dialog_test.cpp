@@ -60,7 +60,7 @@ TEST_F(GenDialog, NeedsAVerificationThatTakesCollectivesInTheCurrentMode) {
   Nchw* chosen = nullptr;
   script("button 5\n" + choose(GEN_NCHW, -1) + "\nkey Enter");
   step([&] { chosen = gen_dialog.nchw; });
-  snapshot("nchw_dialogs_generation");
+  queue_snapshot("nchw_dialogs_generation");
   script("button 3");
   run_editor();
   EXPECT_EQ(last_message(),
@@ -81,7 +81,7 @@ TEST_F(GenDialog, GeneralRegisterFollowsTheCombinationRule) {
   };
   std::vector<Seen> seen;
   auto look = [&] {
-    seen.push_back({state(GEN_LIMIT), state(GEN_COMB), check_state("mindestens ein Lastfall"),
+    seen.push_back({state_of(GEN_LIMIT), state_of(GEN_COMB), check_state("mindestens ein Lastfall"),
                     check_state("Hauptkombinationen")});
   };
   // DIN 1055-100 (as the type), Eurocode, DIN 18800, characteristic; then
@@ -165,7 +165,7 @@ TEST_F(GenDialog, FactorPanelOfAnAccidentalTypeAndTheUsersFactors) {
     script(click_item(VIEW_ITEM_RADIO_TEXT, "benutzerdefiniert"));
     step([&] {
       fields_after = Is_View_Area_Item_Enabled(view_item(VIEW_ITEM_FLOAT_FIELD, ""));
-      snapshot("nchw_dialogs_generation_factors");
+      queue_snapshot("nchw_dialogs_generation_factors");
       // Back to standard: the question, answered no, keeps the user's mode.
       script(click_item(VIEW_ITEM_RADIO_TEXT, "standard") + "\nbutton 2");
       step([&] {
@@ -211,8 +211,8 @@ TEST_F(GenDialog, TakeOverWaysFollowTheCountLimits) {
   };
   auto look = [](Seen& s) {
     s.box = KAVTest_Text_Visible("über 2 Lastkollektive.") ? "über 2" : KAVTest_Text_Visible("3 Lastkollektive.") ? "3" : "?";
-    s.choice_state = state(TAKE_CHOICE);
-    s.ok_state = state(TAKE_OK);
+    s.choice_state = state_of(TAKE_CHOICE);
+    s.ok_state = state_of(TAKE_OK);
     s.store_chosen = KAVTest_Text_Visible("erfolgt im Rechenprogramm.") != 0;
     s.too_many_text = KAVTest_Text_Visible("Verringern Sie die Anzahl der Lastkollektive!") != 0;
   };
@@ -222,7 +222,7 @@ TEST_F(GenDialog, TakeOverWaysFollowTheCountLimits) {
   Seen a{}, after{};
   script("button 5\nbutton 2");
   step([&] { look(a); });
-  snapshot("nchw_dialogs_takeover");
+  queue_snapshot("nchw_dialogs_takeover");
   script(choose(TAKE_CHOICE, -1) + "\nkey Enter");
   step([&] { look(after); });
   script("button 11\nbutton 3");
@@ -302,7 +302,7 @@ TEST_F(GenDialog, AGroupingMovedToFavourableMakesItsMembersFavourable) {
     step([&] {
       grouping_window.push_back(lkom_gen_work.member_lists[0].count);
       grouping_window.push_back(lkom_gen_work.ungrouped.count);
-      snapshot("nchw_dialogs_generation_groupings");
+      queue_snapshot("nchw_dialogs_generation_groupings");
       script("button 104");
       step([&] {
         // The state window lists the grouping first.

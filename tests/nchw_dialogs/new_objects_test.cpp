@@ -50,7 +50,7 @@ TEST_F(New_Objects, CompactSheetProposesNumberAndTakesTheTypesName) {
   bool free_choice = false;
   script(std::string(SETTINGS_BREAK) + "button 1");
   step([&] { free_choice = KAVTest_Text_Visible("frei wählbar") != 0; });
-  snapshot("nchw_dialogs_new_nchw");
+  queue_snapshot("nchw_dialogs_new_nchw");
   script("button 11");
   run_editor();
   ASSERT_EQ(Count_Nchw(), 1);
@@ -97,18 +97,18 @@ TEST_F(New_Objects, TypeChooserOpensGroupsAndTakesOnlyATypeNode) {
   int type_x = 0;
   script(std::string(SETTINGS_BREAK) + "button 1");
   step([&] {
-    ok_states.push_back(state(CHOOSER_OK));
+    ok_states.push_back(state_of(CHOOSER_OK));
     std::string clicks;
     for (int line = 0; line < 6; ++line) clicks += tree_node(line) + "\n";
     script(clicks);
     step([&] {
-      ok_states.push_back(state(CHOOSER_OK));  // the sixth group is selected
+      ok_states.push_back(state_of(CHOOSER_OK));  // the sixth group is selected
       int y = 0;
       if (View_Area_Item* label = view_item(VIEW_ITEM_LABEL, "Biegung", &type_x, &y)) type_x = label->x1;
       script(tree_node(6));
       step([&] {
-        ok_states.push_back(state(CHOOSER_OK));
-        snapshot("nchw_dialogs_type_chooser");
+        ok_states.push_back(state_of(CHOOSER_OK));
+        queue_snapshot("nchw_dialogs_type_chooser");
         script("button 1\nbutton 11");
       });
     });
@@ -162,7 +162,7 @@ TEST_F(New_Objects, NewCollectiveOfADin18800Verification) {
   std::string refused;
   script("button 3\n" + choose(OBJECT_LIST, -1) + "\nkey Enter");
   step([&] { refused = last_message(); });
-  snapshot("nchw_dialogs_new_lkom");
+  queue_snapshot("nchw_dialogs_new_lkom");
   script("button 1\nbutton 30");
   run_editor();
   EXPECT_EQ(refused, "Dem soeben ausgewählten Nachweis\nkann im aktuellen Rechenmodus\n"
@@ -183,7 +183,7 @@ TEST_F(New_Objects, NewExtremizationRuleIsUserDefinedWithAutomaticRules) {
   nchw_settings.auto_extr_bits = 1;
   nchw_settings.gamma_g_variant = 2;
   script("button 2");
-  snapshot("nchw_dialogs_new_extr");
+  queue_snapshot("nchw_dialogs_new_extr");
   script("button 1");
   run_editor();
   ASSERT_EQ(v->n_extr, 2);

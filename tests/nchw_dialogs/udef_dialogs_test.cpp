@@ -37,10 +37,10 @@ TEST_F(Udef, RuleDialogOfDin18800AndBreakChangeNothing) {
   const Extr before = *e;
   int limit = 0, comb = 0;
   step([&] {
-    limit = state(UDEF_LIMIT);
-    comb = state(UDEF_COMB);
+    limit = state_of(UDEF_LIMIT);
+    comb = state_of(UDEF_COMB);
   });
-  snapshot("nchw_dialogs_udef_extr");
+  queue_snapshot("nchw_dialogs_udef_extr");
   script("button 30");
   EXPECT_EQ(Generate_Udef_Extr_Dialog(v, e), 0);
   EXPECT_EQ(limit, -3);
@@ -90,7 +90,7 @@ TEST_F(Udef, PermanentLoadCaseSymbolFlipsOnlyWhereTheRuleShowsIt) {
     step([&] {
       in_use.push_back(load_case_work_list.entries[0].in_use);
       selected.push_back(load_case_work_list.entries[0].selected);
-      snapshot("nchw_dialogs_udef_lkom");
+      queue_snapshot("nchw_dialogs_udef_lkom");
       // "charakteristisch" shows no symbol: the same click does nothing.
       script(choose(UDEF_RULE, 3) + "\n" + symbol_click());
       step([&] {
@@ -168,7 +168,7 @@ TEST_F(Udef, OverviewWidthFollowsTheLoadCasesAndTheTitle) {
       width = sheet_width();
       title = sheet_title();
     });
-    if (c.width == 0) snapshot("nchw_dialogs_overview");
+    if (c.width == 0) queue_snapshot("nchw_dialogs_overview");
     script("key Esc");
     Show_Lkom_Overview();
     if (c.width) EXPECT_EQ(width, c.width) << c.load_cases;
