@@ -60,7 +60,7 @@ bool symbol_table_ready = false;
 
 void build_symbol_table() {
   for (int b = 0; b < 256; ++b)
-    symbol_table[b] = b < 128 ? static_cast<unsigned short>(b) : cp850_high[b - 128];
+    symbol_table[b] = static_cast<unsigned short>(Decode_CP850_Byte(static_cast<unsigned char>(b)));
   for (const Symbol_Byte& s : symbol_bytes) symbol_table[s.byte] = s.code_point;
   symbol_table_ready = true;
 }
@@ -69,6 +69,8 @@ const unsigned char escape_byte = 0xCE;
 const unsigned char middle_dot = 0xFA;  // cp850 "·"
 
 }  // namespace
+
+unsigned Decode_CP850_Byte(unsigned char byte) { return byte < 128 ? byte : cp850_high[byte - 128]; }
 
 unsigned Decode_OLI_Byte(unsigned char byte) {
   if (!symbol_table_ready) build_symbol_table();
@@ -97,7 +99,7 @@ std::string CP850_To_UTF8(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
     if (c < 0x20) continue;
-    Append_UTF8(&out, c < 128 ? c : cp850_high[c - 128]);
+    Append_UTF8(&out, Decode_CP850_Byte(c));
   }
   return out;
 }

@@ -173,6 +173,8 @@ constexpr double OLI_FONT_PT = 7.5;
 constexpr double OLI_CELL_CM = OLI_FONT_PT * 1233.0 / 2048.0 * OLI_POINT_CM;
 constexpr double OLI_LINE_CM = 9.0 * OLI_POINT_CM;
 
+// Unicode code point of a cp850 byte.
+unsigned Decode_CP850_Byte(unsigned char byte);
 // Unicode code point that the listing font draws for a byte: the symbol-font
 // bytes as their Greek letters and signs, every other byte as cp850.
 unsigned Decode_OLI_Byte(unsigned char byte);

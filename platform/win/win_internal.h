@@ -351,7 +351,6 @@ void register_listing_sheet();
 extern std::string last_message;
 
 // Code page 850 (codepage.cpp)
-uint32_t cp850_to_unicode(unsigned char c);
 int unicode_to_cp850(uint32_t u);  // -1 when the page has no such character
 bool looks_like_utf8(const std::string& s);
 std::string utf8_to_cp850(const std::string& s);
