@@ -8,6 +8,7 @@
 
 #include "common/process_services.h"
 #include "platform/kav_env.h"
+#include "test_support/files.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ TEST(StdioTable, RegisteredWithPathMapping) {
   EXPECT_EQ(KAVGetStdioFctPtr(), &Stdio_Function_Table);
   EXPECT_EQ(Stdio_Function_Table.count, 18);
 
-  char folder[] = "/tmp/torva_stdio_XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string path = std::string(folder) + "/Data.TXT";
+  Temp_Folder folder("torva_stdio");
+  ASSERT_FALSE(folder.path.empty());
+  std::string path = folder.path.string() + "/Data.TXT";
   std::FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
   Stdio_Function_Table.fprintf(f, "%d %s", 42, "x");
@@ -47,8 +48,6 @@ TEST(StdioTable, RegisteredWithPathMapping) {
   EXPECT_EQ(Stdio_Function_Table.fscanf(f, "%d %3s", &number, word), 2);
   EXPECT_EQ(number, 42);
   Stdio_Function_Table.fclose(f);
-  std::remove(path.c_str());
-  rmdir(folder);
 }
 
 TEST(Signals, CaughtSignalsAreFlaggedForTheEventLoop) {

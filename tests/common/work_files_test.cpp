@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "common/work_files.h"
+#include "test_support/files.h"
 
 namespace {
 
@@ -25,19 +25,10 @@ void touch(const std::string& path, const char* text = "x") {
 // A fresh folder per test, removed with its files at the end.
 class WorkFolder : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/torva_work_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override {
-    // Remove the files the tests left, then the folder.
-    Set_Work_File_Prefix((folder + "/").c_str());
-    Remove_Work_Files_Matching("*");
-    rmdir(folder.c_str());
-    Set_Work_File_Prefix(nullptr);
-  }
-  std::string folder;
+  void SetUp() override { ASSERT_FALSE(folder.empty()); }
+  void TearDown() override { Set_Work_File_Prefix(nullptr); }
+  Temp_Folder temp{"torva_work"};
+  std::string folder = temp.path.string();
 };
 
 }  // namespace

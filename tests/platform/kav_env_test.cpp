@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "platform/kav_env.h"
@@ -16,23 +12,10 @@ namespace {
 
 class Folder : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/torva_env_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override {
-    DOS_Find_Record record;
-    for (int found = DOSFindFirstFile((folder + "/*").c_str(), &record); found == 0;
-         found = DOSFindNext(&record))
-      std::remove((folder + "/" + record.name).c_str());
-    DOSFindClose(&record);
-    rmdir(folder.c_str());
-  }
-  void write(const std::string& name, const std::string& text) {
-    std::ofstream(folder + "/" + name, std::ios::binary) << text;
-  }
-  std::string folder;
+  void SetUp() override { ASSERT_FALSE(folder.empty()); }
+  void write(const std::string& name, const std::string& text) { Put(folder + "/" + name, text); }
+  Temp_Folder temp{"torva_env"};
+  std::string folder = temp.path.string();
 };
 
 }  // namespace

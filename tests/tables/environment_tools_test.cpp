@@ -22,10 +22,10 @@ namespace {
 
 class EnvTools : public ::testing::Test {
  public:
-  fs::path root, exec, temp, target;
+  Temp_Folder folder{"torva_tools"};
+  fs::path root = folder.path, exec, temp, target;
   void SetUp() override {
-    char pattern[] = "/tmp/torva_tools_XXXXXX";
-    root = mkdtemp(pattern);
+    ASSERT_FALSE(root.empty());
     exec = root / "exec";
     temp = root / "temp";
     target = root / "out";
@@ -36,7 +36,6 @@ class EnvTools : public ::testing::Test {
     setenv("TEMP", temp.c_str(), 1);
   }
   void TearDown() override {
-    fs::remove_all(root);
     unsetenv("EXEC");
     unsetenv("TEMP");
   }

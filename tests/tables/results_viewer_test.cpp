@@ -19,6 +19,7 @@
 #include "material/masonry_material.h"
 #include "nad/nad_active.h"
 #include "tests/tables/tables_fixture.h"
+#include "test_support/files.h"
 #include "test_support/programs.h"
 
 namespace fs = std::filesystem;
@@ -27,16 +28,12 @@ namespace {
 
 class Viewer : public TableScreen {
  public:
-  fs::path folder;
+  Temp_Folder work{"torva_tables"};
+  fs::path folder = work.path;
   void SetUp() override {
     TableScreen::SetUp();
-    char pattern[] = "/tmp/torva_tables_XXXXXX";
-    folder = mkdtemp(pattern);
+    ASSERT_FALSE(folder.empty());
     Set_Work_File_Prefix((folder / "B12").c_str());
-  }
-  void TearDown() override {
-    TableScreen::TearDown();
-    fs::remove_all(folder);
   }
   // Search bar codes: the first is 1.
   static constexpr int close_button = 1, field = 2, forward = 4, backward = 5, small = 6, normal = 7;
