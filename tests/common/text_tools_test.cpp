@@ -5,23 +5,9 @@
 #include <string>
 
 #include "common/text_tools.h"
+#include "test_support/streams.h"
 
 namespace {
-
-std::FILE* stream_with(const std::string& bytes) {
-  std::FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::rewind(f);
-  return f;
-}
-
-std::string contents(std::FILE* f) {
-  std::rewind(f);
-  std::string text;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) text += static_cast<char>(c);
-  return text;
-}
 
 std::string rest_of(std::FILE* f) {
   std::string text;
@@ -34,7 +20,7 @@ std::string rest_of(std::FILE* f) {
 std::string round_trip(const std::string& text, std::string* back) {
   std::FILE* f = std::tmpfile();
   EXPECT_GE(Write_Text_Block(f, text.c_str()), 0);
-  std::string bytes = contents(f);
+  std::string bytes = Stream_Contents(f);
   std::rewind(f);
   char* read = Read_Text_Block(f);
   *back = read ? read : "<null>";
@@ -50,7 +36,7 @@ TEST(QuotedString, RoundTripsCodePageBytes) {
   const char* name = "Mauerwerk Größe äöü ÄÖÜ ß «x";
   EXPECT_EQ(Write_Quoted_String(f, name), 0);
   EXPECT_EQ(Write_Quoted_String(f, nullptr), 0);
-  EXPECT_EQ(contents(f), std::string("\xAE") + name + "\xAF\xAE\xAF");
+  EXPECT_EQ(Stream_Contents(f), std::string("\xAE") + name + "\xAF\xAE\xAF");
   std::rewind(f);
   char buffer[QUOTED_STRING_SIZE];
   EXPECT_EQ(Read_Quoted_String(f, buffer), static_cast<int>(std::strlen(name)));
@@ -63,26 +49,26 @@ TEST(QuotedString, RoundTripsCodePageBytes) {
 
 TEST(QuotedString, ReaderBoundsAndMissingOpeningByte) {
   char buffer[QUOTED_STRING_SIZE];
-  std::FILE* f = stream_with(" \t\n\r\n«abc» rest");
+  std::FILE* f = Stream_Of(" \t\n\r\n«abc» rest");
   EXPECT_EQ(Read_Quoted_String(f, buffer), 3);
   EXPECT_STREQ(buffer, "abc");
   EXPECT_EQ(rest_of(f), " rest");
   std::fclose(f);
 
-  f = stream_with("abc»");
+  f = Stream_Of("abc»");
   EXPECT_EQ(Read_Quoted_String(f, buffer), 0);
   EXPECT_STREQ(buffer, "");
   EXPECT_EQ(rest_of(f), "bc»");  // the first letter was consumed
   std::fclose(f);
 
   std::string long_text(150, 'x');
-  f = stream_with("«" + long_text + "»");
+  f = Stream_Of("«" + long_text + "»");
   EXPECT_EQ(Read_Quoted_String(f, buffer), 99);
   EXPECT_EQ(std::string(buffer), std::string(99, 'x'));
   std::fclose(f);
 
   // Unterminated: ends at the end of the file.
-  f = stream_with("«abc");
+  f = Stream_Of("«abc");
   EXPECT_EQ(Read_Quoted_String(f, buffer), 3);
   EXPECT_STREQ(buffer, "abc");
   std::fclose(f);
@@ -91,21 +77,21 @@ TEST(QuotedString, ReaderBoundsAndMissingOpeningByte) {
 
 TEST(QuotedString, ChunkAndDelimitedReaders) {
   char chunk[QUOTED_CHUNK_SIZE];
-  std::FILE* f = stream_with("x«a»");
+  std::FILE* f = Stream_Of("x«a»");
   EXPECT_EQ(Read_Quoted_Chunk(f, chunk), -1);
   std::fclose(f);
-  f = stream_with("«" + std::string(300, 'y'));
+  f = Stream_Of("«" + std::string(300, 'y'));
   EXPECT_EQ(Read_Quoted_Chunk(f, chunk), 255);
   EXPECT_EQ(std::strlen(chunk), 255u);
   std::fclose(f);
 
   char small[5];
-  f = stream_with("\n\v [0123456789] next");
+  f = Stream_Of("\n\v [0123456789] next");
   EXPECT_EQ(Read_Delimited_String(f, small, 5, '[', ']'), 4);
   EXPECT_STREQ(small, "0123");
   EXPECT_EQ(rest_of(f), " next");
   std::fclose(f);
-  f = stream_with("x");
+  f = Stream_Of("x");
   EXPECT_EQ(Read_Delimited_String(f, small, 5, '[', ']'), 0);
   EXPECT_STREQ(small, "");
   EXPECT_EQ(Read_Delimited_String(f, small, 0, '[', ']'), -1);
@@ -114,7 +100,7 @@ TEST(QuotedString, ChunkAndDelimitedReaders) {
 
   f = std::tmpfile();
   EXPECT_EQ(Write_Delimited_String(f, "ab", '<', '>'), 0);
-  EXPECT_EQ(contents(f), "<ab>");
+  EXPECT_EQ(Stream_Contents(f), "<ab>");
   std::fclose(f);
 }
 
@@ -152,7 +138,7 @@ TEST(TextBlock, ChunkLayoutAndRoundTrip) {
   EXPECT_EQ(back, "<null>");
   std::FILE* f = std::tmpfile();
   EXPECT_GE(Write_Text_Block(f, nullptr), 0);
-  EXPECT_EQ(contents(f), "TXB0\n");
+  EXPECT_EQ(Stream_Contents(f), "TXB0\n");
   std::fclose(f);
   EXPECT_LT(Write_Text_Block(nullptr, "x"), 0);
 }
@@ -177,7 +163,7 @@ TEST(TextBlock, ReaderRejectsBadInput) {
       {"TXB2\n«abcdef»\n", "ab"},          // longer chunk than announced
   };
   for (const Case& c : cases) {
-    std::FILE* f = stream_with(c.bytes);
+    std::FILE* f = Stream_Of(c.bytes);
     char* text = Read_Text_Block(f);
     if (c.expected) {
       ASSERT_NE(text, nullptr) << c.bytes;
@@ -193,7 +179,7 @@ TEST(TextBlock, ReaderRejectsBadInput) {
 
 TEST(KeywordLine, SearchesFromTheStart) {
   std::string long_line(600, 'z');
-  std::FILE* f = stream_with("#EC6 3\nx ACTIV_NADNAME\n" + long_line + "NACHWEISE\n" +
+  std::FILE* f = Stream_Of("#EC6 3\nx ACTIV_NADNAME\n" + long_line + "NACHWEISE\n" +
                              "ACTIV_NADNAME\n«Deutschland»\nNACHWEISE-ARGS 12abc\n");
   int number = -1;
   EXPECT_EQ(Find_Keyword_Line("#EC6", f, &number), 1);
@@ -217,13 +203,13 @@ TEST(KeywordLine, SearchesFromTheStart) {
   EXPECT_EQ(Find_Keyword_Line("ACTIV", nullptr, nullptr), 0);
   std::fclose(f);
 
-  f = stream_with("V 99999999999\n");
+  f = Stream_Of("V 99999999999\n");
   number = 5;
   EXPECT_EQ(Find_Keyword_Line("V", f, &number), 1);
   EXPECT_EQ(number, 5);  // does not fit an int
   std::fclose(f);
 
-  f = stream_with("first\r\nsecond");
+  f = Stream_Of("first\r\nsecond");
   char line[8];
   EXPECT_STREQ(Read_Line(line, sizeof line, f), "first");
   EXPECT_STREQ(Read_Line(line, sizeof line, f), "second");

@@ -65,7 +65,7 @@ class Viewer : public TableScreen {
 }  // namespace
 
 TEST_F(Viewer, SearchBarFindsTheTextInTheNextTableAndKeepsItOverAFontChange) {
-  std::FILE* f = file_with(long_table("Nachweis A", 60, 0) + long_table("Nachweis B", 60, 55));
+  std::FILE* f = Stream_Of(long_table("Nachweis A", 60, 0) + long_table("Nachweis B", 60, 55));
   Seen before, found, again, after_font;
   KAVTest_Call(look, &before);
   script("button 2\ntype Treffer\nkey Enter");  // Enter in the field searches forward
@@ -92,7 +92,7 @@ TEST_F(Viewer, SearchBarFindsTheTextInTheNextTableAndKeepsItOverAFontChange) {
 }
 
 TEST_F(Viewer, AMissOnASingleTableSaysSoOnce) {
-  std::FILE* f = file_with(long_table("Nachweis", 5, 0));
+  std::FILE* f = Stream_Of(long_table("Nachweis", 5, 0));
   Seen box, after;
   script("button 2\ntype nirgends\nkey Enter");
   KAVTest_Call(look, &box);
@@ -117,7 +117,7 @@ std::string tables_of(int count, int rows) {
 }
 
 TEST_F(Viewer, TenTablesAtMostAndShortTablesAreNotCut) {
-  std::FILE* f = file_with(tables_of(12, 1));
+  std::FILE* f = Stream_Of(tables_of(12, 1));
   Seen seen;
   bool tenth = false, eleventh = true;
   KAVTest_Call(look, &seen);
@@ -133,7 +133,7 @@ TEST_F(Viewer, TenTablesAtMostAndShortTablesAreNotCut) {
 }
 
 TEST_F(Viewer, FixedRowsTallerThanTheScreenStillFitTheSheetOnIt) {
-  std::FILE* f = file_with(tables_of(10, 4));
+  std::FILE* f = Stream_Of(tables_of(10, 4));
   struct Fit {
     int y1 = -1, y2 = 10000, sliders = 0;
   } fit;
@@ -153,14 +153,14 @@ TEST_F(Viewer, FixedRowsTallerThanTheScreenStillFitTheSheetOnIt) {
 }
 
 TEST_F(Viewer, MenuClosesTheViewer) {
-  std::FILE* f = file_with(long_table("Nachweis", 3, 2));
+  std::FILE* f = Stream_Of(long_table("Nachweis", 3, 2));
   // Up from wherever the menu opens lands on its last entry, "Ende".
   script("rclick 500 400\nkey Up\nkey Enter");
   Run_Results_Viewer(f, 0, 0, 1);
   EXPECT_EQ(KAVTest_Sheet_Count(), 0);
   EXPECT_EQ(KAVTest_Pending(), 0);
   Run_Results_Viewer(nullptr, 0, 0, 1);  // nothing
-  std::FILE* empty = file_with("#CONTENTS\n \n");
+  std::FILE* empty = Stream_Of("#CONTENTS\n \n");
   Run_Results_Viewer(empty, 0, 0, 1);  // no table: nothing shown
   std::fclose(empty);
   std::fclose(f);
@@ -178,7 +178,7 @@ TEST_F(Viewer, SimpleViewerShowsTheTableWrittenIntoTheResultsFile) {
   Show_Results_Table(f);
   EXPECT_EQ(seen.top_title, "Ergebnisse");
   EXPECT_TRUE(text);
-  EXPECT_EQ(contents(f), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Ergebnis der Bemessung: U = 0.83\n#END_OF_TEXT\n");
+  EXPECT_EQ(Stream_Contents(f), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Ergebnis der Bemessung: U = 0.83\n#END_OF_TEXT\n");
   Show_Results_Table(nullptr);
   std::fclose(f);
 }
@@ -206,7 +206,7 @@ TEST_F(Viewer, ErrorTableOfAFailedCalculation) {
   Show_Error_Table(errors);
   EXPECT_EQ(seen.top_title, "Fehlermeldungen");
   EXPECT_TRUE(reason);
-  EXPECT_TRUE(contents(errors).ends_with("!!!\n#END_OF_TEXT\n"));
+  EXPECT_TRUE(Stream_Contents(errors).ends_with("!!!\n#END_OF_TEXT\n"));
   std::fclose(errors);
   Show_Error_Table(nullptr);
   Free_Wall_Model_Options(&m);
@@ -248,13 +248,13 @@ TEST_F(Viewer, TablesOfARealListing) {
   EXPECT_EQ(found.top_title, "");
   // The summary tables as a caller hands them over: from the prerequisites
   // to the conclusion.
-  std::string listing = contents(f);
+  std::string listing = Stream_Contents(f);
   std::fclose(f);
   std::size_t at = listing.find("╬HVoraussetzungen");
   ASSERT_NE(at, std::string::npos) << "no summary tables in the listing";
   std::size_t from = listing.rfind("#SHOWTABLE", at);
   std::size_t to = listing.find("#OLI setBookmark 0 «Vorschriften»");
-  std::FILE* summary = file_with(listing.substr(from, to == std::string::npos ? std::string::npos : to - from));
+  std::FILE* summary = Stream_Of(listing.substr(from, to == std::string::npos ? std::string::npos : to - from));
   struct Summary {
     bool prerequisites = false, compression = false, conclusion = false;
   } shown;

@@ -34,7 +34,7 @@ OLITableInfo info_of(OLITable* t, int flags = 0) {
 }  // namespace
 
 TEST(TableRead, EveryTableBlockInTurnAndNothingElse) {
-  std::FILE* f = TableScreen::file_with(listing);
+  std::FILE* f = Stream_Of(listing);
   OLITable* a = readOLITableFromFILE(f);
   ASSERT_NE(a, nullptr);
   OLITableInfo in = info_of(a);
@@ -66,7 +66,7 @@ TEST(TableRead, EveryTableBlockInTurnAndNothingElse) {
 }
 
 TEST_F(TableScreen, SheetShowsTheTableAndHandsBackTheFont) {
-  std::FILE* f = file_with(listing);
+  std::FILE* f = Stream_Of(listing);
   OLITable* t = readOLITableFromFILE(f);
   ASSERT_NE(t, nullptr);
   struct Seen {
@@ -108,7 +108,7 @@ TEST_F(TableScreen, SearchFindsScrollsAndGoesOnFromTheSelection) {
   std::string text = long_table("Nachweis", 80, 70);
   // A second hit further down, written in capitals.
   text.insert(text.find("  75 K"), "  99 K TREFFER\n");
-  std::FILE* f = file_with(text);
+  std::FILE* f = Stream_Of(text);
   OLITable* t = readOLITableFromFILE(f);
   ASSERT_NE(t, nullptr);
   Define_Prop_Sheet(0, 0, 1023, 767, 1, 1, "Suche", 10, 0);
@@ -176,7 +176,7 @@ TEST_F(TableScreen, SearchFindsScrollsAndGoesOnFromTheSelection) {
   deactivateOLITable(t);
   Undefine_Prop_Sheet();
   // A table that is not shown is searched all the same; umlauts fold.
-  std::FILE* g = file_with(listing);
+  std::FILE* g = Stream_Of(listing);
   OLITable* u = readOLITableFromFILE(g);
   setEditListText(list, "TRAGFÄHIGKEIT");
   EXPECT_EQ(selectOLITableString(list, u, 0), 1);

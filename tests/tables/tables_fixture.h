@@ -8,6 +8,7 @@
 #include "platform/kav_oli_table.h"
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
+#include "test_support/streams.h"
 
 class TableScreen : public ::testing::Test {
  public:
@@ -22,22 +23,6 @@ class TableScreen : public ::testing::Test {
     KAVTest_End();
   }
   static void script(const std::string& text) { ASSERT_EQ(KAVTest_Script(text.c_str()), 0) << text; }
-  // An anonymous file opened for update holding the text, rewound.
-  static std::FILE* file_with(const std::string& text) {
-    std::FILE* f = std::tmpfile();
-    if (f) {
-      std::fwrite(text.data(), 1, text.size(), f);
-      std::rewind(f);
-    }
-    return f;
-  }
-  static std::string contents(std::FILE* f) {
-    std::string out;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
-    return out;
-  }
   // Pixels of a colour in a rectangle of the screen.
   static int pixels_of(uint32_t rgb, int x1, int y1, int x2, int y2) {
     int n = 0;
