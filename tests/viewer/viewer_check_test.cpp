@@ -8,7 +8,6 @@
 
 using viewer_test::data;
 using viewer_test::parse;
-using viewer_test::read_file;
 
 namespace {
 
@@ -27,7 +26,7 @@ TEST(ListingCheck, WellFormedListingsHaveNoWarning) {
   const char* files[] = {"ec6_parameters.oli", "page_header.oli", "verification_printout.oli"};
   for (const char* f : files) {
     int warnings = -1;
-    std::string report = report_of(read_file(data(f)), &warnings);
+    std::string report = report_of(Slurp(data(f)), &warnings);
     EXPECT_EQ(warnings, 0) << f << "\n" << report;
   }
   int warnings = -1;
@@ -119,5 +118,5 @@ TEST(ListingCheck, CommandLineTool) {
   EXPECT_EQ(status, 2);
   out = viewer_test::output_of(tool + " --text " + data("ec6_parameters.oli"), &status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(out, read_file(data("ec6_parameters.txt")));
+  EXPECT_EQ(out, Slurp(data("ec6_parameters.txt")));
 }

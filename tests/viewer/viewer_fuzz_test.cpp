@@ -13,7 +13,6 @@
 
 using viewer_test::data;
 using viewer_test::parse;
-using viewer_test::read_file;
 
 namespace {
 
@@ -92,8 +91,8 @@ void render_everything(const std::string& listing, int round, const std::string&
 TEST(ListingFuzz, RandomMutationsNeverCrash) {
   std::string folder = viewer_test::scratch_folder("fuzz");
   const std::vector<std::string> corpus = {
-      read_file(data("ec6_parameters.oli")), read_file(data("page_header.oli")),
-      read_file(data("verification_printout.oli")), long_listing::make(1)};
+      Slurp(data("ec6_parameters.oli")), Slurp(data("page_header.oli")),
+      Slurp(data("verification_printout.oli")), long_listing::make(1)};
   for (const std::string& c : corpus) ASSERT_FALSE(c.empty());
   std::mt19937 rng(20240612);
   for (int round = 0; round < 1500; ++round) {

@@ -9,7 +9,6 @@
 
 using viewer_test::data;
 using viewer_test::parse;
-using viewer_test::read_file;
 
 namespace {
 
@@ -168,7 +167,7 @@ TEST(ListingParse, Paragraphs) {
 // The verification and load-structure print-outs: stripes, plain text, head
 // tables that end at the next block, named symbols.
 TEST(ListingParse, VerificationPrintOut) {
-  OLI_Document d = parse(read_file(data("verification_printout.oli")));
+  OLI_Document d = parse(Slurp(data("verification_printout.oli")));
   EXPECT_EQ(Count_OLI_Warnings(&d), 0);
   const OLI_Grafic* stripes = nullptr;
   for (const OLI_Grafic& g : d.grafics)
@@ -191,7 +190,7 @@ TEST(ListingParse, VerificationPrintOut) {
 // Bookmarks become outline entries below the contents entry; code 16 opens
 // a level that 17 closes.
 TEST(ListingParse, BookmarksNest) {
-  OLI_Document d = parse(read_file(data("verification_printout.oli")));
+  OLI_Document d = parse(Slurp(data("verification_printout.oli")));
   OLI_Metrics m;
   Init_OLI_Print_Metrics(&m);
   OLI_Layout layout;

@@ -12,7 +12,6 @@
 using viewer_test::data;
 using viewer_test::output_of;
 using viewer_test::parse;
-using viewer_test::read_file;
 
 namespace {
 
@@ -77,7 +76,7 @@ TEST(ListingPdf, LongListingRendersTwentyPages) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(access((folder + "/page-01.png").c_str(), R_OK), 0);
   // Contents entries and bookmarks are outline items.
-  std::string bytes = read_file(pdf);
+  std::string bytes = Slurp(pdf);
   EXPECT_NE(bytes.find("/Outlines"), std::string::npos);
   EXPECT_EQ(layout.outline.size(), 30u);
   EXPECT_EQ(layout.outline[1].depth, 1);
@@ -104,7 +103,7 @@ TEST(ListingPdf, FontAdvanceIsTheCell) {
 
 // Pixels of a page for the window's sheet: the wall pictogram is drawn.
 TEST(ListingPdf, PageToPixels) {
-  OLI_Document d = parse(read_file(data("page_header.oli")));
+  OLI_Document d = parse(Slurp(data("page_header.oli")));
   OLI_Layout layout = print_layout(d);
   std::vector<unsigned char> rgb;
   int height = 0;

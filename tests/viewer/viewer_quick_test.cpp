@@ -11,7 +11,6 @@
 #include "viewer_test_util.h"
 
 using viewer_test::data;
-using viewer_test::read_file;
 using viewer_test::write_file;
 
 namespace {
@@ -22,10 +21,10 @@ bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 TEST(QuickListing, ViewWritesRenderingsBesideTheListing) {
   std::string folder = viewer_test::scratch_folder("quick_view");
   std::string listing = folder + "/_01.OLI";
-  ASSERT_TRUE(write_file(listing, read_file(data("page_header.oli"))));
+  ASSERT_TRUE(write_file(listing, Slurp(data("page_header.oli"))));
   EXPECT_EQ(Quick_OLI_View(listing.c_str(), "POS1"), 0);
-  EXPECT_EQ(read_file(folder + "/_01.OLI.txt"), read_file(data("page_header.txt")));
-  EXPECT_EQ(read_file(folder + "/_01.OLI.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(Slurp(folder + "/_01.OLI.txt"), Slurp(data("page_header.txt")));
+  EXPECT_EQ(Slurp(folder + "/_01.OLI.pdf").substr(0, 5), "%PDF-");
   EXPECT_NE(Quick_OLI_View((folder + "/missing.OLI").c_str(), "POS1"), 0);
 }
 
@@ -34,7 +33,7 @@ TEST(QuickListing, ViewWritesRenderingsBesideTheListing) {
 TEST(QuickListing, PrintHandsThePdfToTheCommand) {
   std::string folder = viewer_test::scratch_folder("quick_print");
   std::string listing = folder + "/a b;touch pwned.OLI";
-  ASSERT_TRUE(write_file(listing, read_file(data("ec6_parameters.oli"))));
+  ASSERT_TRUE(write_file(listing, Slurp(data("ec6_parameters.oli"))));
   std::string script = folder + "/print.sh";
   ASSERT_TRUE(write_file(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$1\")/printed\"\n"));
   ASSERT_EQ(chmod(script.c_str(), 0755), 0);
@@ -45,7 +44,7 @@ TEST(QuickListing, PrintHandsThePdfToTheCommand) {
   EXPECT_FALSE(exists(folder + "/printed"));
   setenv("KAV_PRINT_COMMAND", script.c_str(), 1);
   EXPECT_EQ(Quick_OLI_Print(listing.c_str(), "POS1"), 0);
-  EXPECT_EQ(read_file(folder + "/printed"), "1\n" + pdf + "\n");
+  EXPECT_EQ(Slurp(folder + "/printed"), "1\n" + pdf + "\n");
   EXPECT_FALSE(exists(folder + "/pwned"));
   setenv("KAV_PRINT_COMMAND", (folder + "/no-such-program").c_str(), 1);
   EXPECT_NE(Quick_OLI_Print(listing.c_str(), "POS1"), 0);
@@ -54,7 +53,7 @@ TEST(QuickListing, PrintHandsThePdfToTheCommand) {
 
 // The hook for the window's sheet: page count and pixels of a page.
 TEST(QuickListing, ViewPagesForTheSheet) {
-  OLI_Document d = viewer_test::parse(read_file(data("verification_printout.oli")));
+  OLI_Document d = viewer_test::parse(Slurp(data("verification_printout.oli")));
   OLI_Metrics m;
   Init_OLI_Print_Metrics(&m);
   OLI_Layout layout;

@@ -1,26 +1,16 @@
 // Helpers of the listing viewer tests.
 #pragma once
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <sys/wait.h>
 
 #include "platform/oli_viewer/oli_parser.h"
+#include "test_support/files.h"
 
 namespace viewer_test {
-
-inline std::string read_file(const std::string& path) {
-  std::string bytes;
-  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-    char block[65536];
-    std::size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
-    std::fclose(f);
-  }
-  return bytes;
-}
 
 inline bool write_file(const std::string& path, const std::string& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -39,10 +29,11 @@ inline OLI_Document parse(const std::string& bytes) {
 
 // A fresh folder below the build tree.
 inline std::string scratch_folder(const std::string& name) {
-  std::string path = std::string(TORVA_BINARY_DIR) + "/viewer_scratch/" + name;
-  std::string command = "rm -rf '" + path + "' && mkdir -p '" + path + "'";
-  if (std::system(command.c_str()) != 0) return std::string();
-  return path;
+  std::filesystem::path path = std::filesystem::path(TORVA_BINARY_DIR) / "viewer_scratch" / name;
+  std::error_code failed;
+  std::filesystem::remove_all(path, failed);
+  if (failed || !std::filesystem::create_directories(path, failed)) return std::string();
+  return path.string();
 }
 
 // Standard output of a command line (test tools only: pdftoppm, pdfinfo).

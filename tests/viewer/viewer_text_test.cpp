@@ -6,7 +6,6 @@
 
 using viewer_test::data;
 using viewer_test::parse;
-using viewer_test::read_file;
 
 namespace {
 
@@ -25,9 +24,9 @@ std::string text_of(const std::string& listing) {
 // The EC6 print-out: chapters, γM and the meanings in their columns, the two
 // column marks as rules in blank cells.
 TEST(ListingText, EC6ParametersAsTheReaderSeesThem) {
-  std::string listing = read_file(data("ec6_parameters.oli"));
+  std::string listing = Slurp(data("ec6_parameters.oli"));
   ASSERT_FALSE(listing.empty());
-  EXPECT_EQ(text_of(listing), read_file(data("ec6_parameters.txt")));
+  EXPECT_EQ(text_of(listing), Slurp(data("ec6_parameters.txt")));
   // γ at position 15, "=" at 18 and the meaning at 45 (1-based, marker blank included).
   std::string text = text_of(listing);
   std::size_t row = text.find(u8(u8"\u03b3M = 1.50"));
@@ -38,7 +37,7 @@ TEST(ListingText, EC6ParametersAsTheReaderSeesThem) {
 
 // γM is the byte 0xC0 followed by a subscript M, one cell each.
 TEST(ListingText, GammaWithSubscriptM) {
-  OLI_Document document = parse(read_file(data("ec6_parameters.oli")));
+  OLI_Document document = parse(Slurp(data("ec6_parameters.oli")));
   const OLI_Text_Line* row = nullptr;
   for (const OLI_Text_Line& line : document.lines)
     if (line.source_line == 26) row = &line;
@@ -56,21 +55,21 @@ TEST(ListingText, GammaWithSubscriptM) {
 // Page header: version at 13 cm beside the titles, the wall symbol, and the
 // two input blocks side by side right of it, the design values below.
 TEST(ListingText, PageHeaderAsTheReaderSeesIt) {
-  std::string listing = read_file(data("page_header.oli"));
+  std::string listing = Slurp(data("page_header.oli"));
   ASSERT_FALSE(listing.empty());
-  EXPECT_EQ(text_of(listing), read_file(data("page_header.txt")));
+  EXPECT_EQ(text_of(listing), Slurp(data("page_header.txt")));
 }
 
 // A "\r\n" listing reads as the "\n" one.
 TEST(ListingText, CarriageReturnsAreNoData) {
-  std::string listing = read_file(data("page_header.oli")), crlf;
+  std::string listing = Slurp(data("page_header.oli")), crlf;
   for (char c : listing) {
     if (c == '\n') crlf += '\r';
     crlf += c;
   }
   OLI_Document document = parse(crlf);
   EXPECT_EQ(Count_OLI_Warnings(&document), 0);
-  EXPECT_EQ(text_of(crlf), read_file(data("page_header.txt")));
+  EXPECT_EQ(text_of(crlf), Slurp(data("page_header.txt")));
 }
 
 struct Escape_Case {
