@@ -58,6 +58,16 @@ int CurOb_Application_Number(void) {
   return static_cast<int>(number);
 }
 
+namespace {
+// Waits for the child; its exit code, or -1 when it did not end normally.
+std::intptr_t exit_code_of(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
 std::intptr_t KAVSpawnv(int mode, const char* program, char* const argv[]) {
   if (!program) return -1;
   char mapped[4096];
@@ -67,10 +77,7 @@ std::intptr_t KAVSpawnv(int mode, const char* program, char* const argv[]) {
   if (posix_spawn(&pid, mapped, nullptr, nullptr, argv ? argv : fallback_argv, environ) != 0)
     return -1;
   if (mode != 0) return pid;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return exit_code_of(pid);
 }
 
 std::intptr_t KAVSpawnvToFile(const char* program, char* const argv[], const char* output) {
@@ -86,10 +93,7 @@ std::intptr_t KAVSpawnvToFile(const char* program, char* const argv[], const cha
                 posix_spawn(&pid, mapped, &actions, nullptr, argv ? argv : fallback_argv, environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
   if (!started) return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return exit_code_of(pid);
 }
 
 // 1 means "no such process runs (any more)": the caller starts a new one;
@@ -220,35 +224,27 @@ int next_match(DOS_Find_Record* record) {
 }
 }  // namespace
 
-int DOSFindFirstFile(const char* path, DOS_Find_Record* record) {
+namespace {
+int find_first(const char* path, DOS_Find_Record* record, bool folders_only) {
   if (!record) return 1;
   std::memset(record, 0, sizeof *record);
   std::string folder, pattern;
   split_pattern(path, folder, pattern);
   // A cut pattern or folder would search for other files.
-  if (pattern.size() >= sizeof record->pattern) return 1;
+  const std::size_t room = sizeof record->pattern - (folders_only ? 1 : 0);
+  if (pattern.size() >= room) return 1;
   char mapped[sizeof record->folder];
   if (!Map_Platform_Path(folder.c_str(), mapped, sizeof mapped)) return 1;
   copy_bounded(record->folder, sizeof record->folder, mapped);
-  copy_bounded(record->pattern, sizeof record->pattern, pattern);
+  copy_bounded(record->pattern, room, pattern);
+  if (folders_only) record->pattern[sizeof record->pattern - 1] = 'D';
   record->handle = opendir(mapped);
   return next_match(record);
 }
+}  // namespace
 
-int DOSFindFirstDirectory(const char* path, DOS_Find_Record* record) {
-  if (!record) return 1;
-  std::memset(record, 0, sizeof *record);
-  std::string folder, pattern;
-  split_pattern(path, folder, pattern);
-  if (pattern.size() >= sizeof record->pattern - 1) return 1;
-  char mapped[sizeof record->folder];
-  if (!Map_Platform_Path(folder.c_str(), mapped, sizeof mapped)) return 1;
-  copy_bounded(record->folder, sizeof record->folder, mapped);
-  copy_bounded(record->pattern, sizeof record->pattern - 1, pattern);
-  record->pattern[sizeof record->pattern - 1] = 'D';
-  record->handle = opendir(mapped);
-  return next_match(record);
-}
+int DOSFindFirstFile(const char* path, DOS_Find_Record* record) { return find_first(path, record, false); }
+int DOSFindFirstDirectory(const char* path, DOS_Find_Record* record) { return find_first(path, record, true); }
 
 int DOSFindNext(DOS_Find_Record* record) { return record ? next_match(record) : 1; }
 

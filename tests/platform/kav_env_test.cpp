@@ -66,6 +66,21 @@ TEST_F(Folder, DirectorySearchIgnoresCase) {
   DOSFindClose(&record);
 }
 
+TEST_F(Folder, FolderSearchSkipsFiles) {
+  std::filesystem::create_directory(folder + "/App300");
+  write("APP100.DEF", "");
+  DOS_Find_Record record;
+  std::set<std::string> found;
+  for (int r = DOSFindFirstDirectory((folder + "\\app*").c_str(), &record); r == 0; r = DOSFindNext(&record))
+    found.insert(record.name);
+  DOSFindClose(&record);
+  EXPECT_EQ(found, (std::set<std::string>{"App300"}));
+  for (int r = DOSFindFirstFile((folder + "/app*").c_str(), &record); r == 0; r = DOSFindNext(&record))
+    found.insert(record.name);
+  DOSFindClose(&record);
+  EXPECT_EQ(found, (std::set<std::string>{"App300", "APP100.DEF"}));
+}
+
 TEST(Spawn, WaitsOrReturnsTheProcess) {
   char sh[] = "sh", c[] = "-c", exit3[] = "exit 3", nap[] = "sleep 0.3";
   char* waiting[] = {sh, c, exit3, nullptr};
