@@ -111,10 +111,7 @@ void Type_Values(const Nchw_Type* t, int* rule, int* limit, int* comb) {
 void Text(int x, int y, const char* text, int font = 4096) { Draw_Dialog_Text(x, y, text, font); }
 
 void Text_Centred(int cx, int y, const char* text) {
-  Pop_RFont(4096);
-  int w = Get_Text_Width(text);
-  Push_RFont();
-  Text(cx - w / 2, y, text);
+  Text(cx - Get_Text_Width_in_Font(text, 4096) / 2, y, text);
 }
 
 void Frame(int x1, int y1, int x2, int y2) {
@@ -489,9 +486,7 @@ void Drag_Gen_Window_Item(int window) {
     pxView(vx1, vy1, vx2, vy2);
     pxFlsh();
   }
-  Pop_RFont(4096);
-  const int w = 20 + Get_Text_Width(Item_Label(ref)) + 4;
-  Push_RFont();
+  const int w = 20 + Get_Text_Width_in_Font(Item_Label(ref), 4096) + 4;
   const int off_x = M_XPOS - (v[0] + 6), off_y = M_YPOS - base;
   bool shown = false;
   int sx = 0, sy = 0;
@@ -541,9 +536,7 @@ void Build_Sheet(void) {
                {349, 469, "Die Lastfälle", "wirken ...", "Die Lastfälle wirken ..."}};
   for (int k = 0; k < 4; ++k) {
     Add_Member_to_Register(ui.reg, x + tabs[k].x1, x + tabs[k].x2, CODE_PAGE + k, tabs[k].name);
-    Pop_RFont(4096);
-    int w1 = Get_Text_Width(tabs[k].line1), w2 = tabs[k].line2 ? Get_Text_Width(tabs[k].line2) : 0;
-    Push_RFont();
+    int w1 = Get_Text_Width_in_Font(tabs[k].line1, 4096), w2 = Get_Text_Width_in_Font(tabs[k].line2, 4096);
     int cx = x + (tabs[k].x1 + tabs[k].x2) / 2;
     if (tabs[k].line2) {
       Draw_Funny_Text_to_PS(cx - w1 / 2, y + 80, tabs[k].line1, 4096, 2);

@@ -70,9 +70,7 @@ intptr_t Add_List(int x, int y, int code, int* index, const char* const* texts, 
 void Draw_Reset_Texts(int x, int y, const char* first_line) {
   Draw_Funny_Text_to_PS(x + 19, y + 260, first_line, 4096, 2);
   Draw_Funny_Text_to_PS(x + 19, y + 275, "auf Standard setzen", 4096, 2);
-  Pop_RFont(4096);
-  int offset = Get_Text_Width("auf S") - Get_Text_Width("S") + 1;
-  Push_RFont();
+  int offset = Get_Text_Width_in_Font("auf S", 4096) - Get_Text_Width_in_Font("S", 4096) + 1;
   Draw_Funny_Text_to_PS(x + 19 + offset, y + 275, "Standard", 4096, 2);
   Draw_Funny_Line_to_PS(2, x + 17, y + 290, x + 178 + LEFT_EXTRA, y + 290);
 }
