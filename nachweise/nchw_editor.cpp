@@ -10,6 +10,7 @@
 #include "nachweise/lkom_gen_dialog.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/nchw_checks.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_editor_pictures.h"
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_files.h"
@@ -421,12 +422,8 @@ int Run_Nchw_Editor(Nchw_Editor_Args* args) {
   draw_info();
 
   if (einw_work_list.count == 0 || load_case_work_list.count == 0) {
-    Init_Message();
-    Fill_Message("Es sind aktuell");
-    Fill_Message("(noch) keine");
-    Fill_Message(einw_work_list.count == 0 ? "Einwirkungen" : "Lastfälle");
-    Fill_Message("definiert!");
-    Draw_Message();
+    Show_Message_Lines(
+        {"Es sind aktuell", "(noch) keine", einw_work_list.count == 0 ? "Einwirkungen" : "Lastfälle", "definiert!"});
     return close_sheet(0, args);
   }
   Prop_Sheet_Displacement(&w.dx, &w.dy);
