@@ -40,7 +40,7 @@ Nchw_Sheet_State nchw_sheet = {
     .type_filter = nullptr,
     .selected_nchw_number = -1, .selected_extr_number = -1, .selected_lkom_number = -1,
     .selected_gen_rule_number = -1,
-    .centre_set = 0, .centre_x = 0, .centre_y = 0,
+    .centre = {},
     .type_view = -1,
 };
 
@@ -78,8 +78,7 @@ Nchw_Editor_Args default_args(void) {
 void define_sheet(bool full_screen) {
   Nchw_Sheet_State& w = nchw_sheet;
   if (full_screen) {
-    w.centre_x = NPIXEL_X / 2;
-    w.centre_y = NPIXEL_Y / 2;
+    w.centre = {NPIXEL_X / 2, NPIXEL_Y / 2, 1};
     pxBgc(MENUE_CI);
     pxCls();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "Verwaltung der Nachweise", 99, -1);
@@ -88,10 +87,8 @@ void define_sheet(bool full_screen) {
     w.right = NPIXEL_X - 1;
   } else {
     const int half = 346 + NCHW_PANEL_EXTRA / 2;
-    int x1 = w.centre_x - half, y1 = w.centre_y - 220, x2 = w.centre_x + half, y2 = w.centre_y + 219;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    w.centre_x = x1 + half;
-    w.centre_y = y1 + 220;
+    int x1, y1, x2, y2;
+    Place_Dialog(&w.centre, half, 220, 2 * half + 1, 440, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Verwaltung der Nachweise", 99, 1);
     w.defined_left = x1;
     w.defined_top = y1;
@@ -367,11 +364,6 @@ void Show_Nchw_Intro_Panel(void) {
 
 int Run_Nchw_Editor(Nchw_Editor_Args* args) {
   Nchw_Sheet_State& w = nchw_sheet;
-  if (!w.centre_set) {
-    w.centre_x = NPIXEL_X / 2;
-    w.centre_y = NPIXEL_Y / 2;
-    w.centre_set = 1;
-  }
   if (!Read_Nchw_Def_File()) return 0;
 
   const Nchw_Editor_Args a = args ? *args : default_args();
@@ -459,8 +451,7 @@ int Run_Nchw_Editor(Nchw_Editor_Args* args) {
       case NCHW_CODE_CHECK: Show_Nchw_Check_Sheet(); break;
       case NCHW_CODE_CANCEL:
       case NCHW_CODE_OK:
-        w.centre_x += w.dx;
-        w.centre_y += w.dy;
+        Move_Dialog_Centre(&w.centre, w.dx, w.dy);
         Check_Lkom_Limit();
         return close_sheet(code == NCHW_CODE_OK ? 1 : 0, args);
       case NCHW_CODE_KEY: keyboard(); break;

@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 
+#include "nachweise/nchw_dialog_tools.h"
 #include "platform/kav_tree.h"
 
 struct Nchw;
@@ -84,7 +85,7 @@ struct Nchw_Sheet_State {
   int (*type_filter)(int type_id);
   // The remembered selection (-1 none).
   int selected_nchw_number, selected_extr_number, selected_lkom_number, selected_gen_rule_number;
-  int centre_set, centre_x, centre_y;  // kept for the run
+  Dialog_Centre centre;     // kept for the run
   int type_view;            // view area of the verification panel, -1 none
 };
 extern Nchw_Sheet_State nchw_sheet;
