@@ -162,17 +162,7 @@ void show_first_panel(void) {
     return;
   }
   showTreeViewElement(nchw_tree, s.element, 0);
-  if (!s.item || !s.item->object) {
-    Show_Nchw_Intro_Panel();
-    return;
-  }
-  switch (s.item->selected_icon) {
-    case 0: Show_Nchw_Panel(static_cast<Nchw*>(s.item->object)); break;
-    case 1: Show_Extr_Panel(static_cast<Extr*>(s.item->object)); break;
-    case 2: Show_Lkom_Panel(static_cast<Lkom*>(s.item->object)); break;
-    case 3: Show_Gen_Rule_Panel(static_cast<Lkom_Gen_Rule*>(s.item->object)); break;
-    default: Show_Nchw_Intro_Panel(); break;
-  }
+  Show_Nchw_Item_Panel(s.item);
 }
 
 int delete_state(void) {

@@ -100,6 +100,9 @@ void Build_Nchw_Tree(int recreate);
 void Clear_Nchw_Tree(int redraw);
 // The tree's event function.
 int Nchw_Tree_Event(intptr_t tree, intptr_t element, int bits, intptr_t extra);
+// The panel of the tree item's object; the introductory panel for the root
+// or no item.
+void Show_Nchw_Item_Panel(const TreeView_Item* item);
 // Deletes the current object after asking.
 void Delete_Current_Nchw_Object(void);
 // Hide the panel's controls, blank the panel area, no current object of
