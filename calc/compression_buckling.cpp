@@ -285,15 +285,17 @@ double din_buckling_factor(Calc_Run* run, const Buckling_Direction& dir, double 
 }
 
 // Annex G with its lines. The in-plane direction of a pillar also compares
-// with Phi_0 (adopted when smaller). Returns Phi_m; *failed when not positive.
+// with Phi_0 (adopted when smaller). Returns Phi_m; *failed when not positive;
+// A_1 goes to a_1_out unless it is null.
 double annex_g_buckling_factor(Calc_Run* run, const Buckling_Direction& dir, double e_m,
                                double slenderness, double e_modulus, int inplane, double phi_0,
-                               int* failed) {
+                               int* failed, double* a_1_out) {
   std::FILE* log = dir.log;
   const Masonry_Material& mat = run->results->material;
   double a_1, u, lambda_g;
   double phi_m = Annex_G_Reduction_Factor(e_m, dir.b, slenderness, mat.f_k, e_modulus, &a_1, &u,
                                           &lambda_g);
+  if (a_1_out) *a_1_out = a_1;
   Log_Printf(log, inplane ? " Abminderungsfaktor Ñ╬\\m╬r = A╬\\1╬r%se╬/(-u%s╬/u/2)╬r = %.2lf"
                           : " Abminderungsfaktor Ñ╬\\m╬r = A╬\\1╬r%se╬/(-u%s╬/u/2)╬r = %.3lf",
              OLI_DOT, OLI_DOT, phi_m);
@@ -393,11 +395,8 @@ void buckling_perpendicular(Calc_Run* run, const Design_Point& p, Point_Result& 
   int failed = 0;
   double factor;
   if (run->general_rules) {
-    double a_1 = 0.0;
-    Annex_G_Reduction_Factor(e_m, run->d, lambda, r->material.f_k, r->material.e_m, &a_1, nullptr,
-                             nullptr);
-    factor = annex_g_buckling_factor(run, dir, e_m, lambda, r->material.e_m, 0, 0.0, &failed);
-    pr.buckl_phi0_perp = a_1;
+    factor = annex_g_buckling_factor(run, dir, e_m, lambda, r->material.e_m, 0, 0.0, &failed,
+                                     &pr.buckl_phi0_perp);
   } else {
     double phi_0 = log_phi_0(log, e_m, run->d,
                              run->eurocode ? " Ñ╬\\0╬r = 1-2%se╬\\mk╬r/d╬\\w╬r = %.2lf"
@@ -454,7 +453,8 @@ void buckling_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr, in
   } else {
     const Masonry_Material& mat = r->material;
     double e_modulus = run->general_rules ? mat.e_m : 700.0 * mat.f_k;
-    factor = annex_g_buckling_factor(run, dir, e_m, lambda_z, e_modulus, 1, phi_0, &failed);
+    factor = annex_g_buckling_factor(run, dir, e_m, lambda_z, e_modulus, 1, phi_0, &failed,
+                                     nullptr);
   }
   pr.buckl_phi_m_inplane = factor;
   grade_buckling(run, dir, factor, failed, n_ed, &pr.buckl_u_inplane, &pr.buckl_n_rd_inplane);
