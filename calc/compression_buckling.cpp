@@ -81,6 +81,19 @@ void log_eccentricity_class(std::FILE* log, double e, double b, const char* name
   Log_Printf(log, "\n");
 }
 
+// Check 2's comparison of e with 0.05 b and the raised value where e falls
+// short, in the units of log_eccentricity_class. Returns e raised to 0.05 b.
+double log_minimum_eccentricity(std::FILE* log, double e, double b, const char* name, int in_cm) {
+  double scale = in_cm ? 100.0 : 1.0;
+  const char* unit = in_cm ? "cm" : "m";
+  int decimals = in_cm ? 2 : 3;
+  double e_min = 0.05 * b;
+  Log_Printf(log, "  %s  0.05%s%s = %.*lf %s", Relation_Sign_Ge(e * scale, e_min * scale), OLI_DOT,
+             name, decimals, e_min * scale, unit);
+  if (e_min - e > 0.001) Log_Printf(log, "  ê  e = %.*lf %s", decimals, e_min * scale, unit);
+  return Minimum_Eccentricity(e, b);
+}
+
 // Resistance, utilisation and verdict of one direction whose factor is
 // positive; the utilisation line names tag ("s", "p") or none. Returns U.
 double grade_resistance(Calc_Run* run, std::FILE* log, const char* phi_symbol, double phi,
@@ -174,13 +187,7 @@ void compression_perpendicular(Calc_Run* run, const Design_Point& p, Point_Resul
   if (run->general_rules) Log_Printf(log, " + e╬\\init╬r");
   if (run->e_t > 0.001) Log_Printf(log, " + e╬\\t╬r");
   Log_Printf(log, " = %.2lf cm", e * 100.0);
-  if (r->support_used > 0) {
-    double e_min = 0.05 * d;
-    Log_Printf(log, "  %s  0.05%sd╬\\w╬r = %.2lf cm", Relation_Sign_Ge(e * 100.0, e_min * 100.0),
-               OLI_DOT, e_min * 100.0);
-    if (e_min - e > 0.001) Log_Printf(log, "  ê  e = %.2lf cm", e_min * 100.0);
-    e = Minimum_Eccentricity(e, d);
-  }
+  if (r->support_used > 0) e = log_minimum_eccentricity(log, e, d, "d╬\\w╬r", 1);
   log_eccentricity_class(log, e, d, "d╬\\w╬r", 1);
   pr.compr_e_perp = e;
 
@@ -211,12 +218,7 @@ void compression_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr,
 
   double e = std::fabs(m_ed / n_ed);
   Log_Printf(log, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = %.3lf m", e);
-  if (run->pillar && r->support_used > 0) {
-    double e_min = 0.05 * l_w;
-    Log_Printf(log, "  %s  0.05%sl╬\\w╬r = %.3lf m", Relation_Sign_Ge(e, e_min), OLI_DOT, e_min);
-    if (e_min - e > 0.001) Log_Printf(log, "  ê  e = %.3lf m", e_min);
-    e = Minimum_Eccentricity(e, l_w);
-  }
+  if (run->pillar && r->support_used > 0) e = log_minimum_eccentricity(log, e, l_w, "l╬\\w╬r", 0);
   log_eccentricity_class(log, e, l_w, "l╬\\w╬r", 0);
   pr.compr_e_inplane = e;
 
