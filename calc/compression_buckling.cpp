@@ -60,12 +60,6 @@ double Annex_G_Reduction_Factor(double e_m, double b, double slenderness, double
 
 namespace {
 
-int point_count(const Wall_Model* m) {
-  int count = m->uls_count;
-  if (count > kWallResultsMaxPoints) count = kWallResultsMaxPoints;
-  return count < 0 ? 0 : count;
-}
-
 // "  < d/6", "  <= d/3" or "  > d/3 !" of an eccentricity and "\n"; the
 // lengths in cm (two decimals) or in m (three decimals).
 void log_eccentricity_class(std::FILE* log, double e, double b, const char* name, int in_cm) {
@@ -483,7 +477,7 @@ int Check_Compression(Calc_Run* run) {
   Wall_Results* r = run->results;
   int direction = run->options->calculation_direction;
   Log_ULS_Limit_State(run);
-  int count = point_count(m);
+  int count = Bounded_Point_Count(m->uls_count);
   if (count == 0) {
     Mark_No_Design_Loads(run);
     Log_Printf(run->log, "\n");
@@ -538,7 +532,7 @@ int Check_Buckling(Calc_Run* run) {
     Log_Printf(run->log_inplane,
                "             ┼ = h╬\\k╬r/l╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n", limit);
   }
-  int count = point_count(m);
+  int count = Bounded_Point_Count(m->uls_count);
   int checked = 0;
   for (int i = 0; i < count; ++i)
     if (m->uls_points[i].position == 0 || m->uls_points[i].position == 3) ++checked;

@@ -40,11 +40,6 @@ double Tensile_Edge_Strain(double eps_d, double b, double b_c) { return (b / b_c
 
 namespace {
 
-int clamp_count(int count) {
-  if (count > kWallResultsMaxPoints) count = kWallResultsMaxPoints;
-  return count < 0 ? 0 : count;
-}
-
 // ---- check 11 ----------------------------------------------------------
 
 void log_characteristic_forces(const Calc_Run* run, std::FILE* log, double n_k, double m_k) {
@@ -298,8 +293,8 @@ int Check_Eccentricity_Limit(Calc_Run* run) {
   Log_Printf(run->log, " ╬Sim Grenzzustand der Gebrauchstauglichkeit");
   if (!annex) Log_Printf(run->log, " für die seltene (charakteristische) Einwirkungskombination");
   Log_Printf(run->log, "\n");
-  int rare = clamp_count(m->sls_rare_count);
-  int frequent = clamp_count(m->sls_frequent_count);
+  int rare = Bounded_Point_Count(m->sls_rare_count);
+  int frequent = Bounded_Point_Count(m->sls_frequent_count);
   if (annex && rare == 0 && frequent == 0) {
     r->status_flags |= STATUS_INCOMPLETE;
     Log_Printf(run->log, " keine Lasten vorhanden ?? \n");
@@ -359,7 +354,7 @@ int Check_Edge_Strain(Calc_Run* run) {
   std::FILE* log = run->log;
   int frequent = run->options->edge_strain_combination == 1;
   const Design_Point* points = frequent ? m->sls_frequent_points : m->sls_rare_points;
-  int count = clamp_count(frequent ? m->sls_frequent_count : m->sls_rare_count);
+  int count = Bounded_Point_Count(frequent ? m->sls_frequent_count : m->sls_rare_count);
 
   // The serviceability limit state works without the partial factor of the
   // ultimate limit state.
