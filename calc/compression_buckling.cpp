@@ -126,19 +126,13 @@ bool biaxial_needed(Calc_Run* run, const Design_Point& p, int count, int number,
   return true;
 }
 
-// Corrects an eccentricity beyond a third of the section to b/3 (only with
-// the model's switch). Returns the corrected moment, with the sign of m_ed.
-double corrected_moment(double n_ed, double e, double m_ed) {
-  return (m_ed < 0.0 ? -1.0 : 1.0) * n_ed * e;
-}
-
 // Eccentricity beyond b/3 goes back to b/3 where the model asks for it: the
 // remark names the new value, the log shows it with the moment that
 // follows, the results are marked. Returns the corrected moment.
 double correct_to_third(Calc_Run* run, std::FILE* log, double n_ed, double m_ed, double b,
                         const char* name, char* remark, double* e) {
   double e_c = b / 3.0;
-  double m_c = corrected_moment(n_ed, e_c, m_ed);
+  double m_c = Corrected_Moment(n_ed, e_c, m_ed);
   Append_Remark(remark, Format_Short_Text("e' = %.3lf m", e_c));
   Log_Printf(log,
              " Ausmitte korrigiert zu e' = %s/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf "

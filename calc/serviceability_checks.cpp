@@ -112,7 +112,7 @@ void eccentricity_perpendicular(Calc_Run* run, const Design_Point& p, Ecc_Limit_
   Log_Printf(log, "\n");
   if (e > d / 3.0 + 0.0005 && annex && run->model->correct_excess_eccentricity) {
     double e_c = d / 3.0;
-    double m_c = (m_k < 0.0 ? -1.0 : 1.0) * n_k * e_c;
+    double m_c = Corrected_Moment(n_k, e_c, m_k);
     Append_Remark(er.ecc_perp_remark, Format_Short_Text("e╬\\k╬r' = %.2lf cm", e_c * 100.0));
     Log_Printf(log,
                " Ausmitte korrigiert zu e╬\\k╬r' = d╬\\w╬r/3 = %.2lf cm ê M╬\\k╬r' = "
@@ -146,7 +146,7 @@ void eccentricity_inplane(Calc_Run* run, const Design_Point& p, Ecc_Limit_Result
   Log_Printf(log, "\n");
   if (e > l_w / 3.0 + 0.0005 && annex && run->pillar && run->model->correct_excess_eccentricity) {
     double e_c = l_w / 3.0;
-    double m_c = (m_k < 0.0 ? -1.0 : 1.0) * n_k * e_c;
+    double m_c = Corrected_Moment(n_k, e_c, m_k);
     Append_Remark(er.ecc_inplane_remark, Format_Short_Text("e╬\\k╬r' = %.3lf m", e_c));
     Log_Printf(log,
                " Ausmitte korrigiert zu e╬\\k╬r' = l╬\\w╬r/3 = %.3lf m ê M╬\\k╬r' = "
