@@ -183,6 +183,12 @@ Load_Case_Work_Entry* Find_Load_Case_Work_Entry(int number) {
   return nullptr;
 }
 
+const Einw_Work_Entry* Find_Row_Action(int by_load_cases, int number) {
+  if (!by_load_cases) return Find_Einw_Work_Entry(number);
+  const Load_Case_Work_Entry* lc = Find_Load_Case_Work_Entry(number);
+  return lc ? lc->action : nullptr;
+}
+
 Imperfection_Work_Entry* Find_Imperfection_Work_Entry(int number) {
   for (int i = 0; i < imperfection_work_list.count; ++i)
     if (imperfection_work_list.entries[i].number == number)
