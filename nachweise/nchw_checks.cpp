@@ -54,13 +54,6 @@ int Finish(int area, int* y, const char* word, int found) {
   return 0;
 }
 
-int Object_Kinds(const Nchw* n) {
-  if (!n->type) return 0;
-  int kinds = n->type->n_object_kinds;
-  if (kinds > NCHW_MAX_OBJECT_KINDS) kinds = NCHW_MAX_OBJECT_KINDS;
-  return kinds < 0 ? 0 : kinds;
-}
-
 void Free_Rows(Factor_Row* rows) {
   if (rows) Free_Memory(__FILE__, __LINE__, "rows", rows);
 }
@@ -93,7 +86,7 @@ int Check_Nchw_States(int area, int* y) {
       Warning(area, y, text);
       ++found;
     }
-    int kinds = Object_Kinds(n);
+    int kinds = Count_Nchw_Object_Kinds(n);
     if (kinds == 0) continue;
     bool without_objects = true;
     for (int i = 0; i < kinds; ++i) {
@@ -262,7 +255,7 @@ int Check_Nchw_Objects(int area, int* y) {
   int found = 0;
   char text[200];
   for (const Nchw* n = nchw_list.head; n; n = n->next) {
-    int kinds = Object_Kinds(n);
+    int kinds = Count_Nchw_Object_Kinds(n);
     for (int i = 0; i < kinds; ++i) {
       const Nchw_Id_List* list = n->selection[i];
       if (n->selection_mode[i] != 2 || !list) continue;
