@@ -177,14 +177,8 @@ int Check_Lkom_Tables(int area, int* y) {
       for (int i = 0; i < k->n_rows; ++i) {
         int number = k->rows[i].number;
         if (number > 0) {
-          int index = -1;
-          for (int c = 0; c < n_cases; ++c)
-            if (load_case_work_list.entries[c].number == number) {
-              index = c;
-              break;
-            }
-          if (index >= 0) {
-            ++listed[static_cast<std::size_t>(index)];
+          if (const Load_Case_Work_Entry* lc = Find_Load_Case_Work_Entry(number)) {
+            ++listed[static_cast<std::size_t>(lc - load_case_work_list.entries)];
             continue;
           }
           std::snprintf(text, sizeof text,
