@@ -256,11 +256,9 @@ int Write_NAD_EC2_File(const char* path_stem) {
   activate_germany_if_unset();
   if (!path_stem) return 1;
   std::string path = std::string(path_stem) + "_EC2.NAD";
-  std::FILE* f = KAV_fopen(path.c_str(), "w");
-  if (!f) return 1;
-  bool ok = Write_NAD_File(f, &active_nad) >= 0;
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : 1;
+  char mapped[4096];
+  if (!Map_Platform_Path(path.c_str(), mapped, sizeof mapped)) return 1;
+  return Write_NAD_File_To_Path(mapped, &active_nad);
 }
 
 int Load_EC1_DIN_1055_Values(void) {

@@ -110,22 +110,12 @@ void Set_NAD_Germany_Set(NAD_Record* record) {
   Set_EC9_Variant1_Defaults(&record->ec9);
 }
 
-namespace {
-int write_set(const std::string& path, const NAD_Record* record) {
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  if (!f) return 1;
-  bool ok = Write_NAD_File(f, record) >= 0;
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : 1;
-}
-}  // namespace
-
 int Write_Builtin_NAD_Files(const char* data_folder) {
   if (!data_folder) return 1;
   static NAD_Record record;  // large; kept off the stack
   std::string folder = std::string(data_folder) + "/NAD/";
   Set_NAD_Standard_Set(&record);
-  if (write_set(folder + "Standard.NAD", &record)) return 1;
+  if (Write_NAD_File_To_Path((folder + "Standard.NAD").c_str(), &record)) return 1;
   Set_NAD_Germany_Set(&record);
-  return write_set(folder + "Deutschland.NAD", &record);
+  return Write_NAD_File_To_Path((folder + "Deutschland.NAD").c_str(), &record);
 }
