@@ -440,22 +440,15 @@ int Normalize_Concrete_Material_Set(Concrete_Material_Set* set) {
 
 int Compute_Concrete_Material_Set(Concrete_Material_Set* set, int use_active_annex) {
   if (!set) return 0;
-  int type;
-  if (set->standard_code == 0) {
-    type = TYPE_OLD;
+  const int type = computation_type(set);
+  if (type != TYPE_EUROCODE) {
     if (set->ec2) Set_EC2_Defaults_For_Standard(1, set->ec2);
-  } else if (set->eurocode || set->eurocode_bridges) {
-    type = TYPE_EUROCODE;
-    if (use_active_annex && set->ec2) {
-      const EC2_Parameters* active = Get_NAD_EC2_Parameters();
-      if (active)
-        Copy_EC2_Parameters(set->ec2, active);
-      else
-        Load_EC2_Germany_Defaults(set->ec2);
-    }
-  } else {
-    type = set->oenorm ? TYPE_AUSTRIAN : TYPE_DIN;
-    if (set->ec2) Set_EC2_Defaults_For_Standard(1, set->ec2);
+  } else if (use_active_annex && set->ec2) {
+    const EC2_Parameters* active = Get_NAD_EC2_Parameters();
+    if (active)
+      Copy_EC2_Parameters(set->ec2, active);
+    else
+      Load_EC2_Germany_Defaults(set->ec2);
   }
   Normalize_Concrete_Material_Set(set);
   bool old_code = set->standard_code == 0;
