@@ -1,11 +1,13 @@
-// Small helpers of the national-annex block readers and writers: a writer
-// that stops at the first failed write and keeps the last result, and a
-// scanner that stops at the first value that does not scan.
+// Small helpers of the national-annex parts: a block writer that stops at
+// the first failed write and keeps the last result, a block scanner that
+// stops at the first value that does not scan, the filling of a value array
+// and the copy of a part.
 #pragma once
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 struct NAD_Block_Writer {
   std::FILE* f;
@@ -84,4 +86,22 @@ inline bool NAD_Read_Bounded_Line(std::FILE* f, char* buffer, int size) {
 inline void NAD_Strip_Line_End(char* line) {
   std::size_t length = std::strlen(line);
   while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) line[--length] = 0;
+}
+
+// The leading values of an array from a list; a longer list is cut.
+template <int N>
+void NAD_Set_Values(double (&values)[N], std::initializer_list<double> list) {
+  int i = 0;
+  for (double value : list)
+    if (i < N) values[i++] = value;
+}
+
+// Copies every field of a part but its block version, which stays the one
+// the destination was read with.
+template <class Part>
+void NAD_Copy_Keeping_Version(Part* dst, const Part* src) {
+  if (!dst || !src || dst == src) return;
+  int version = dst->version;
+  *dst = *src;
+  dst->version = version;
 }

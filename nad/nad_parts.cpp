@@ -177,10 +177,7 @@ int Compare_EC9_Parameters(const EC9_Parameters* a, const EC9_Parameters* b) {
 }
 
 void Copy_EC9_Parameters(EC9_Parameters* dst, const EC9_Parameters* src) {
-  if (!dst || !src) return;
-  int version = dst->version;
-  *dst = *src;
-  dst->version = version;
+  NAD_Copy_Keeping_Version(dst, src);
 }
 
 // ---------------------------------------------------------------- EC3-1
@@ -291,10 +288,7 @@ int Compare_EC3_1_Parameters(const EC3_1_Parameters* a, const EC3_1_Parameters* 
 }
 
 void Copy_EC3_1_Parameters(EC3_1_Parameters* dst, const EC3_1_Parameters* src) {
-  if (!dst || !src) return;
-  int version = dst->version;
-  *dst = *src;
-  dst->version = version;
+  NAD_Copy_Keeping_Version(dst, src);
 }
 
 // ---------------------------------------------------------------- EC3-8
@@ -378,10 +372,7 @@ int Compare_EC3_8_Parameters(const EC3_8_Parameters* a, const EC3_8_Parameters* 
 }
 
 void Copy_EC3_8_Parameters(EC3_8_Parameters* dst, const EC3_8_Parameters* src) {
-  if (!dst || !src) return;
-  int version = dst->version;
-  *dst = *src;
-  dst->version = version;
+  NAD_Copy_Keeping_Version(dst, src);
 }
 
 // ---------------------------------------------------------------- EC3
