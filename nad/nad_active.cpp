@@ -266,7 +266,6 @@ int Load_EC1_DIN_1055_Values(void) {
 }
 
 void Set_NAD_Quiet_Mode(int quiet) { quiet_mode = quiet ? 1 : 0; }
-int Get_NAD_Quiet_Mode(void) { return quiet_mode; }
 
 void Reset_NAD_Store(void) {
   for (int i = 0; i < nad_catalogue.count; ++i)

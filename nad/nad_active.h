@@ -69,7 +69,6 @@ int Load_EC1_DIN_1055_Values(void);
 // Quiet mode: no sheet is opened (refresh mode and runs without a screen);
 // the fallback to "Deutschland" is reported on standard error.
 void Set_NAD_Quiet_Mode(int quiet);
-int Get_NAD_Quiet_Mode(void);
 
 // Frees the store's state and returns it to program start (for tests and
 // tools that run several sessions in one process).
