@@ -356,19 +356,7 @@ void Copy_Concrete_Material_Set(const Concrete_Material_Set* source,
 }
 
 void Copy_Steel_Class_Entry(const Steel_Class_Entry* source, Steel_Class_Entry* destination) {
-  if (!source || !destination || source == destination) return;
-  destination->class_index = source->class_index;
-  std::memcpy(destination->name, source->name, sizeof destination->name);
-  destination->f_yk = source->f_yk;
-  destination->f_y = source->f_y;
-  destination->f_tk = source->f_tk;
-  destination->eps_s = source->eps_s;
-  destination->eps_su = source->eps_su;
-  destination->eps_s_design = source->eps_s_design;
-  destination->e_s = source->e_s;
-  destination->spare_d1 = source->spare_d1;
-  destination->f_yd = source->f_yd;
-  destination->f_td = source->f_td;
+  if (source && destination) *destination = *source;
 }
 
 int Normalize_Concrete_Material_Set(Concrete_Material_Set* set) {
