@@ -1,7 +1,7 @@
 // Small helpers of the national-annex parts: a block writer that stops at
-// the first failed write and keeps the last result, a block scanner that
-// stops at the first value that does not scan, the filling of a value array
-// and the copy of a part.
+// the first failed write and keeps the last result, a word reader and a
+// block scanner that stops at the first value that does not scan, bounded
+// line reading, the filling of a value array and the copy of a part.
 #pragma once
 #include <cmath>
 #include <cstdarg>
@@ -25,40 +25,48 @@ struct NAD_Block_Writer {
   int result() const { return failed ? -1 : last; }
 };
 
+// One word delimited by blanks, tabs and line ends, cut to size-1
+// characters (the rest of a longer word is dropped). False when there is
+// none before the end of the file.
+inline bool NAD_Read_Word(std::FILE* f, char* buffer, int size) {
+  int c;
+  do c = std::fgetc(f);
+  while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  if (c == EOF) return false;
+  int length = 0;
+  while (c != EOF && !(c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+    if (length < size - 1) buffer[length++] = static_cast<char>(c);
+    c = std::fgetc(f);
+  }
+  if (c != EOF) std::ungetc(c, f);
+  buffer[length] = 0;
+  return true;
+}
+
 // Values are whitespace-separated tokens, so line breaks carry no meaning.
 // A number that is not finite counts as not scanned: it cannot be a
 // parameter and would poison every calculation that reads it.
 struct NAD_Block_Scanner {
   std::FILE* f;
   bool ok = true;
-  int last = 0;  // result of the last scan
   bool real(double* value) {
     if (!ok) return false;
     double read = 0.0;
-    last = std::fscanf(f, "%lf", &read);
-    if (last != 1 || !std::isfinite(read)) return ok = false;
+    if (std::fscanf(f, "%lf", &read) != 1 || !std::isfinite(read)) return ok = false;
     *value = read;
     return true;
   }
   bool integer(int* value) {
     if (!ok) return false;
     int read = 0;
-    last = std::fscanf(f, "%d", &read);
-    if (last != 1) return ok = false;
+    if (std::fscanf(f, "%d", &read) != 1) return ok = false;
     *value = read;
     return true;
   }
-  // One whitespace-delimited word of at most 511 characters (buffer of 512);
-  // the rest of a longer word is dropped.
+  // One word into a buffer of 512 bytes.
   bool word(char* buffer) {
     if (!ok) return false;
-    last = std::fscanf(f, "%511s", buffer);
-    if (last != 1) return ok = false;
-    int c;
-    while ((c = std::fgetc(f)) != EOF && !(c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
-    }
-    if (c != EOF) std::ungetc(c, f);
-    return true;
+    return ok = NAD_Read_Word(f, buffer, 512);
   }
   template <int N>
   bool reals(double (&values)[N]) {
