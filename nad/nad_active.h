@@ -41,6 +41,9 @@ int Apply_Active_NAD(void);
 int Set_Active_NAD_By_Name(const char* name);
 
 const char* Get_Active_NAD_Name(void);
+// The active name becomes a copy of name (null: empty), which may be the
+// active name itself; the record is not loaded (Apply_Active_NAD does that).
+void Set_Active_NAD_Name(const char* name);
 // The name itself for "Deutschland" and "EC-Standardparameter", else the
 // name followed by " (benutzerdefiniert)" (static buffer of 64 bytes, the
 // name cut so that the suffix fits; valid until the next call).
