@@ -105,7 +105,6 @@ bool make_tree_with_root() {
 }  // namespace
 
 intptr_t Get_Einw_Tree_View(void) { return tree; }
-intptr_t Get_Einw_Tree_Root(void) { return tree_root; }
 
 void Add_Folder_Subtree(intptr_t in_tree, intptr_t parent, Load_Case_Folder* folder) {
   if (!folder || in_tree != tree || !tree) return;

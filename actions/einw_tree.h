@@ -51,9 +51,8 @@ void Remove_Einw_Tree_Items(int redraw);
 // tree_state.
 int Handle_Einw_Tree_Event(intptr_t tree, intptr_t element, int bits, intptr_t extra);
 
-// The tree view (0 while there is none) and its root item.
+// The tree view (0 while there is none).
 intptr_t Get_Einw_Tree_View(void);
-intptr_t Get_Einw_Tree_Root(void);
 
 // Colour table of one picture: the nearest palette entry of each colour
 // (-1 stays the transparent layer), filled once per process.
