@@ -12,6 +12,7 @@
 #include "actions/einw_panels.h"
 #include "actions/einw_tree.h"
 #include "common/text_tools.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "platform/kav_win.h"
 
 namespace {
@@ -559,17 +560,9 @@ void Show_Kled_Info(void) {
 // ---- display options
 
 void Edit_Einw_View_Options(void) {
-  static bool centre_set = false;
-  static int centre_x = 0, centre_y = 0;
-  if (!centre_set) {
-    centre_x = NPIXEL_X / 2;
-    centre_y = NPIXEL_Y / 2;
-    centre_set = true;
-  }
-  int left = centre_x - 127, right = centre_x + 127, top = centre_y - 95, bottom = centre_y + 94;
-  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
-  centre_x = left + 127;
-  centre_y = top + 95;
+  static Dialog_Centre centre{};
+  int left = 0, top = 0, right = 0, bottom = 0;
+  Place_Dialog(&centre, 127, 95, 255, 190, &left, &top, &right, &bottom);
   int kept = pxBuff(-1);
   Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Darstellungsoptionen", 4, 1);
   Draw_Funny_Text_to_PS(left + 23, top + 63, "Die Eigenschaften der Einwirkungen", 0x1000, 2);
@@ -592,8 +585,7 @@ void Edit_Einw_View_Options(void) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   int code = Edit_Prop_Sheet();
-  centre_x += dx;
-  centre_y += dy;
+  Move_Dialog_Centre(&centre, dx, dy);
   Undefine_Prop_Sheet();
   if (code != 1) return;
   load_structure.norm_type = choice >= 0 && choice < args.norm_count ? args.norms[choice] : 0;
