@@ -297,25 +297,7 @@ void show_first_panel(void) {
     return;
   }
   showTreeViewElement(tree, selection.element, 0);
-  const Einw_Tree_Item* item = selection.item;
-  if (item->icon == EINW_PICTURE_UNASSIGNED_NODE) {
-    einw_sheet.unassigned_selected = 1;
-    Show_Unassigned_Info_Panel();
-    return;
-  }
-  if (!item->object) {
-    Show_Einw_Intro_Panel();
-    return;
-  }
-  switch (item->icon) {
-    case EINW_PICTURE_ACTION: Show_Einw_Panel(static_cast<Einw*>(item->object)); break;
-    case EINW_PICTURE_LOAD_CASE:
-    case EINW_PICTURE_UNASSIGNED_LOAD_CASE:
-    case EINW_PICTURE_MARKED_LOAD_CASE: Show_Load_Case_Panel(static_cast<Load_Case*>(item->object)); break;
-    case EINW_PICTURE_IMPERFECTION: Show_Imperfection_Panel(static_cast<Imperfection*>(item->object)); break;
-    case EINW_PICTURE_FOLDER: Show_Folder_Panel(static_cast<Load_Case_Folder*>(item->object)); break;
-    default: Show_Einw_Intro_Panel(); break;
-  }
+  Show_Einw_Tree_Item_Panel(selection.item);
 }
 
 // The note that verifications exist, into the panel area.
