@@ -16,6 +16,7 @@
 #include "common/text_tools.h"
 #include "common/user_comment.h"
 #include "frame/startup.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_work_lists.h"
 #include "platform/kav_win.h"
 
@@ -66,8 +67,7 @@ const Command_Button command_buttons[] = {
 intptr_t button_of[EINW_CODE_REMARKS + 1];
 
 // Centre of the load-image warning, kept for the process.
-int warning_centre_x = 0, warning_centre_y = 0;
-bool warning_centre_set = false;
+Dialog_Centre warning_centre{};
 
 bool flag(int bit) { return (einw_sheet.args.flags & bit) != 0; }
 
@@ -553,16 +553,8 @@ int Confirm_Delete_Load_Case(void) {
   const int images = l ? l->load_images : 0;
   if (images == 0) return ask({"aktuellen Lastfall löschen?"}, "Nachfrage", false);
 
-  if (!warning_centre_set) {
-    warning_centre_x = NPIXEL_X / 2;
-    warning_centre_y = NPIXEL_Y / 2;
-    warning_centre_set = true;
-  }
-  int left = warning_centre_x - 119, right = warning_centre_x + 119;
-  int top = warning_centre_y - 139, bottom = warning_centre_y + 138;
-  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
-  warning_centre_x = left + 119;
-  warning_centre_y = top + 139;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  Place_Dialog(&warning_centre, 119, 139, 239, 278, &left, &top, &right, &bottom);
   int kept = pxBuff(-1);
   Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Warnung", 2, 1);
   pxDrawPartialTransparentDIB("del_lpic.bmp", 0, 0, -1, -1, left + 16, top + 46, left + 229, top + 169, 201, -1,
@@ -591,8 +583,7 @@ int Confirm_Delete_Load_Case(void) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   int code = Edit_Prop_Sheet();
-  warning_centre_x += dx;
-  warning_centre_y += dy;
+  Move_Dialog_Centre(&warning_centre, dx, dy);
   Undefine_Prop_Sheet();
   return code == 2 ? 1 : 0;
 }
