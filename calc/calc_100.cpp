@@ -110,7 +110,7 @@ void set_support_and_area(Calc_Run* run) {
 double head_eccentricity_of(const Wall_Model* m) {
   if (m->head_eccentricity != -1.0) return m->head_eccentricity;
   double e = -1.0;
-  int count = m->uls_count < kMaxDesignPoints ? m->uls_count : kMaxDesignPoints;
+  int count = Bounded_Point_Count(m->uls_count);
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = m->uls_points[i];
     if (p.position != 0 && p.position != 1) continue;
@@ -286,12 +286,12 @@ double max_utilisation(const Calc_Run* run) {
   // values of the frequent list into the same entries, so both counts count.
   int ecc_count = m->sls_rare_count;
   if (run->eurocode && m->sls_frequent_count > ecc_count) ecc_count = m->sls_frequent_count;
-  if (ecc_count > kWallResultsMaxPoints) ecc_count = kWallResultsMaxPoints;
+  ecc_count = Bounded_Point_Count(ecc_count);
   for (int i = 0; i < ecc_count; ++i) {
     take_max(&u, r->ecc_limit[i].ecc_u_inplane);
     take_max(&u, r->ecc_limit[i].ecc_u_perp);
   }
-  int uls_count = m->uls_count < kWallResultsMaxPoints ? m->uls_count : kWallResultsMaxPoints;
+  int uls_count = Bounded_Point_Count(m->uls_count);
   for (int i = 0; i < uls_count; ++i) {
     const Point_Result& p = r->points[i];
     for (double v : {p.compr_u_perp, p.compr_u_inplane, p.compr_u_oblique, p.buckl_u_perp,

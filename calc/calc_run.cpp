@@ -95,6 +95,8 @@ void Set_Remark(char* remark, const char* text) {
   Append_Remark(remark, text);
 }
 
+double Corrected_Moment(double n, double e, double m) { return (m < 0.0 ? -1.0 : 1.0) * n * e; }
+
 double Compute_Utilisation(double e_d, double r_d) {
   if (r_d == 0.0) return 10.0;
   double u = e_d / r_d;

@@ -132,6 +132,10 @@ int Skip_Point_Without_Compression(Calc_Run* run, double normal_force, int* tens
 void Append_Remark(char* remark, const char* code);
 void Set_Remark(char* remark, const char* text);
 
+// The moment N e' of an eccentricity corrected to e' (a third of the
+// section), with the sign of the moment m it replaces.
+double Corrected_Moment(double n, double e, double m);
+
 // U = E_d / R_d: 10 for a zero resistance and for a result that is not a
 // finite number.
 double Compute_Utilisation(double e_d, double r_d);

@@ -50,12 +50,6 @@ double Spread_Pressure_Factor_Limit(double a_1, double h_c) {
 
 namespace {
 
-int point_count(const Wall_Model* m) {
-  int count = m->uls_count;
-  if (count > kWallResultsMaxPoints) count = kWallResultsMaxPoints;
-  return count < 0 ? 0 : count;
-}
-
 const char* kNoCombination = " keine kombinierte Beanspruchung  ê  Nachweis nicht erforderlich\n";
 
 // The combined factor of one point, 0 when no combination applies (then
@@ -127,7 +121,7 @@ int Check_Combined_Bending_Buckling(Calc_Run* run) {
   Wall_Results* r = run->results;
   std::FILE* log = run->log;
   Log_ULS_Limit_State(run);
-  int count = point_count(m);
+  int count = Bounded_Point_Count(m->uls_count);
   if (count == 0) {
     Mark_No_Design_Loads(run);
     Log_Printf(log, "\n");

@@ -60,12 +60,6 @@ double Annex_G_Reduction_Factor(double e_m, double b, double slenderness, double
 
 namespace {
 
-int point_count(const Wall_Model* m) {
-  int count = m->uls_count;
-  if (count > kWallResultsMaxPoints) count = kWallResultsMaxPoints;
-  return count < 0 ? 0 : count;
-}
-
 // "  < d/6", "  <= d/3" or "  > d/3 !" of an eccentricity and "\n"; the
 // lengths in cm (two decimals) or in m (three decimals).
 void log_eccentricity_class(std::FILE* log, double e, double b, const char* name, int in_cm) {
@@ -79,6 +73,19 @@ void log_eccentricity_class(std::FILE* log, double e, double b, const char* name
   else
     Log_Printf(log, "  ¾ %s/3 = %.*lf %s", name, decimals, b / 3.0 * scale, unit);
   Log_Printf(log, "\n");
+}
+
+// Check 2's comparison of e with 0.05 b and the raised value where e falls
+// short, in the units of log_eccentricity_class. Returns e raised to 0.05 b.
+double log_minimum_eccentricity(std::FILE* log, double e, double b, const char* name, int in_cm) {
+  double scale = in_cm ? 100.0 : 1.0;
+  const char* unit = in_cm ? "cm" : "m";
+  int decimals = in_cm ? 2 : 3;
+  double e_min = 0.05 * b;
+  Log_Printf(log, "  %s  0.05%s%s = %.*lf %s", Relation_Sign_Ge(e * scale, e_min * scale), OLI_DOT,
+             name, decimals, e_min * scale, unit);
+  if (e_min - e > 0.001) Log_Printf(log, "  ê  e = %.*lf %s", decimals, e_min * scale, unit);
+  return Minimum_Eccentricity(e, b);
 }
 
 // Resistance, utilisation and verdict of one direction whose factor is
@@ -119,19 +126,13 @@ bool biaxial_needed(Calc_Run* run, const Design_Point& p, int count, int number,
   return true;
 }
 
-// Corrects an eccentricity beyond a third of the section to b/3 (only with
-// the model's switch). Returns the corrected moment, with the sign of m_ed.
-double corrected_moment(double n_ed, double e, double m_ed) {
-  return (m_ed < 0.0 ? -1.0 : 1.0) * n_ed * e;
-}
-
 // Eccentricity beyond b/3 goes back to b/3 where the model asks for it: the
 // remark names the new value, the log shows it with the moment that
 // follows, the results are marked. Returns the corrected moment.
 double correct_to_third(Calc_Run* run, std::FILE* log, double n_ed, double m_ed, double b,
                         const char* name, char* remark, double* e) {
   double e_c = b / 3.0;
-  double m_c = corrected_moment(n_ed, e_c, m_ed);
+  double m_c = Corrected_Moment(n_ed, e_c, m_ed);
   Append_Remark(remark, Format_Short_Text("e' = %.3lf m", e_c));
   Log_Printf(log,
              " Ausmitte korrigiert zu e' = %s/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf "
@@ -174,13 +175,7 @@ void compression_perpendicular(Calc_Run* run, const Design_Point& p, Point_Resul
   if (run->general_rules) Log_Printf(log, " + e╬\\init╬r");
   if (run->e_t > 0.001) Log_Printf(log, " + e╬\\t╬r");
   Log_Printf(log, " = %.2lf cm", e * 100.0);
-  if (r->support_used > 0) {
-    double e_min = 0.05 * d;
-    Log_Printf(log, "  %s  0.05%sd╬\\w╬r = %.2lf cm", Relation_Sign_Ge(e * 100.0, e_min * 100.0),
-               OLI_DOT, e_min * 100.0);
-    if (e_min - e > 0.001) Log_Printf(log, "  ê  e = %.2lf cm", e_min * 100.0);
-    e = Minimum_Eccentricity(e, d);
-  }
+  if (r->support_used > 0) e = log_minimum_eccentricity(log, e, d, "d╬\\w╬r", 1);
   log_eccentricity_class(log, e, d, "d╬\\w╬r", 1);
   pr.compr_e_perp = e;
 
@@ -211,12 +206,7 @@ void compression_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr,
 
   double e = std::fabs(m_ed / n_ed);
   Log_Printf(log, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = %.3lf m", e);
-  if (run->pillar && r->support_used > 0) {
-    double e_min = 0.05 * l_w;
-    Log_Printf(log, "  %s  0.05%sl╬\\w╬r = %.3lf m", Relation_Sign_Ge(e, e_min), OLI_DOT, e_min);
-    if (e_min - e > 0.001) Log_Printf(log, "  ê  e = %.3lf m", e_min);
-    e = Minimum_Eccentricity(e, l_w);
-  }
+  if (run->pillar && r->support_used > 0) e = log_minimum_eccentricity(log, e, l_w, "l╬\\w╬r", 0);
   log_eccentricity_class(log, e, l_w, "l╬\\w╬r", 0);
   pr.compr_e_inplane = e;
 
@@ -285,15 +275,17 @@ double din_buckling_factor(Calc_Run* run, const Buckling_Direction& dir, double 
 }
 
 // Annex G with its lines. The in-plane direction of a pillar also compares
-// with Phi_0 (adopted when smaller). Returns Phi_m; *failed when not positive.
+// with Phi_0 (adopted when smaller). Returns Phi_m; *failed when not positive;
+// A_1 goes to a_1_out unless it is null.
 double annex_g_buckling_factor(Calc_Run* run, const Buckling_Direction& dir, double e_m,
                                double slenderness, double e_modulus, int inplane, double phi_0,
-                               int* failed) {
+                               int* failed, double* a_1_out) {
   std::FILE* log = dir.log;
   const Masonry_Material& mat = run->results->material;
   double a_1, u, lambda_g;
   double phi_m = Annex_G_Reduction_Factor(e_m, dir.b, slenderness, mat.f_k, e_modulus, &a_1, &u,
                                           &lambda_g);
+  if (a_1_out) *a_1_out = a_1;
   Log_Printf(log, inplane ? " Abminderungsfaktor Ñ╬\\m╬r = A╬\\1╬r%se╬/(-u%s╬/u/2)╬r = %.2lf"
                           : " Abminderungsfaktor Ñ╬\\m╬r = A╬\\1╬r%se╬/(-u%s╬/u/2)╬r = %.3lf",
              OLI_DOT, OLI_DOT, phi_m);
@@ -393,11 +385,8 @@ void buckling_perpendicular(Calc_Run* run, const Design_Point& p, Point_Result& 
   int failed = 0;
   double factor;
   if (run->general_rules) {
-    double a_1 = 0.0;
-    Annex_G_Reduction_Factor(e_m, run->d, lambda, r->material.f_k, r->material.e_m, &a_1, nullptr,
-                             nullptr);
-    factor = annex_g_buckling_factor(run, dir, e_m, lambda, r->material.e_m, 0, 0.0, &failed);
-    pr.buckl_phi0_perp = a_1;
+    factor = annex_g_buckling_factor(run, dir, e_m, lambda, r->material.e_m, 0, 0.0, &failed,
+                                     &pr.buckl_phi0_perp);
   } else {
     double phi_0 = log_phi_0(log, e_m, run->d,
                              run->eurocode ? " Ñ╬\\0╬r = 1-2%se╬\\mk╬r/d╬\\w╬r = %.2lf"
@@ -454,7 +443,8 @@ void buckling_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr, in
   } else {
     const Masonry_Material& mat = r->material;
     double e_modulus = run->general_rules ? mat.e_m : 700.0 * mat.f_k;
-    factor = annex_g_buckling_factor(run, dir, e_m, lambda_z, e_modulus, 1, phi_0, &failed);
+    factor = annex_g_buckling_factor(run, dir, e_m, lambda_z, e_modulus, 1, phi_0, &failed,
+                                     nullptr);
   }
   pr.buckl_phi_m_inplane = factor;
   grade_buckling(run, dir, factor, failed, n_ed, &pr.buckl_u_inplane, &pr.buckl_n_rd_inplane);
@@ -481,7 +471,7 @@ int Check_Compression(Calc_Run* run) {
   Wall_Results* r = run->results;
   int direction = run->options->calculation_direction;
   Log_ULS_Limit_State(run);
-  int count = point_count(m);
+  int count = Bounded_Point_Count(m->uls_count);
   if (count == 0) {
     Mark_No_Design_Loads(run);
     Log_Printf(run->log, "\n");
@@ -536,7 +526,7 @@ int Check_Buckling(Calc_Run* run) {
     Log_Printf(run->log_inplane,
                "             ┼ = h╬\\k╬r/l╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n", limit);
   }
-  int count = point_count(m);
+  int count = Bounded_Point_Count(m->uls_count);
   int checked = 0;
   for (int i = 0; i < count; ++i)
     if (m->uls_points[i].position == 0 || m->uls_points[i].position == 3) ++checked;

@@ -15,9 +15,6 @@
 
 namespace {
 
-// A count from the model file, kept inside the point list.
-int Bounded_Count(int count) { return std::clamp(count, 0, kMaxDesignPoints); }
-
 // Position column of the design-value rows; an unknown position is not given.
 const char* Position_Text(int position) {
   static const char* const texts[] = {"        ", "  oben  ", "  unten ", "  mittig"};
@@ -74,7 +71,7 @@ void Uls_Table(std::FILE* out, const Wall_Model* model, bool totals, bool pillar
                  "s");
     std::fprintf(out, "          kN/m   kNm/m    kN/m   kNm/m    kN/m  ╬bpunkt\n");
   }
-  const int count = Bounded_Count(model->uls_count);
+  const int count = Bounded_Point_Count(model->uls_count);
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = model->uls_points[i];
     std::fprintf(out, " %3d %9.2lf%16s%16s", i + 1, p.normal_force, Format_Value_Pair(p.moment_in_plane, p.shear_in_plane),
@@ -106,7 +103,7 @@ void Rare_Table(std::FILE* out, const Wall_Model* model, bool framed, bool total
     std::fprintf(out, "          n╬\\k╬r      m╬\\k%s╬r     m╬\\k%s╬r   Nachw-\n", "p", "s");
     std::fprintf(out, "          kN/m   kNm/m   kNm/m  ╬bpunkt\n");
   }
-  const int count = Bounded_Count(model->sls_rare_count);
+  const int count = Bounded_Point_Count(model->sls_rare_count);
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = model->sls_rare_points[i];
     std::fprintf(out, " %3d %9.2lf%8.2lf%8.2lf%s\n", i + 1, p.normal_force, p.moment_in_plane, p.moment_perpendicular,
@@ -127,7 +124,7 @@ void Frequent_Table(std::FILE* out, const Wall_Model* model, bool framed, bool t
     std::fprintf(out, "          n╬\\Ed╬r     m╬\\Ed%s╬r  Nachw-\n", "p");
     std::fprintf(out, "          kN/m   kNm/m  ╬bpunkt\n");
   }
-  const int count = Bounded_Count(model->sls_frequent_count);
+  const int count = Bounded_Point_Count(model->sls_frequent_count);
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = model->sls_frequent_points[i];
     std::fprintf(out, " %3d %9.2lf%8.2lf", i + 1, p.normal_force, p.moment_in_plane);

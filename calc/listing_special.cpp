@@ -307,7 +307,7 @@ namespace {
 
 Scan Scan_List(const Design_Point* list, int count, bool perpendicular, bool in_plane) {
   Scan s;
-  const int n = Listed_Count(count);
+  const int n = Bounded_Point_Count(count);
   for (int i = 0; i < n; ++i) {
     if (!Counts(list[i].normal_force)) continue;
     s.n = true;
@@ -431,7 +431,7 @@ void Print_Edge_Strain_Summary(std::FILE* out, Wall_Model* m) {
                                    : " ╬r╬Sfür die seltene (charakteristische) Bemessungssituation");
   std::fprintf(out, "\n0 0 -1 -1\n");
   std::fprintf(out, "#END_OF_TEXT\n");
-  if (Listed_Count(count) == 0) {
+  if (Bounded_Point_Count(count) == 0) {
     No_Values_Table(out, m);
     End_Check_Block(out);
     return;

@@ -28,7 +28,7 @@ struct Scan {
 
 static Scan Scan_Moments(const Design_Point* list, int count) {
   Scan s;
-  const int n = Listed_Count(count);
+  const int n = Bounded_Point_Count(count);
   for (int i = 0; i < n; ++i) {
     if (!Counts(list[i].normal_force)) continue;
     s.n = true;
@@ -58,7 +58,7 @@ static void Legend(std::FILE* out, int lines, const char* text) {
 static double Head_Eccentricity(const Wall_Model* m) {
   double e = m->head_eccentricity;
   if (e >= -0.001) return e;
-  const int n = Listed_Count(m->uls_count);
+  const int n = Bounded_Point_Count(m->uls_count);
   for (int i = 0; i < n; ++i) {
     const Design_Point& p = m->uls_points[i];
     const int position = Known_Position(p.position);
@@ -108,7 +108,7 @@ void Print_Compression_Summary(std::FILE* out, Wall_Model* m) {
   const bool pillar = Is_Pillar(m);
   Begin_Check_Block(out);
   Check_Title_Table(out, m, "Nachweis bei Druckbeanspruchung", Position_Phrase(m), true);
-  if (Listed_Count(m->uls_count) == 0) {
+  if (Bounded_Point_Count(m->uls_count) == 0) {
     No_Values_Table(out, m);
     End_Check_Block(out);
     return;
@@ -224,7 +224,7 @@ void Print_Buckling_Summary(std::FILE* out, Wall_Model* m) {
     return;
   }
   bool loaded = false;
-  for (int i = 0; i < Listed_Count(m->uls_count); ++i) {
+  for (int i = 0; i < Bounded_Point_Count(m->uls_count); ++i) {
     const int position = Known_Position(m->uls_points[i].position);
     if ((position == 0 || position == 3) && Counts(m->uls_points[i].normal_force)) loaded = true;
   }
@@ -345,7 +345,7 @@ void Print_Shear_Summary(std::FILE* out, Wall_Model* m) {
   Begin_Check_Block(out);
   Check_Title_Table(out, m, "Nachweis bei Schubbeanspruchung", Position_Phrase(m), true);
   bool perp = false, inplane = false;
-  for (int i = 0; i < Listed_Count(m->uls_count); ++i) {
+  for (int i = 0; i < Bounded_Point_Count(m->uls_count); ++i) {
     if (Counts(m->uls_points[i].shear_perpendicular)) perp = true;
     if (Counts(m->uls_points[i].shear_in_plane)) inplane = true;
   }

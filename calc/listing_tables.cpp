@@ -28,8 +28,6 @@ const char* Position_Tag(int position) {
   return tags[Known_Position(position)];
 }
 
-int Listed_Count(int count) { return std::clamp(count, 0, kMaxDesignPoints); }
-
 bool Counts(double value) { return std::fabs(value) > 0.001; }
 
 void Position_Call(std::FILE* out) { OLI_setYPositionCM(out, 1, -0.5f); }

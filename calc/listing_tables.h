@@ -3,8 +3,7 @@
 #pragma once
 #include <cstdio>
 
-struct Wall_Model;
-struct Design_Point;
+#include "frame/model_100.h"
 
 // Bit of status_flags the listing sets whenever it reports that a check had
 // no design values or no load.
@@ -20,9 +19,6 @@ const char* Utilisation_Cell(double u);
 const char* Position_Tag(int position);
 // Position 0 .. 3, an unknown position counting as not given.
 int Known_Position(int position);
-
-// Number of points of a list that the listing may read (0 .. 100).
-int Listed_Count(int count);
 
 // 1 when |value| is above 0.001.
 bool Counts(double value);
@@ -75,7 +71,7 @@ int Design_Point_Position(const Design_Point* list, int index);
 template <typename Row>
 void Write_Rows(std::FILE* listing, const Wall_Model* model, const Design_Point* list, int count,
                 bool mid_height, Row row) {
-  const int n = Listed_Count(count);
+  const int n = Bounded_Point_Count(count);
   int written = 0;
   if (!Single_Points_Mode(model)) {
     for (int i = 0; i < n; ++i)

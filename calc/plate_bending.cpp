@@ -90,7 +90,7 @@ void find_governing_point(Plate_Run* pr) {
   Calc_Run* run = pr->run;
   const Wall_Model* m = run->model;
   Wall_Results* r = pr->r;
-  int count = m->uls_count < kMaxDesignPoints ? m->uls_count : kMaxDesignPoints;
+  int count = Bounded_Point_Count(m->uls_count);
   r->plate_point_index = -1;
   pr->sigma_dd = pr->d_c = 0.0;
   for (int i = 0; i < count; ++i) {

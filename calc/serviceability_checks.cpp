@@ -40,11 +40,6 @@ double Tensile_Edge_Strain(double eps_d, double b, double b_c) { return (b / b_c
 
 namespace {
 
-int clamp_count(int count) {
-  if (count > kWallResultsMaxPoints) count = kWallResultsMaxPoints;
-  return count < 0 ? 0 : count;
-}
-
 // ---- check 11 ----------------------------------------------------------
 
 void log_characteristic_forces(const Calc_Run* run, std::FILE* log, double n_k, double m_k) {
@@ -117,7 +112,7 @@ void eccentricity_perpendicular(Calc_Run* run, const Design_Point& p, Ecc_Limit_
   Log_Printf(log, "\n");
   if (e > d / 3.0 + 0.0005 && annex && run->model->correct_excess_eccentricity) {
     double e_c = d / 3.0;
-    double m_c = (m_k < 0.0 ? -1.0 : 1.0) * n_k * e_c;
+    double m_c = Corrected_Moment(n_k, e_c, m_k);
     Append_Remark(er.ecc_perp_remark, Format_Short_Text("e╬\\k╬r' = %.2lf cm", e_c * 100.0));
     Log_Printf(log,
                " Ausmitte korrigiert zu e╬\\k╬r' = d╬\\w╬r/3 = %.2lf cm ê M╬\\k╬r' = "
@@ -151,7 +146,7 @@ void eccentricity_inplane(Calc_Run* run, const Design_Point& p, Ecc_Limit_Result
   Log_Printf(log, "\n");
   if (e > l_w / 3.0 + 0.0005 && annex && run->pillar && run->model->correct_excess_eccentricity) {
     double e_c = l_w / 3.0;
-    double m_c = (m_k < 0.0 ? -1.0 : 1.0) * n_k * e_c;
+    double m_c = Corrected_Moment(n_k, e_c, m_k);
     Append_Remark(er.ecc_inplane_remark, Format_Short_Text("e╬\\k╬r' = %.3lf m", e_c));
     Log_Printf(log,
                " Ausmitte korrigiert zu e╬\\k╬r' = l╬\\w╬r/3 = %.3lf m ê M╬\\k╬r' = "
@@ -298,8 +293,8 @@ int Check_Eccentricity_Limit(Calc_Run* run) {
   Log_Printf(run->log, " ╬Sim Grenzzustand der Gebrauchstauglichkeit");
   if (!annex) Log_Printf(run->log, " für die seltene (charakteristische) Einwirkungskombination");
   Log_Printf(run->log, "\n");
-  int rare = clamp_count(m->sls_rare_count);
-  int frequent = clamp_count(m->sls_frequent_count);
+  int rare = Bounded_Point_Count(m->sls_rare_count);
+  int frequent = Bounded_Point_Count(m->sls_frequent_count);
   if (annex && rare == 0 && frequent == 0) {
     r->status_flags |= STATUS_INCOMPLETE;
     Log_Printf(run->log, " keine Lasten vorhanden ?? \n");
@@ -359,7 +354,7 @@ int Check_Edge_Strain(Calc_Run* run) {
   std::FILE* log = run->log;
   int frequent = run->options->edge_strain_combination == 1;
   const Design_Point* points = frequent ? m->sls_frequent_points : m->sls_rare_points;
-  int count = clamp_count(frequent ? m->sls_frequent_count : m->sls_rare_count);
+  int count = Bounded_Point_Count(frequent ? m->sls_frequent_count : m->sls_rare_count);
 
   // The serviceability limit state works without the partial factor of the
   // ultimate limit state.

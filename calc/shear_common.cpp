@@ -204,7 +204,7 @@ int Check_Shear(Calc_Run* run) {
   rules.log_inplane = run->log_inplane;
 
   Log_ULS_Limit_State(run);
-  int count = m->uls_count < kMaxDesignPoints ? m->uls_count : kMaxDesignPoints;
+  int count = Bounded_Point_Count(m->uls_count);
   int counted = 0;
   for (int i = 0; i < count; ++i) {
     const Design_Point* dp = &m->uls_points[i];

@@ -122,7 +122,7 @@ Basement_Forces basement_forces(const Calc_Run* run) {
   const Wall_Model* m = run->model;
   const Masonry_Design_Options* o = run->options;
   Basement_Forces f{};
-  int count = m->uls_count < kMaxDesignPoints ? m->uls_count : kMaxDesignPoints;
+  int count = Bounded_Point_Count(m->uls_count);
   for (int i = 0; i < count; ++i) {
     const Design_Point* dp = &m->uls_points[i];
     int pos = dp->position;
@@ -422,7 +422,7 @@ int Check_Wind_Minimum_Load(Calc_Run* run) {
   // tension gives a negative force and fails.
   double n_ed = 0.0;
   int found = 0;
-  int count = m->uls_count < kMaxDesignPoints ? m->uls_count : kMaxDesignPoints;
+  int count = Bounded_Point_Count(m->uls_count);
   for (int i = 0; i < count; ++i) {
     const Design_Point* dp = &m->uls_points[i];
     if (dp->position != 0 && dp->position != 1) continue;

@@ -205,7 +205,7 @@ int Build_Design_Point_Table(int area, int right_x, const Wall_Model* model, int
   Set_Row_List_Decoration(list, ROW_LIST_APPEND, 3, -2);
   const Design_Point* points = points_of(model, list_kind);
   int count = list_kind == 0 ? model->uls_count : list_kind == 1 ? model->sls_rare_count : model->sls_frequent_count;
-  count = std::clamp(count, 0, kMaxDesignPoints);
+  count = Bounded_Point_Count(count);
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = points[i];
     row = Design_Point_Row{list_kind, p.position, p.normal_force, p.moment_in_plane, p.moment_perpendicular, 0, 0};

@@ -10,6 +10,12 @@
 
 constexpr int kWallModelFormatVersion = 8;
 constexpr int kMaxDesignPoints = 100;
+// The results hold one entry per design point of a list.
+static_assert(kMaxDesignPoints == kWallResultsMaxPoints);
+// A list's count as far as its points may be read: within 0 .. kMaxDesignPoints.
+constexpr int Bounded_Point_Count(int count) {
+  return count < 0 ? 0 : count > kMaxDesignPoints ? kMaxDesignPoints : count;
+}
 // Remarks longer than this are taken for a damaged file, not for a text.
 constexpr int kMaxRemarksLength = 1000000;
 

@@ -108,13 +108,8 @@ void Type_Values(const Nchw_Type* t, int* rule, int* limit, int* comb) {
 }
 
 // ---- drawing helpers
-void Text(int x, int y, const char* text, int font = 4096) { Draw_Dialog_Text(x, y, text, font); }
-
 void Text_Centred(int cx, int y, const char* text) {
-  Pop_RFont(4096);
-  int w = Get_Text_Width(text);
-  Push_RFont();
-  Text(cx - w / 2, y, text);
+  Draw_Dialog_Text(cx - Get_Text_Width_in_Font(text, 4096) / 2, y, text);
 }
 
 void Frame(int x1, int y1, int x2, int y2) {
@@ -191,12 +186,12 @@ void Show_General_Page(void) {
   const int x = gen_dialog.x, y = gen_dialog.y;
   const int r = gen_dialog.rule_index;
   const int n_imp = imperfection_work_list.count;
-  Text(x + 18, y + 116, "für den Nachweis");
-  Text(x + 18, y + 156, "Überl.-Regel");
-  Text(x + 18, y + 196, "Nachweistyp");
-  Text(x + 18, y + 236, "Kombi-typ");
-  Text(x + 38, y + 291, "Imperfektionen generieren");
-  Text(x + 38, y + 321, "können auch gleichzeitig wirken");
+  Draw_Dialog_Text(x + 18, y + 116, "für den Nachweis");
+  Draw_Dialog_Text(x + 18, y + 156, "Überl.-Regel");
+  Draw_Dialog_Text(x + 18, y + 196, "Nachweistyp");
+  Draw_Dialog_Text(x + 18, y + 236, "Kombi-typ");
+  Draw_Dialog_Text(x + 38, y + 291, "Imperfektionen generieren");
+  Draw_Dialog_Text(x + 38, y + 321, "können auch gleichzeitig wirken");
   Change_Activity_PS(ui.nchw_list, gen_dialog.rule ? -1 : 1);
   Change_Activity_PS(ui.rule_list, 1);
   Change_Activity_PS(ui.limit_list, r <= 1 ? 1 : -3);
@@ -206,13 +201,15 @@ void Show_General_Page(void) {
   Change_Activity_PS(ui.plus_minus, n_imp >= 1 ? 1 : -1);
   if (r <= 1) {
     Change_Activity_PS(ui.leading, 1);
-    Text(x + RIGHT_X + 20, y + 353, "Einwirkungen muß ungünstig wirken");
+    Draw_Dialog_Text(x + RIGHT_X + 20, y + 353, "Einwirkungen muß ungünstig wirken");
   }
   if (r == 2) Change_Activity_PS(ui.main, 1);
   if (r <= 2) {
     Frame(x + RIGHT_X, y + 104, x + SHEET_WIDTH - 14, y + 318);
-    Text(x + RIGHT_X + 8, y + 118, r == 2 ? "Nebenkombinationen für die nachf." : "folgende Einwirkungen können");
-    Text(x + RIGHT_X + 8, y + 131, r == 2 ? "ausgew. Einwirkungen generieren" : "führend werden:");
+    Draw_Dialog_Text(x + RIGHT_X + 8, y + 118,
+                     r == 2 ? "Nebenkombinationen für die nachf." : "folgende Einwirkungen können");
+    Draw_Dialog_Text(x + RIGHT_X + 8, y + 131,
+                     r == 2 ? "ausgew. Einwirkungen generieren" : "führend werden:");
     check_list_basis = 0;
     check_list_variable_only = 1;
     check_list_layout.rows_per_column = LIST_ROWS;
@@ -238,22 +235,22 @@ void Show_Window_Page(int first_window) {
   const int cx[3] = {x + window_x[0] + WINDOW_WIDTH / 2, x + window_x[1] + WINDOW_WIDTH / 2,
                      x + window_x[2] + WINDOW_WIDTH / 2};
   if (first_window == 0) {
-    Text(x + 18, y + 116, "Verschieben Sie die Lastfälle von Fenster zu Fenster");
-    Text(x + 18, y + 129, "(Drag and Drop)");
+    Draw_Dialog_Text(x + 18, y + 116, "Verschieben Sie die Lastfälle von Fenster zu Fenster");
+    Draw_Dialog_Text(x + 18, y + 129, "(Drag and Drop)");
     Text_Centred(cx[0], y + 145, "günstig und ungünstig");
     Text_Centred(cx[1], y + 145, "... immer ungünstig");
     Text_Centred(cx[2], y + 145, "... immer günstig");
   } else {
     Text_Centred(cx[0], y + 145, "unabhängig, einzeln");
     Text_Centred((cx[1] + cx[2]) / 2, y + 129, "treten gleichwirkend nur gemeinsam auf");
-    Text(x + 18, y + 340, "Drag and Drop");
+    Draw_Dialog_Text(x + 18, y + 340, "Drag and Drop");
     Change_Activity_PS(ui.pair_area, 1);
     Change_Activity_PS(ui.pair_slider, 1);
     const int track_x = x + window_x[1] + 17, track_w = window_x[2] + WINDOW_WIDTH - window_x[1] - 34;
     for (int k = 0; k < 8; ++k) {
       char label[8];
       std::snprintf(label, sizeof label, "%d-%d", k + 1, k + 2);
-      Text(track_x + k * track_w / 7 - 12, y + 358, label, 4098);
+      Draw_Dialog_Text(track_x + k * track_w / 7 - 12, y + 358, label, 4098);
     }
   }
 }
@@ -489,9 +486,7 @@ void Drag_Gen_Window_Item(int window) {
     pxView(vx1, vy1, vx2, vy2);
     pxFlsh();
   }
-  Pop_RFont(4096);
-  const int w = 20 + Get_Text_Width(Item_Label(ref)) + 4;
-  Push_RFont();
+  const int w = 20 + Get_Text_Width_in_Font(Item_Label(ref), 4096) + 4;
   const int off_x = M_XPOS - (v[0] + 6), off_y = M_YPOS - base;
   bool shown = false;
   int sx = 0, sy = 0;
@@ -541,9 +536,7 @@ void Build_Sheet(void) {
                {349, 469, "Die Lastfälle", "wirken ...", "Die Lastfälle wirken ..."}};
   for (int k = 0; k < 4; ++k) {
     Add_Member_to_Register(ui.reg, x + tabs[k].x1, x + tabs[k].x2, CODE_PAGE + k, tabs[k].name);
-    Pop_RFont(4096);
-    int w1 = Get_Text_Width(tabs[k].line1), w2 = tabs[k].line2 ? Get_Text_Width(tabs[k].line2) : 0;
-    Push_RFont();
+    int w1 = Get_Text_Width_in_Font(tabs[k].line1, 4096), w2 = Get_Text_Width_in_Font(tabs[k].line2, 4096);
     int cx = x + (tabs[k].x1 + tabs[k].x2) / 2;
     if (tabs[k].line2) {
       Draw_Funny_Text_to_PS(cx - w1 / 2, y + 80, tabs[k].line1, 4096, 2);

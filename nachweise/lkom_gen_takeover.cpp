@@ -107,9 +107,7 @@ int Lkom_Takeover_Sheet(void) {
   char count_text[64];
   if (t.count > generation) std::snprintf(count_text, sizeof count_text, "über %d Lastkollektive.", generation);
   else std::snprintf(count_text, sizeof count_text, "%d Lastkollektive.", t.count);
-  Pop_RFont(4096);
-  int after = x + 25 + Get_Text_Width("Einschränkungen ergeben sich ") + 8;
-  Push_RFont();
+  int after = x + 25 + Get_Text_Width_in_Font("Einschränkungen ergeben sich ", 4096) + 8;
   Draw_Funny_Text_to_PS(after, y + 145, count_text, 0x11000, 2);
 
   gen_dialog.delete_existing = 0;

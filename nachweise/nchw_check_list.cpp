@@ -8,6 +8,7 @@
 #include "common/text_tools.h"
 #include "common/view_area.h"
 #include "nachweise/lkom_generator.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_udef_dialogs.h"
@@ -271,12 +272,8 @@ void Deselect_All_Check_List(void) { Set_All(0); }
 void Invert_Check_List(void) { Set_All(2); }
 
 void Report_Not_Allowed_Entry(const Nchw_Type* type) {
-  Init_Message();
-  Fill_Message("Rot dargestellte Listenelemente");
-  Fill_Message("sind im aktuellen Nachweis");
-  Fill_Message(Trim_Blanks(type ? type->name : ""));
-  Fill_Message("nicht erlaubt!");
-  Draw_Message();
+  Show_Message_Lines({"Rot dargestellte Listenelemente", "sind im aktuellen Nachweis",
+                      Trim_Blanks(type ? type->name : ""), "nicht erlaubt!"});
 }
 
 bool Refuse_Not_Allowed_Entry(const Nchw_Type* type, int mask, intptr_t list, int* index, int fallback) {

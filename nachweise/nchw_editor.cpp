@@ -10,6 +10,7 @@
 #include "nachweise/lkom_gen_dialog.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/nchw_checks.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_editor_pictures.h"
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_files.h"
@@ -39,7 +40,7 @@ Nchw_Sheet_State nchw_sheet = {
     .type_filter = nullptr,
     .selected_nchw_number = -1, .selected_extr_number = -1, .selected_lkom_number = -1,
     .selected_gen_rule_number = -1,
-    .centre_set = 0, .centre_x = 0, .centre_y = 0,
+    .centre = {},
     .type_view = -1,
 };
 
@@ -77,8 +78,7 @@ Nchw_Editor_Args default_args(void) {
 void define_sheet(bool full_screen) {
   Nchw_Sheet_State& w = nchw_sheet;
   if (full_screen) {
-    w.centre_x = NPIXEL_X / 2;
-    w.centre_y = NPIXEL_Y / 2;
+    w.centre = {NPIXEL_X / 2, NPIXEL_Y / 2, 1};
     pxBgc(MENUE_CI);
     pxCls();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "Verwaltung der Nachweise", 99, -1);
@@ -87,10 +87,8 @@ void define_sheet(bool full_screen) {
     w.right = NPIXEL_X - 1;
   } else {
     const int half = 346 + NCHW_PANEL_EXTRA / 2;
-    int x1 = w.centre_x - half, y1 = w.centre_y - 220, x2 = w.centre_x + half, y2 = w.centre_y + 219;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    w.centre_x = x1 + half;
-    w.centre_y = y1 + 220;
+    int x1, y1, x2, y2;
+    Place_Dialog(&w.centre, half, 220, 2 * half + 1, 440, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Verwaltung der Nachweise", 99, 1);
     w.defined_left = x1;
     w.defined_top = y1;
@@ -164,17 +162,7 @@ void show_first_panel(void) {
     return;
   }
   showTreeViewElement(nchw_tree, s.element, 0);
-  if (!s.item || !s.item->object) {
-    Show_Nchw_Intro_Panel();
-    return;
-  }
-  switch (s.item->selected_icon) {
-    case 0: Show_Nchw_Panel(static_cast<Nchw*>(s.item->object)); break;
-    case 1: Show_Extr_Panel(static_cast<Extr*>(s.item->object)); break;
-    case 2: Show_Lkom_Panel(static_cast<Lkom*>(s.item->object)); break;
-    case 3: Show_Gen_Rule_Panel(static_cast<Lkom_Gen_Rule*>(s.item->object)); break;
-    default: Show_Nchw_Intro_Panel(); break;
-  }
+  Show_Nchw_Item_Panel(s.item);
 }
 
 int delete_state(void) {
@@ -366,11 +354,6 @@ void Show_Nchw_Intro_Panel(void) {
 
 int Run_Nchw_Editor(Nchw_Editor_Args* args) {
   Nchw_Sheet_State& w = nchw_sheet;
-  if (!w.centre_set) {
-    w.centre_x = NPIXEL_X / 2;
-    w.centre_y = NPIXEL_Y / 2;
-    w.centre_set = 1;
-  }
   if (!Read_Nchw_Def_File()) return 0;
 
   const Nchw_Editor_Args a = args ? *args : default_args();
@@ -421,12 +404,8 @@ int Run_Nchw_Editor(Nchw_Editor_Args* args) {
   draw_info();
 
   if (einw_work_list.count == 0 || load_case_work_list.count == 0) {
-    Init_Message();
-    Fill_Message("Es sind aktuell");
-    Fill_Message("(noch) keine");
-    Fill_Message(einw_work_list.count == 0 ? "Einwirkungen" : "Lastfälle");
-    Fill_Message("definiert!");
-    Draw_Message();
+    Show_Message_Lines(
+        {"Es sind aktuell", "(noch) keine", einw_work_list.count == 0 ? "Einwirkungen" : "Lastfälle", "definiert!"});
     return close_sheet(0, args);
   }
   Prop_Sheet_Displacement(&w.dx, &w.dy);
@@ -462,8 +441,7 @@ int Run_Nchw_Editor(Nchw_Editor_Args* args) {
       case NCHW_CODE_CHECK: Show_Nchw_Check_Sheet(); break;
       case NCHW_CODE_CANCEL:
       case NCHW_CODE_OK:
-        w.centre_x += w.dx;
-        w.centre_y += w.dy;
+        Move_Dialog_Centre(&w.centre, w.dx, w.dy);
         Check_Lkom_Limit();
         return close_sheet(code == NCHW_CODE_OK ? 1 : 0, args);
       case NCHW_CODE_KEY: keyboard(); break;

@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 
+#include "nachweise/nchw_dialog_tools.h"
 #include "platform/kav_tree.h"
 
 struct Nchw;
@@ -84,7 +85,7 @@ struct Nchw_Sheet_State {
   int (*type_filter)(int type_id);
   // The remembered selection (-1 none).
   int selected_nchw_number, selected_extr_number, selected_lkom_number, selected_gen_rule_number;
-  int centre_set, centre_x, centre_y;  // kept for the run
+  Dialog_Centre centre;     // kept for the run
   int type_view;            // view area of the verification panel, -1 none
 };
 extern Nchw_Sheet_State nchw_sheet;
@@ -99,6 +100,9 @@ void Build_Nchw_Tree(int recreate);
 void Clear_Nchw_Tree(int redraw);
 // The tree's event function.
 int Nchw_Tree_Event(intptr_t tree, intptr_t element, int bits, intptr_t extra);
+// The panel of the tree item's object; the introductory panel for the root
+// or no item.
+void Show_Nchw_Item_Panel(const TreeView_Item* item);
 // Deletes the current object after asking.
 void Delete_Current_Nchw_Object(void);
 // Hide the panel's controls, blank the panel area, no current object of

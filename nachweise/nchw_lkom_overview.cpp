@@ -26,15 +26,8 @@ struct Overview_State {
   int dark_blue = -1, red = -1, light_grey = -1;
 } overview;
 
-int Width_In(const char* text, int font) {
-  Pop_RFont(font);
-  int w = Get_Text_Width(text);
-  Push_RFont();
-  return w;
-}
-
 void Centred(int area, int x, int y, const char* text, int font, int colour) {
-  Add_Label_to_View_Area(area, x + (COLUMN - Width_In(text, font)) / 2, y, text, font, colour, 0);
+  Add_Label_to_View_Area(area, x + (COLUMN - Get_Text_Width_in_Font(text, font)) / 2, y, text, font, colour, 0);
 }
 
 // One column of a load case (number) or an imperfection (-number): its
@@ -82,7 +75,7 @@ void Show_Lkom_Overview(void) {
   width += COLUMN * n_imperfections;
   // Our screen font is wider than the one the window was sized for: the
   // title must fit beside the close box.
-  width = std::max(width, Width_In(title, BOLD) + 56);
+  width = std::max(width, Get_Text_Width_in_Font(title, BOLD) + 56);
   width = std::min(width, NPIXEL_X - 15);
   int height = std::min(load_case_work_list.widest_label + 135 + ROW * n_lkom, NPIXEL_Y - 15);
   int x1, y1, x2, y2;
@@ -97,10 +90,10 @@ void Show_Lkom_Overview(void) {
 
   Add_Label_to_View_Area(area, 15, 35, "Faktoren", NORMAL, overview.dark_blue, 0);
   // The name column also holds the head "Faktoren".
-  int m = Width_In("Faktoren", NORMAL) + 5, i = 0;
+  int m = Get_Text_Width_in_Font("Faktoren", NORMAL) + 5, i = 0;
   for (const Lkom* k = v->lkom_head; k; k = k->next, ++i) {
     const char* name = Trim_Blanks(k->name);
-    m = std::max(m, Width_In(name, BOLD));
+    m = std::max(m, Get_Text_Width_in_Font(name, BOLD));
     Add_Label_to_View_Area(area, 10, 59 + ROW * i, name, BOLD, BLACK_CI, 0);
   }
   const int first = m + 20;

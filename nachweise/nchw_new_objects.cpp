@@ -299,13 +299,6 @@ Nchw_Type* Offered_Nchw_Type(int index) {
   return nullptr;
 }
 
-int Count_Offered_Nchw_Types(void) {
-  int k = 0;
-  for (Nchw_Type* t = nchw_types.head; t; t = t->next)
-    if (!nchw_sheet.type_filter || nchw_sheet.type_filter(t->id)) ++k;
-  return k;
-}
-
 void Show_Nchw_Type_Description(int x1, int y1, int x2, int y2, int index) {
   Nchw_Type* t = Offered_Nchw_Type(index);
   if (!t) t = Offered_Nchw_Type(0);

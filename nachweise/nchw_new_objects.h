@@ -26,6 +26,5 @@ void Create_Extr_Dialog(void);
 extern Nchw_Structure_Node* chosen_type_node;
 
 // The index-th type the editor's type filter offers, in catalogue order;
-// null beyond them. The count of offered types.
+// null beyond them.
 Nchw_Type* Offered_Nchw_Type(int index);
-int Count_Offered_Nchw_Types(void);

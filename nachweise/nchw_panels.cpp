@@ -14,6 +14,7 @@
 #include "common/view_area.h"
 #include "common/view_area_items.h"
 #include "nachweise/nchw_derived.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_factor_selection.h"
 #include "nachweise/nchw_factor_tables.h"
@@ -527,11 +528,7 @@ void Show_Nchw_Type_Panel(void) {
 void Edit_Nchw_Options(Nchw_Type* t, int* values) {
   if (!t || !values) return;
   if (t->n_buttons <= 0) {
-    Init_Message();
-    Fill_Message("Für den aktuell ausgewählten");
-    Fill_Message("Nachweis sind keine optionalen");
-    Fill_Message("Einstellungen verfügbar");
-    Draw_Message();
+    Show_Message_Lines({"Für den aktuell ausgewählten", "Nachweis sind keine optionalen", "Einstellungen verfügbar"});
     return;
   }
   const int n = t->n_buttons < NCHW_MAX_BUTTONS ? t->n_buttons : NCHW_MAX_BUTTONS;

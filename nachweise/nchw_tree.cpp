@@ -209,24 +209,25 @@ int Nchw_Tree_Event(intptr_t tree, intptr_t element, int bits, intptr_t extra) {
     }
   }
   if (!(bits & 3) || !item) return Default_TreeView_Check_Event_Fct(tree, element, bits, extra);
-  if (!item->object) {
-    Show_Nchw_Intro_Panel();
-  } else {
-    switch (item->selected_icon) {
-      case KIND_NCHW: {
-        Nchw* n = static_cast<Nchw*>(item->object);
-        Show_Nchw_Panel(n);
-        if (bits & 2) n->tree_state = (item->flags & 2) ? 0 : 2;
-        break;
-      }
-      case KIND_EXTR: Show_Extr_Panel(static_cast<Extr*>(item->object)); break;
-      case KIND_LKOM: Show_Lkom_Panel(static_cast<Lkom*>(item->object)); break;
-      case KIND_GEN_RULE: Show_Gen_Rule_Panel(static_cast<Lkom_Gen_Rule*>(item->object)); break;
-      default: break;
-    }
-  }
+  Show_Nchw_Item_Panel(item);
+  if ((bits & 2) && item->object && item->selected_icon == KIND_NCHW)
+    static_cast<Nchw*>(item->object)->tree_state = (item->flags & 2) ? 0 : 2;
   if (bits & 2) return Default_TreeView_Check_Event_Fct(tree, element, bits, extra);
   return 0;
+}
+
+void Show_Nchw_Item_Panel(const TreeView_Item* item) {
+  if (!item || !item->object) {
+    Show_Nchw_Intro_Panel();
+    return;
+  }
+  switch (item->selected_icon) {
+    case KIND_NCHW: Show_Nchw_Panel(static_cast<Nchw*>(item->object)); break;
+    case KIND_EXTR: Show_Extr_Panel(static_cast<Extr*>(item->object)); break;
+    case KIND_LKOM: Show_Lkom_Panel(static_cast<Lkom*>(item->object)); break;
+    case KIND_GEN_RULE: Show_Gen_Rule_Panel(static_cast<Lkom_Gen_Rule*>(item->object)); break;
+    default: break;
+  }
 }
 
 // ---- the tree after a change

@@ -46,36 +46,34 @@ void Heading(int x, int y, const char* text, int line_end) {
   pxLine(x, y + 3, line_end, y + 3);
 }
 
-void Value(int x, int y, const char* text, int font = 4096) { Draw_Dialog_Text(x, y, text, font); }
-
 // The description of a type in the chooser's right-hand area.
 void Describe(Nchw_Type* t, int x1, int y1) {
   const int x = x1 + 330;
   char line[80];
   Heading(x, y1 + 53, "BEZEICHNUNG:", x1 + 395);
-  Value(x, y1 + 68, Trim_Blanks(t->name));
-  Value(x, y1 + 79, t->description, 4098);
+  Draw_Dialog_Text(x, y1 + 68, Trim_Blanks(t->name));
+  Draw_Dialog_Text(x, y1 + 79, t->description, 4098);
   std::snprintf(line, sizeof line, "interne Nummer = %d", t->id);
-  Value(x, y1 + 90, line, 4098);
+  Draw_Dialog_Text(x, y1 + 90, line, 4098);
   Heading(x, y1 + 108, "MATERIAL:", x1 + 380);
-  Value(x, y1 + 123, Nchw_Type_Material_Text(t));
+  Draw_Dialog_Text(x, y1 + 123, Nchw_Type_Material_Text(t));
   Heading(x, y1 + 141, "KOMBINATIONSTYPEN:", x1 + 430);
-  Value(x, y1 + 156, Nchw_Type_Extr_Text(t));
-  Value(x, y1 + 169, Nchw_Type_Lkom_Text(t));
+  Draw_Dialog_Text(x, y1 + 156, Nchw_Type_Extr_Text(t));
+  Draw_Dialog_Text(x, y1 + 169, Nchw_Type_Lkom_Text(t));
   Heading(x, y1 + 187, "NACHWEISTYP:", x1 + 400);
-  Value(x, y1 + 202, Nchw_Type_Limit_State_Text(t));
+  Draw_Dialog_Text(x, y1 + 202, Nchw_Type_Limit_State_Text(t));
   int y = y1 + 202;
   if (t->limit_state_mask == 2) {
     Heading(x, y1 + 221, "KOMBINATION:", x1 + 400);
-    Value(x, y1 + 236, Nchw_Type_Comb_Type_Text(t));
+    Draw_Dialog_Text(x, y1 + 236, Nchw_Type_Comb_Type_Text(t));
     y = y1 + 236;
   }
   Heading(x, y + 18, "KOMBINATIONSREGEL:", x1 + 400);
-  Value(x, y + 33, Nchw_Type_Rule_Text(t));
+  Draw_Dialog_Text(x, y + 33, Nchw_Type_Rule_Text(t));
   Heading(x, y + 51, "OPTIONEN:", x1 + 400);
-  Value(x, y + 66, t->n_buttons == 0 ? "keine" : "einstellbar");
+  Draw_Dialog_Text(x, y + 66, t->n_buttons == 0 ? "keine" : "einstellbar");
   Heading(x, y + 84, "RECHENMODUS:", x1 + 400);
-  Value(x, y + 99, Nchw_Type_Calc_Mode_Text(t));
+  Draw_Dialog_Text(x, y + 99, Nchw_Type_Calc_Mode_Text(t));
 }
 
 void Blank_Description(int x1, int y1, bool describe) {

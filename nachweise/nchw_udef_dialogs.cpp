@@ -70,9 +70,7 @@ intptr_t Add_List(int x, int y, int code, int* index, const char* const* texts, 
 void Draw_Reset_Texts(int x, int y, const char* first_line) {
   Draw_Funny_Text_to_PS(x + 19, y + 260, first_line, 4096, 2);
   Draw_Funny_Text_to_PS(x + 19, y + 275, "auf Standard setzen", 4096, 2);
-  Pop_RFont(4096);
-  int offset = Get_Text_Width("auf S") - Get_Text_Width("S") + 1;
-  Push_RFont();
+  int offset = Get_Text_Width_in_Font("auf S", 4096) - Get_Text_Width_in_Font("S", 4096) + 1;
   Draw_Funny_Text_to_PS(x + 19 + offset, y + 275, "Standard", 4096, 2);
   Draw_Funny_Line_to_PS(2, x + 17, y + 290, x + 178 + LEFT_EXTRA, y + 290);
 }
@@ -147,16 +145,6 @@ void Set_Lists(Udef_Lists& s, int rule, int limit_state, int comb_type, int gamm
   s.gamma_index = Clamp(gamma, 0, 2);
 }
 
-// The next event of a dialog; the sheet's corner follows the displacement.
-int Next_Event(int x1, int y1, int dx, int dy, int* x, int* y) {
-  const int code = Edit_Prop_Sheet();
-  *x = x1 + dx;
-  *y = y1 + dy;
-  check_list_layout.sheet_x = *x;
-  check_list_layout.sheet_y = *y;
-  return code;
-}
-
 // The events both dialogs handle alike: limit state and combination type
 // (a red entry falls back) and the check list. 0 not handled, 1 handled,
 // 2 handled and the lists' activities must be set again.
@@ -173,6 +161,24 @@ int Common_Event(Udef_Lists& s, const Nchw_Type* type, int code, int x, int y) {
       return 1;
     case CODE_CHECK_LIST: Check_List_Press(x, y); return 1;
     default: return 0;
+  }
+}
+
+// The next event a dialog handles itself: the common ones are handled on
+// the way, the lists' activities then set again by the dialog's function.
+// The sheet's corner follows the displacement.
+template <class Sheet>
+int Next_Own_Event(Sheet& s, const Nchw_Type* type, void (*activities)(Sheet&), int x1, int y1, int dx,
+                   int dy, int* x, int* y) {
+  for (;;) {
+    const int code = Edit_Prop_Sheet();
+    *x = x1 + dx;
+    *y = y1 + dy;
+    check_list_layout.sheet_x = *x;
+    check_list_layout.sheet_y = *y;
+    const int common = Common_Event(s, type, code, *x, *y);
+    if (common == 0) return code;
+    if (common == 2) activities(s);
   }
 }
 
@@ -315,14 +321,10 @@ int Generate_Udef_Extr_Dialog(Nchw* nchw, Extr* rule) {
 
   bool generate = false;
   for (;;) {
-    int code = Next_Event(x1, y1, dx, dy, &x, &y);
+    const int code = Next_Own_Event(s, type, Extr_Activities, x1, y1, dx, dy, &x, &y);
     if (code == CODE_BREAK || code == CODE_GENERATE) {
       generate = code == CODE_GENERATE;
       break;
-    }
-    if (int common = Common_Event(s, type, code, x, y)) {
-      if (common == 2) Extr_Activities(s);
-      continue;
     }
     switch (code) {
       case CODE_RULE:
@@ -448,14 +450,10 @@ void Generate_Udef_Lkom_Dialog(Nchw_Type* type, Lkom* lkom) {
 
   bool generate = false;
   for (;;) {
-    int code = Next_Event(x1, y1, dx, dy, &x, &y);
+    const int code = Next_Own_Event(s, type, Lkom_Activities, x1, y1, dx, dy, &x, &y);
     if (code == CODE_BREAK || code == CODE_GENERATE) {
       generate = code == CODE_GENERATE;
       break;
-    }
-    if (int common = Common_Event(s, type, code, x, y)) {
-      if (common == 2) Lkom_Activities(s);
-      continue;
     }
     switch (code) {
       case CODE_RULE:

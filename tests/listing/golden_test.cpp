@@ -500,7 +500,7 @@ TEST_P(GoldenTest, ListingEqualsTheGoldenOne) {
     std::printf("wrote %s\n", golden.c_str());
     return;
   }
-  if (!fs::exists(golden)) GTEST_SKIP() << "no golden listing " << golden << " (TORVA_UPDATE_GOLDEN=1 writes it)";
+  ASSERT_TRUE(fs::exists(golden)) << "no golden listing " << golden << " (TORVA_UPDATE_GOLDEN=1 writes it)";
   EXPECT_TRUE(Slurp(golden) == listing) << wall.name << ": the listing differs from " << golden
                                         << "; TORVA_UPDATE_GOLDEN=1 rewrites it";
 }

@@ -47,7 +47,7 @@ class NchwEditor : public Nchw_Test {
     Nchw_Test::TearDown();
   }
   static void Reset_Editor_State() {
-    nchw_sheet.centre_set = 0;
+    nchw_sheet.centre = {};
     nchw_sheet.no_new_gen_rule = 0;
     lkom_table_mode = 0;
     Reset_Nchw_Settings_Folds();
