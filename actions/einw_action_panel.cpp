@@ -12,6 +12,7 @@
 #include "actions/einw_panels.h"
 #include "actions/einw_tree.h"
 #include "common/text_tools.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "platform/kav_win.h"
 
 namespace {
@@ -103,29 +104,16 @@ void message(const char* title, int symbol, std::initializer_list<const char*> l
   Draw_Message();
 }
 
-// The panel's number field: 0 or less is refused (the old number shown
-// again), else the number is taken rounded and the list sorted by it.
+// A changed number sorts the list by it.
 void number_changed(Einw* e) {
-  if (v.number == e->number) return;
-  if (v.number <= 0) {
-    v.number = e->number;
-    Change_Activity_PS(number_field, 1);
-    return;
-  }
-  e->number = static_cast<int>(std::lround(v.number));
-  v.number = e->number;
+  if (!Take_Einw_Panel_Number(&v.number, &e->number, number_field)) return;
   Sort_Einw_By_Number();
   End_Einw_Tree_Refresh(Begin_Einw_Tree_Refresh(&e->tree_item));
 }
 
 void name_changed(Einw* e) {
-  char typed[EINW_NAME_LENGTH + 1];
-  Set_Padded_Name(typed, v.name, EINW_NAME_LENGTH);
-  if (std::strcmp(typed, e->name) == 0) return;
-  Replace_Apostrophes(typed);
-  std::memcpy(e->name, typed, sizeof e->name);
-  Set_Padded_Name(v.name, e->name, EINW_NAME_LENGTH);
-  End_Einw_Tree_Refresh(Begin_Einw_Tree_Refresh(&e->tree_item));
+  if (Take_Einw_Panel_Name(v.name, e->name, EINW_NAME_LENGTH))
+    End_Einw_Tree_Refresh(Begin_Einw_Tree_Refresh(&e->tree_item));
 }
 
 }  // namespace
@@ -135,6 +123,35 @@ void name_changed(Einw* e) {
 int Einw_Inactive_Grey(void) {
   if (inactive_grey < 0) inactive_grey = Nearest_Color_Index(140, 140, 140);
   return inactive_grey;
+}
+
+void Remember_Einw_Selection(int einw_id, int load_case_id, int imperfection_id) {
+  einw_editor_settings.selected_einw_id = einw_id;
+  einw_editor_settings.selected_load_case_id = load_case_id;
+  einw_editor_settings.selected_imperfection_id = imperfection_id;
+}
+
+bool Take_Einw_Panel_Number(double* field_value, int* number, intptr_t field) {
+  if (*field_value == *number) return false;
+  if (*field_value <= 0) {
+    *field_value = *number;
+    Change_Activity_PS(field, 1);
+    return false;
+  }
+  *number = static_cast<int>(std::lround(*field_value));
+  *field_value = *number;
+  return true;
+}
+
+bool Take_Einw_Panel_Name(char* field_text, char* name, int length) {
+  char typed[FOLDER_NAME_LENGTH + 1];
+  if (length > FOLDER_NAME_LENGTH) length = FOLDER_NAME_LENGTH;
+  Set_Padded_Name(typed, field_text, length);
+  if (std::strcmp(typed, name) == 0) return false;
+  Replace_Apostrophes(typed);
+  std::memcpy(name, typed, static_cast<std::size_t>(length) + 1);
+  Set_Padded_Name(field_text, name, length);
+  return true;
 }
 
 void Clear_Einw_Panel_Area(int bottom) {
@@ -264,9 +281,7 @@ void Show_Einw_Intro_Panel(void) {
       pxLine(a() + 270, b() + 217, a() + 279, b() + 220);
     }
   }
-  einw_editor_settings.selected_einw_id = -1;
-  einw_editor_settings.selected_load_case_id = -1;
-  einw_editor_settings.selected_imperfection_id = -1;
+  Remember_Einw_Selection(-1, -1, -1);
   einw_sheet.delete_locked = 1;
 }
 
@@ -283,9 +298,7 @@ void Show_Unassigned_Info_Panel(void) {
                                "verloren gehen."};
   const int ys[] = {145, 160, 175, 220, 235, 250, 265, 280, 295};
   for (int k = 0; k < 9; ++k) Einw_Panel_Text(310, ys[k], lines[k]);
-  einw_editor_settings.selected_einw_id = -1;
-  einw_editor_settings.selected_load_case_id = -1;
-  einw_editor_settings.selected_imperfection_id = -1;
+  Remember_Einw_Selection(-1, -1, -1);
   einw_sheet.delete_locked = 0;
 }
 
@@ -466,9 +479,7 @@ void Show_Einw_Panel(Einw* e) {
     }
   }
   load_structure.einw_current = e;
-  einw_editor_settings.selected_einw_id = e->id;
-  einw_editor_settings.selected_load_case_id = -1;
-  einw_editor_settings.selected_imperfection_id = -1;
+  Remember_Einw_Selection(e->id, -1, -1);
   einw_sheet.delete_locked = (einw_sheet.args.flags & EINW_ARG_NO_NEW_EINW) || e->id == einw_editor_settings.protected_einw_id;
 }
 
@@ -549,17 +560,9 @@ void Show_Kled_Info(void) {
 // ---- display options
 
 void Edit_Einw_View_Options(void) {
-  static bool centre_set = false;
-  static int centre_x = 0, centre_y = 0;
-  if (!centre_set) {
-    centre_x = NPIXEL_X / 2;
-    centre_y = NPIXEL_Y / 2;
-    centre_set = true;
-  }
-  int left = centre_x - 127, right = centre_x + 127, top = centre_y - 95, bottom = centre_y + 94;
-  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
-  centre_x = left + 127;
-  centre_y = top + 95;
+  static Dialog_Centre centre{};
+  int left = 0, top = 0, right = 0, bottom = 0;
+  Place_Dialog(&centre, 127, 95, 255, 190, &left, &top, &right, &bottom);
   int kept = pxBuff(-1);
   Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Darstellungsoptionen", 4, 1);
   Draw_Funny_Text_to_PS(left + 23, top + 63, "Die Eigenschaften der Einwirkungen", 0x1000, 2);
@@ -582,8 +585,7 @@ void Edit_Einw_View_Options(void) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   int code = Edit_Prop_Sheet();
-  centre_x += dx;
-  centre_y += dy;
+  Move_Dialog_Centre(&centre, dx, dy);
   Undefine_Prop_Sheet();
   if (code != 1) return;
   load_structure.norm_type = choice >= 0 && choice < args.norm_count ? args.norms[choice] : 0;

@@ -6,6 +6,7 @@
 
 #include "actions/einw_host.h"
 #include "actions/einw_model.h"
+#include "common/check_sheet.h"
 #include "common/text_tools.h"
 #include "common/view_area.h"
 #include "common/view_area_items.h"
@@ -16,9 +17,6 @@ namespace {
 int status_green = -1;
 int hint_blue = -1;
 
-// Kept, and asked again only when the palette was set up anew.
-void colours_ready(void) { Prepare_Einw_Check_Colours(); }
-
 void finding(int area, int* y, const char* text, int font) {
   Add_Label_to_View_Area(area, 10, *y, text, font, BLACK_CI, 0);
   *y += 15;
@@ -28,7 +26,7 @@ void finding(int area, int* y, const char* text, int font) {
 void hints(int area, int* y, std::initializer_list<const char*> lines) {
   int offset = -2;
   for (const char* line : lines) {
-    Add_Label_to_View_Area(area, 25, *y + offset, line, EINW_CHECK_HINT_FONT, hint_blue, 0);
+    Add_Label_to_View_Area(area, 25, *y + offset, line, CHECK_SHEET_HINT_FONT, hint_blue, 0);
     offset += 12;
   }
   *y += lines.size() >= 3 ? 40 : 30;
@@ -37,7 +35,7 @@ void hints(int area, int* y, std::initializer_list<const char*> lines) {
 int status(int area, int* y, const char* title_format) {
   char text[120];
   std::snprintf(text, sizeof text, title_format, 6);
-  Add_Label_to_View_Area(area, 10, *y, text, EINW_CHECK_NORMAL_FONT, status_green, 0);
+  Add_Label_to_View_Area(area, 10, *y, text, CHECK_SHEET_NORMAL_FONT, status_green, 0);
   *y += 20;
   return 0;
 }
@@ -70,33 +68,33 @@ void Prepare_Einw_Check_Colours(void) {
 }
 
 int Get_Einw_Status_Colour(void) {
-  colours_ready();
+  Prepare_Einw_Check_Colours();
   return status_green;
 }
 
 int Get_Einw_Hint_Colour(void) {
-  colours_ready();
+  Prepare_Einw_Check_Colours();
   return hint_blue;
 }
 
 int Check_Object_Numbering(int area, int* y) {
-  colours_ready();
+  Prepare_Einw_Check_Colours();
   const Load_Structure& s = load_structure;
   int faults = 0;
   if (!numbered_in_order(s.einw_head)) {
     finding(area, y, "Die Einwirkungsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.",
-            EINW_CHECK_NORMAL_FONT);
+            CHECK_SHEET_NORMAL_FONT);
     ++faults;
   }
   if (!numbered_in_order(s.load_case_head)) {
     finding(area, y, "Die Lastfallnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.",
-            EINW_CHECK_NORMAL_FONT);
+            CHECK_SHEET_NORMAL_FONT);
     ++faults;
   }
   if (!numbered_in_order(s.imperfection_head)) {
     finding(area, y,
             "Die Imperfektionsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.",
-            EINW_CHECK_NORMAL_FONT);
+            CHECK_SHEET_NORMAL_FONT);
     ++faults;
   }
   if (faults == 0) return status(area, y, "Numerierung der Lastobjekte  %c");
@@ -108,7 +106,7 @@ int Check_Object_Numbering(int area, int* y) {
 }
 
 int Check_Einw_Without_Load_Cases(int area, int* y) {
-  colours_ready();
+  Prepare_Einw_Check_Colours();
   int found = 0;
   for (const Einw* e = load_structure.einw_head; e; e = e->next) {
     int members = 0;
@@ -118,7 +116,7 @@ int Check_Einw_Without_Load_Cases(int area, int* y) {
     char name[EINW_NAME_LENGTH + 1], text[200];
     std::snprintf(text, sizeof text, "Der Einwirkung %d: \"%s\" sind keine Lastfälle zugeordnet.",
                   e->number, trimmed(e->name, name, sizeof name));
-    finding(area, y, text, EINW_CHECK_NORMAL_FONT);
+    finding(area, y, text, CHECK_SHEET_NORMAL_FONT);
     ++found;
   }
   if (found == 0) return status(area, y, "Einwirkungen  %c");
@@ -129,14 +127,14 @@ int Check_Einw_Without_Load_Cases(int area, int* y) {
 }
 
 int Check_Load_Cases_Without_Einw(int area, int* y) {
-  colours_ready();
+  Prepare_Einw_Check_Colours();
   int without_action = 0;
   char name[EINW_NAME_LENGTH + 1], text[200];
   for (const Load_Case* l = load_structure.load_case_head; l; l = l->next) {
     if (l->einw) continue;
     std::snprintf(text, sizeof text, "Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.",
                   l->number, trimmed(l->name, name, sizeof name));
-    finding(area, y, text, EINW_CHECK_NORMAL_FONT);
+    finding(area, y, text, CHECK_SHEET_NORMAL_FONT);
     ++without_action;
   }
   if (without_action > 0)
@@ -149,7 +147,7 @@ int Check_Load_Cases_Without_Einw(int area, int* y) {
       if (l->load_images != 0) continue;
       std::snprintf(text, sizeof text, "Dem Lastfall %d: \"%s\" sind keine Lastbilder zugeordnet.",
                     l->number, trimmed(l->name, name, sizeof name));
-      finding(area, y, text, EINW_CHECK_NORMAL_FONT);
+      finding(area, y, text, CHECK_SHEET_NORMAL_FONT);
       ++without_images;
     }
     if (without_images > 0) *y += 5;
@@ -160,7 +158,7 @@ int Check_Load_Cases_Without_Einw(int area, int* y) {
 }
 
 int Check_Alt_Groups(int area, int* y) {
-  colours_ready();
+  Prepare_Einw_Check_Colours();
   int members[ALT_GROUP_COUNT] = {};
   int action_place[ALT_GROUP_COUNT] = {};
   bool mixed[ALT_GROUP_COUNT] = {};
@@ -171,7 +169,7 @@ int Check_Alt_Groups(int area, int* y) {
     if (l->alt_group < 1 || l->alt_group > ALT_GROUP_COUNT) {
       std::snprintf(text, sizeof text, "Lastfall %d: die alternative Lastgruppe ist nicht definiert.",
                     l->number);
-      finding(area, y, text, EINW_CHECK_BOLD_FONT);
+      finding(area, y, text, CHECK_SHEET_BOLD_FONT);
       ++undefined;
       continue;
     }
@@ -188,7 +186,7 @@ int Check_Alt_Groups(int area, int* y) {
     if (members[g] == 1) {
       std::snprintf(text, sizeof text, "die alternative Lastgruppe %c enthält nur einen Lastfall.",
                     'A' + g);
-      finding(area, y, text, EINW_CHECK_NORMAL_FONT);
+      finding(area, y, text, CHECK_SHEET_NORMAL_FONT);
       ++single;
     }
   if (single > 0)
@@ -201,7 +199,7 @@ int Check_Alt_Groups(int area, int* y) {
       std::snprintf(text, sizeof text,
                     "Lastfälle der alternativen Lastgruppe %c gehören zu unterschiedlichen Einwirkungen.",
                     'A' + g);
-      finding(area, y, text, EINW_CHECK_BOLD_FONT);
+      finding(area, y, text, CHECK_SHEET_BOLD_FONT);
       ++different;
     }
   if (different > 0)
@@ -214,7 +212,7 @@ int Check_Alt_Groups(int area, int* y) {
 }
 
 int Check_Imperfection_Lkoms(int area, int* y) {
-  colours_ready();
+  Prepare_Einw_Check_Colours();
   if (load_structure.imperfection_types == 0) return 0;
   int found = 0;
   bool missing_load_case = false;
@@ -223,7 +221,7 @@ int Check_Imperfection_Lkoms(int area, int* y) {
     if (i->type != IMPERFECTION_EIGENVALUE) continue;
     if (i->lkom_count == 0 || !i->lkom) {
       std::snprintf(text, sizeof text, "Imperfektion %d: Angaben zum Lastkollektiv fehlen.", i->number);
-      finding(area, y, text, EINW_CHECK_BOLD_FONT);
+      finding(area, y, text, CHECK_SHEET_BOLD_FONT);
       ++found;
       continue;
     }
@@ -233,7 +231,7 @@ int Check_Imperfection_Lkoms(int area, int* y) {
       std::snprintf(text, sizeof text,
                     "Imperfektion %d: Der im Lastkollektiv angegebene Lastfall %d existiert nicht.",
                     i->number, number);
-      finding(area, y, text, EINW_CHECK_BOLD_FONT);
+      finding(area, y, text, CHECK_SHEET_BOLD_FONT);
       ++found;
       missing_load_case = true;
     }

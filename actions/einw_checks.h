@@ -3,14 +3,9 @@
 // (advanced by every line), and returns how many it found; a check without
 // a finding writes its status line instead.
 //
-// Classes of lines: bold warnings (0x11000, black), normal messages (0x1000,
-// black), status lines (0x1000, status green), hints (0x1002, hint blue).
+// Classes of lines (fonts of common/check_sheet.h): bold warnings (black),
+// normal messages (black), status lines (status green), hints (hint blue).
 #pragma once
-#include "common/check_sheet.h"
-
-constexpr int EINW_CHECK_BOLD_FONT = CHECK_SHEET_BOLD_FONT;
-constexpr int EINW_CHECK_NORMAL_FONT = CHECK_SHEET_NORMAL_FONT;
-constexpr int EINW_CHECK_HINT_FONT = CHECK_SHEET_HINT_FONT;
 
 // The two colours of the checks, from the palette (status green RGB
 // (0, 120, 0), hint blue RGB (30, 160, 180)); the runners take them anew.

@@ -16,6 +16,7 @@
 #include "common/text_tools.h"
 #include "common/user_comment.h"
 #include "frame/startup.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_work_lists.h"
 #include "platform/kav_win.h"
 
@@ -66,8 +67,7 @@ const Command_Button command_buttons[] = {
 intptr_t button_of[EINW_CODE_REMARKS + 1];
 
 // Centre of the load-image warning, kept for the process.
-int warning_centre_x = 0, warning_centre_y = 0;
-bool warning_centre_set = false;
+Dialog_Centre warning_centre{};
 
 bool flag(int bit) { return (einw_sheet.args.flags & bit) != 0; }
 
@@ -112,12 +112,6 @@ void set_button_states(void) {
   state(EINW_CODE_REMARKS, remarks ? 1 : -1);
 }
 
-void remember_selection(int einw_id, int load_case_id, int imperfection_id) {
-  einw_editor_settings.selected_einw_id = einw_id;
-  einw_editor_settings.selected_load_case_id = load_case_id;
-  einw_editor_settings.selected_imperfection_id = imperfection_id;
-}
-
 void make_name_ready(int panel) {
   Quick_Mark_Next_WinTextBuffer();
   Set_Forced_Next_Event_to_Prop_Sheet(Get_Einw_Panel_Name_Field(panel));
@@ -140,7 +134,7 @@ void new_einw(void) {
   Show_Einw_Panel(e);
   End_Einw_Tree_Refresh(kept);
   make_name_ready(EINW_PANEL_EINW);
-  remember_selection(e->id, -1, -1);
+  Remember_Einw_Selection(e->id, -1, -1);
 }
 
 void new_load_case(void) {
@@ -173,7 +167,7 @@ void new_load_case(void) {
   Show_Load_Case_Panel(l);
   End_Einw_Tree_Refresh(kept);
   make_name_ready(EINW_PANEL_LOAD_CASE);
-  remember_selection(l->einw ? l->einw->id : -1, l->id, -1);
+  Remember_Einw_Selection(l->einw ? l->einw->id : -1, l->id, -1);
 }
 
 void new_imperfection(void) {
@@ -188,7 +182,7 @@ void new_imperfection(void) {
   Show_Imperfection_Panel(i);
   End_Einw_Tree_Refresh(kept);
   make_name_ready(EINW_PANEL_IMPERFECTION);
-  remember_selection(-1, -1, i->id);
+  Remember_Einw_Selection(-1, -1, i->id);
 }
 
 void new_folder(void) {
@@ -226,7 +220,7 @@ void new_folder(void) {
   Show_Folder_Panel(f);
   End_Einw_Tree_Refresh(kept);
   make_name_ready(EINW_PANEL_FOLDER);
-  remember_selection(f->einw ? f->einw->id : -1, -1, -1);
+  Remember_Einw_Selection(f->einw ? f->einw->id : -1, -1, -1);
 }
 
 // ---- remarks
@@ -257,35 +251,25 @@ void remarks(void) {
 
 // ---- keys
 
+// The object of the list whose item is the element gets its panel.
+template <class Node>
+bool select_in(Node* head, intptr_t element, void (*show)(Node*)) {
+  for (Node* n = head; n; n = n->next)
+    if (n->tree_item == element) {
+      showTreeViewElement(Get_Einw_Tree_View(), element, 1);
+      show(n);
+      return true;
+    }
+  return false;
+}
+
 // The object whose item is the element gets its panel; the root and the
 // group nodes nothing.
 void select_element(intptr_t element) {
   const Load_Structure& s = load_structure;
-  intptr_t tree = Get_Einw_Tree_View();
-  for (Einw* e = s.einw_head; e; e = e->next)
-    if (e->tree_item == element) {
-      showTreeViewElement(tree, element, 1);
-      Show_Einw_Panel(e);
-      return;
-    }
-  for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
-    if (f->tree_item == element) {
-      showTreeViewElement(tree, element, 1);
-      Show_Folder_Panel(f);
-      return;
-    }
-  for (Load_Case* l = s.load_case_head; l; l = l->next)
-    if (l->tree_item == element) {
-      showTreeViewElement(tree, element, 1);
-      Show_Load_Case_Panel(l);
-      return;
-    }
-  for (Imperfection* i = s.imperfection_head; i; i = i->next)
-    if (i->tree_item == element) {
-      showTreeViewElement(tree, element, 1);
-      Show_Imperfection_Panel(i);
-      return;
-    }
+  select_in(s.einw_head, element, Show_Einw_Panel) || select_in(s.folder_head, element, Show_Folder_Panel) ||
+      select_in(s.load_case_head, element, Show_Load_Case_Panel) ||
+      select_in(s.imperfection_head, element, Show_Imperfection_Panel);
 }
 
 void keyboard(void) {
@@ -313,25 +297,7 @@ void show_first_panel(void) {
     return;
   }
   showTreeViewElement(tree, selection.element, 0);
-  const Einw_Tree_Item* item = selection.item;
-  if (item->icon == EINW_PICTURE_UNASSIGNED_NODE) {
-    einw_sheet.unassigned_selected = 1;
-    Show_Unassigned_Info_Panel();
-    return;
-  }
-  if (!item->object) {
-    Show_Einw_Intro_Panel();
-    return;
-  }
-  switch (item->icon) {
-    case EINW_PICTURE_ACTION: Show_Einw_Panel(static_cast<Einw*>(item->object)); break;
-    case EINW_PICTURE_LOAD_CASE:
-    case EINW_PICTURE_UNASSIGNED_LOAD_CASE:
-    case EINW_PICTURE_MARKED_LOAD_CASE: Show_Load_Case_Panel(static_cast<Load_Case*>(item->object)); break;
-    case EINW_PICTURE_IMPERFECTION: Show_Imperfection_Panel(static_cast<Imperfection*>(item->object)); break;
-    case EINW_PICTURE_FOLDER: Show_Folder_Panel(static_cast<Load_Case_Folder*>(item->object)); break;
-    default: Show_Einw_Intro_Panel(); break;
-  }
+  Show_Einw_Tree_Item_Panel(selection.item);
 }
 
 // The note that verifications exist, into the panel area.
@@ -430,29 +396,21 @@ int leave(int code, Einw_Editor_Args* args) {
 
 // ---- deletion
 
-// The object's item shown with its panel, or else the fallback's, or else
-// the intro panel.
-void show_after_delete(intptr_t item, void (*show)(void), intptr_t fallback_item, void (*fallback)(void)) {
+// The next object's item shown with its panel, or else the action's, or
+// else the intro panel.
+template <class Node>
+void show_after_delete(Node* next, void (*show)(Node*), Einw* einw) {
   intptr_t tree = Get_Einw_Tree_View();
-  if (item && show) {
-    showTreeViewElement(tree, item, 1);
-    show();
-  } else if (fallback_item && fallback) {
-    showTreeViewElement(tree, fallback_item, 1);
-    fallback();
+  if (next && next->tree_item) {
+    showTreeViewElement(tree, next->tree_item, 1);
+    show(next);
+  } else if (einw && einw->tree_item) {
+    showTreeViewElement(tree, einw->tree_item, 1);
+    Show_Einw_Panel(einw);
   } else {
     Show_Einw_Intro_Panel();
   }
 }
-
-Einw* shown_einw = nullptr;
-Load_Case_Folder* shown_folder = nullptr;
-Load_Case* shown_load_case = nullptr;
-Imperfection* shown_imperfection = nullptr;
-void show_einw(void) { Show_Einw_Panel(shown_einw); }
-void show_folder(void) { Show_Folder_Panel(shown_folder); }
-void show_load_case(void) { Show_Load_Case_Panel(shown_load_case); }
-void show_imperfection(void) { Show_Imperfection_Panel(shown_imperfection); }
 
 void rebuild_tree(void) {
   Build_Einw_Tree(0);
@@ -492,8 +450,7 @@ void delete_einw(Einw* e) {
   Delete_Einw(e);
   s.einw_current = next_current;
   rebuild_tree();
-  shown_einw = next_current;
-  show_after_delete(next_current ? next_current->tree_item : 0, show_einw, 0, nullptr);
+  show_after_delete(next_current, Show_Einw_Panel, nullptr);
   pxBuff(kept);
 }
 
@@ -511,9 +468,7 @@ void delete_folder(Load_Case_Folder* f) {
   Delete_Load_Case_Folder(f);
   s.folder_current = next_current;
   rebuild_tree();
-  shown_folder = next_current;
-  shown_einw = einw;
-  show_after_delete(next_current ? next_current->tree_item : 0, show_folder, einw ? einw->tree_item : 0, show_einw);
+  show_after_delete(next_current, Show_Folder_Panel, einw);
   pxBuff(kept);
 }
 
@@ -528,10 +483,7 @@ void delete_load_case(Load_Case* l) {
   Delete_Load_Case(l);
   s.load_case_current = next_current;
   rebuild_tree();
-  shown_load_case = next_current;
-  shown_einw = einw;
-  show_after_delete(next_current ? next_current->tree_item : 0, show_load_case, einw ? einw->tree_item : 0,
-                    show_einw);
+  show_after_delete(next_current, Show_Load_Case_Panel, einw);
   pxBuff(kept);
 }
 
@@ -545,8 +497,7 @@ void delete_imperfection(Imperfection* i) {
   Delete_Imperfection(i);
   s.imperfection_current = next_current;
   rebuild_tree();
-  shown_imperfection = next_current;
-  show_after_delete(next_current ? next_current->tree_item : 0, show_imperfection, 0, nullptr);
+  show_after_delete(next_current, Show_Imperfection_Panel, nullptr);
   pxBuff(kept);
 }
 
@@ -602,16 +553,8 @@ int Confirm_Delete_Load_Case(void) {
   const int images = l ? l->load_images : 0;
   if (images == 0) return ask({"aktuellen Lastfall löschen?"}, "Nachfrage", false);
 
-  if (!warning_centre_set) {
-    warning_centre_x = NPIXEL_X / 2;
-    warning_centre_y = NPIXEL_Y / 2;
-    warning_centre_set = true;
-  }
-  int left = warning_centre_x - 119, right = warning_centre_x + 119;
-  int top = warning_centre_y - 139, bottom = warning_centre_y + 138;
-  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
-  warning_centre_x = left + 119;
-  warning_centre_y = top + 139;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  Place_Dialog(&warning_centre, 119, 139, 239, 278, &left, &top, &right, &bottom);
   int kept = pxBuff(-1);
   Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Warnung", 2, 1);
   pxDrawPartialTransparentDIB("del_lpic.bmp", 0, 0, -1, -1, left + 16, top + 46, left + 229, top + 169, 201, -1,
@@ -640,8 +583,7 @@ int Confirm_Delete_Load_Case(void) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   int code = Edit_Prop_Sheet();
-  warning_centre_x += dx;
-  warning_centre_y += dy;
+  Move_Dialog_Centre(&warning_centre, dx, dy);
   Undefine_Prop_Sheet();
   return code == 2 ? 1 : 0;
 }

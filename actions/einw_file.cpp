@@ -355,8 +355,6 @@ void Set_Einw_Headerless_Mode(int on, int version) {
   headerless.version = on ? version : 0;
 }
 
-int Einw_Headerless_Mode(void) { return headerless.on; }
-
 // ---- EINWIRK-2003
 
 int Write_Einw_Section(std::FILE* f) {

@@ -32,7 +32,6 @@ enum {
 };
 
 void Set_Einw_Headerless_Mode(int on, int version);
-int Einw_Headerless_Mode(void);
 
 // Writes EINWIRK-2003 from the current structure (after Set_Auto_Kled;
 // folder seq set on the way). 0 when the stream reports no error, else 1.

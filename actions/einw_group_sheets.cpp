@@ -8,24 +8,14 @@
 #include "actions/einw_panels.h"
 #include "actions/einw_tree.h"
 #include "common/text_tools.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "platform/kav_win.h"
 
 namespace {
 
 constexpr int GROUP_NAME_WIDTH = 250;  // pixels of the whole entry, prefix included
 
-struct Centre {
-  bool set;
-  int x, y;
-};
-Centre group_centre{}, renumber_centre{};
-
-void start_centre(Centre* c) {
-  if (c->set) return;
-  c->x = NPIXEL_X / 2;
-  c->y = NPIXEL_Y / 2;
-  c->set = true;
-}
+Dialog_Centre group_centre{}, renumber_centre{};
 
 // "A: " and the name, cut from its end until it fits the width.
 void store_group_name(int index, const char* typed) {
@@ -39,12 +29,8 @@ void store_group_name(int index, const char* typed) {
 }  // namespace
 
 void Edit_Alt_Group_Names(void) {
-  start_centre(&group_centre);
-  int left = group_centre.x - 193, right = group_centre.x + 193;
-  int top = group_centre.y - 118, bottom = group_centre.y + 118;
-  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
-  group_centre.x = left + 193;
-  group_centre.y = top + 118;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  Place_Dialog(&group_centre, 193, 118, 387, 237, &left, &top, &right, &bottom);
   Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Bezeichnungen der alternativen Gruppen", 6, 1);
   intptr_t table = Add_Tabel_to_PS(nullptr, ALT_GROUP_COUNT, 0);
   intptr_t names = Add_Text_Column_to_Tabel(table, left + 41, top + 43, 40);
@@ -64,8 +50,7 @@ void Edit_Alt_Group_Names(void) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   int code = Edit_Prop_Sheet();
-  group_centre.x += dx;
-  group_centre.y += dy;
+  Move_Dialog_Centre(&group_centre, dx, dy);
   if (code != 1) {
     Undefine_Prop_Sheet();
     return;
@@ -84,13 +69,9 @@ void Edit_Alt_Group_Names(void) {
 void Renumber_Einw_Objects(void) {
   static int grey = -1;
   if (!renumber_centre.set) grey = Einw_Inactive_Grey();
-  start_centre(&renumber_centre);
   Load_Structure& s = load_structure;
-  int left = renumber_centre.x - 157, right = renumber_centre.x + 156;
-  int top = renumber_centre.y - 116, bottom = renumber_centre.y + 116;
-  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
-  renumber_centre.x = left + 157;
-  renumber_centre.y = top + 116;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  Place_Dialog(&renumber_centre, 157, 116, 314, 233, &left, &top, &right, &bottom);
   Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Objekte neu durchnumerieren", 9, 1);
   int kept = pxBuff(-1);
   Draw_Funny_Text_to_PS(left + 15, top + 59, "Bei Bestätigung des Eigenschaftsblattes werden", 0x1000, 2);
@@ -117,8 +98,7 @@ void Renumber_Einw_Objects(void) {
   Prop_Sheet_Displacement(&dx, &dy);
   int code = Edit_Prop_Sheet();
   Undefine_Prop_Sheet();
-  renumber_centre.x += dx;
-  renumber_centre.y += dy;
+  Move_Dialog_Centre(&renumber_centre, dx, dy);
   if (code != 1) return;
 
   const bool actions = ticked[0], load_cases = ticked[1], imperfections = ticked[2];

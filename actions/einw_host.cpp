@@ -161,15 +161,13 @@ int Set_Einw_Editor_Config(const Einw_Editor_Config* config) {
                       config->imperfection_remarks);
   s.fatigue_switch = config->fatigue_switch;
   s.kled_switch = config->kled_switch;
-  // The record's texts may come unterminated from a host: read them bounded.
-  char text[EINW_CONFIG_TEXT_SIZE];
-  std::memcpy(text, config->help_id, sizeof text - 1);
-  text[sizeof text - 1] = '\0';
-  copy_text(s.help_id, text, EINW_HELP_ID_SIZE - 1);
+  // The record's texts may come unterminated from a host: copy_text reads
+  // no further than the shorter setting.
+  static_assert(EINW_HELP_ID_SIZE <= EINW_CONFIG_TEXT_SIZE &&
+                EINW_PROGRAM_NAME_SIZE <= EINW_CONFIG_TEXT_SIZE);
+  copy_text(s.help_id, config->help_id, EINW_HELP_ID_SIZE - 1);
   s.load_case_limit = config->load_case_limit;
-  std::memcpy(text, config->program_name, sizeof text - 1);
-  text[sizeof text - 1] = '\0';
-  copy_text(s.program_name, text, EINW_PROGRAM_NAME_SIZE - 1);
+  copy_text(s.program_name, config->program_name, EINW_PROGRAM_NAME_SIZE - 1);
   return 1;
 }
 

@@ -134,6 +134,16 @@ void free_text(char** text) {
   *text = nullptr;
 }
 
+void free_einw(Einw* e) {
+  free_text(&e->remark);
+  Free_Memory(__FILE__, __LINE__, "Einw", e);
+}
+
+void free_folder(Load_Case_Folder* f) {
+  free_text(&f->remark);
+  Free_Memory(__FILE__, __LINE__, "Load_Case_Folder", f);
+}
+
 void free_load_case(Load_Case* l) {
   free_text(&l->remark);
   if (l->user_data && Free_Load_Case_User_Data) Free_Load_Case_User_Data(l->user_data);
@@ -147,14 +157,6 @@ void free_imperfection(Imperfection* i) {
   Free_Memory(__FILE__, __LINE__, "Imperfection", i);
 }
 
-void delete_folder(Load_Case_Folder* f) {
-  Load_Structure& s = load_structure;
-  unlink_node(f, &s.folder_head, &s.folder_tail, &s.folder_count);
-  if (s.folder_current == f) s.folder_current = nullptr;
-  free_text(&f->remark);
-  Free_Memory(__FILE__, __LINE__, "Load_Case_Folder", f);
-}
-
 // The folder walks below scan the whole lists for children. A depth bound
 // of the folder count keeps a parent chain that loops (which no writer of
 // ours produces) from recursing without end.
@@ -166,7 +168,7 @@ void delete_contents(Load_Case_Folder* folder, int depth) {
     for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
       if (f->parent == folder && f != folder) {
         delete_contents(f, depth + 1);
-        delete_folder(f);
+        Delete_Load_Case_Folder(f);
         again = true;  // the walk may have freed any folder: start anew
         break;
       }
@@ -298,14 +300,12 @@ void Free_Einw_Structure(void) {
   Remove_Einw_Tree_Items(0);
   for (Einw* e = s.einw_head; e;) {
     Einw* next = e->next;
-    free_text(&e->remark);
-    Free_Memory(__FILE__, __LINE__, "Einw", e);
+    free_einw(e);
     e = next;
   }
   for (Load_Case_Folder* f = s.folder_head; f;) {
     Load_Case_Folder* next = f->next;
-    free_text(&f->remark);
-    Free_Memory(__FILE__, __LINE__, "Load_Case_Folder", f);
+    free_folder(f);
     f = next;
   }
   for (Load_Case* l = s.load_case_head; l;) {
@@ -368,8 +368,7 @@ void Delete_Einw(Einw* e) {
   if (!e) return;
   unlink_node(e, &s.einw_head, &s.einw_tail, &s.einw_count);
   if (s.einw_current == e) s.einw_current = nullptr;
-  free_text(&e->remark);
-  Free_Memory(__FILE__, __LINE__, "Einw", e);
+  free_einw(e);
 }
 
 void Delete_Load_Case_Folder(Load_Case_Folder* f) {
@@ -377,8 +376,7 @@ void Delete_Load_Case_Folder(Load_Case_Folder* f) {
   if (!f) return;
   unlink_node(f, &s.folder_head, &s.folder_tail, &s.folder_count);
   if (s.folder_current == f) s.folder_current = nullptr;
-  free_text(&f->remark);
-  Free_Memory(__FILE__, __LINE__, "Load_Case_Folder", f);
+  free_folder(f);
 }
 
 // ---- folders

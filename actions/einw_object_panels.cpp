@@ -96,40 +96,7 @@ bool lies_below(const Load_Case_Folder* f, const Load_Case_Folder* other) {
   return false;
 }
 
-void show_other_panels_hidden(int keep) { Hide_Other_Einw_Panels(keep); }
-
-// The number rule of the panels: 0 or less is refused (the old number shown
-// again); the value rounded becomes the number.
-bool take_number(double* field_value, int* number, intptr_t field) {
-  if (*field_value == *number) return false;
-  if (*field_value <= 0) {
-    *field_value = *number;
-    Change_Activity_PS(field, 1);
-    return false;
-  }
-  *number = static_cast<int>(std::lround(*field_value));
-  *field_value = *number;
-  return true;
-}
-
-// The name rule: a changed text, apostrophes turned into grave accents.
-bool take_name(char* field_text, char* name, int length) {
-  char typed[64];
-  Set_Padded_Name(typed, field_text, length);
-  if (std::strcmp(typed, name) == 0) return false;
-  Replace_Apostrophes(typed);
-  std::memcpy(name, typed, static_cast<std::size_t>(length) + 1);
-  Set_Padded_Name(field_text, name, length);
-  return true;
-}
-
 void refresh_tree(const intptr_t* item) { End_Einw_Tree_Refresh(Begin_Einw_Tree_Refresh(item)); }
-
-void remember_selection(int einw_id, int load_case_id, int imperfection_id) {
-  einw_editor_settings.selected_einw_id = einw_id;
-  einw_editor_settings.selected_load_case_id = load_case_id;
-  einw_editor_settings.selected_imperfection_id = imperfection_id;
-}
 
 // ---- events
 
@@ -139,7 +106,7 @@ void folder_event(int code) {
   const Einw_Editor_Args& args = einw_sheet.args;
   switch (code) {
     case 24:
-      if (take_name(fv.name, f->name, FOLDER_NAME_LENGTH)) refresh_tree(&f->tree_item);
+      if (Take_Einw_Panel_Name(fv.name, f->name, FOLDER_NAME_LENGTH)) refresh_tree(&f->tree_item);
       break;
     case 25: {
       if (fv.action_choice == Get_Einw_Position(f->einw)) break;
@@ -185,13 +152,13 @@ void load_case_event(int code) {
   const Einw_Editor_Args& args = einw_sheet.args;
   switch (code) {
     case 29:
-      if (take_number(&lv.number, &l->number, lc.number)) {
+      if (Take_Einw_Panel_Number(&lv.number, &l->number, lc.number)) {
         Sort_Load_Cases_By_Number();
         refresh_tree(&l->tree_item);
       }
       break;
     case 30:
-      if (take_name(lv.name, l->name, EINW_NAME_LENGTH)) refresh_tree(&l->tree_item);
+      if (Take_Einw_Panel_Name(lv.name, l->name, EINW_NAME_LENGTH)) refresh_tree(&l->tree_item);
       break;
     case 31: {
       if (lv.action_choice == Get_Einw_Position(l->einw)) break;
@@ -293,13 +260,13 @@ void imperfection_event(int code) {
   if (!imp) return;
   switch (code) {
     case 39:
-      if (take_number(&iv.number, &imp->number, ic.number)) {
+      if (Take_Einw_Panel_Number(&iv.number, &imp->number, ic.number)) {
         Sort_Imperfections_By_Number();
         refresh_tree(&imp->tree_item);
       }
       break;
     case 40:
-      if (take_name(iv.name, imp->name, EINW_NAME_LENGTH)) refresh_tree(&imp->tree_item);
+      if (Take_Einw_Panel_Name(iv.name, imp->name, EINW_NAME_LENGTH)) refresh_tree(&imp->tree_item);
       break;
     case 41:
       imp->type = iv.type;
@@ -374,7 +341,7 @@ void Add_Folder_Panel_Controls(int pa, int pb) {
 
 void Show_Folder_Panel(Load_Case_Folder* f) {
   if (!f) return;
-  show_other_panels_hidden(EINW_PANEL_FOLDER);
+  Hide_Other_Einw_Panels(EINW_PANEL_FOLDER);
   const Einw_Editor_Args& args = einw_sheet.args;
   Set_Padded_Name(fv.name, f->name, FOLDER_NAME_LENGTH);
   fv.action_choice = Einw_Panel_Position(f->einw);
@@ -423,7 +390,7 @@ void Show_Folder_Panel(Load_Case_Folder* f) {
       Draw_TreeViewImage(Get_Einw_Tree_Image(EINW_PICTURE_FOLDER), a() + 321, b() + 451, GetKAVColor(-1));
   }
   load_structure.folder_current = f;
-  remember_selection(f->einw ? f->einw->id : -1, -1, -1);
+  Remember_Einw_Selection(f->einw ? f->einw->id : -1, -1, -1);
   einw_sheet.delete_locked = (args.flags & EINW_ARG_NO_NEW_FOLDERS) != 0;
 }
 
@@ -459,7 +426,7 @@ void Add_Load_Case_Panel_Controls(int pa, int pb) {
 
 void Show_Load_Case_Panel(Load_Case* l) {
   if (!l) return;
-  show_other_panels_hidden(EINW_PANEL_LOAD_CASE);
+  Hide_Other_Einw_Panels(EINW_PANEL_LOAD_CASE);
   const Einw_Editor_Args& args = einw_sheet.args;
   lv.number = l->number;
   Set_Padded_Name(lv.name, l->name, EINW_NAME_LENGTH);
@@ -517,7 +484,7 @@ void Show_Load_Case_Panel(Load_Case* l) {
     Einw_Panel_Text(277, 301, "Gruppenzuordnung");
   }
   load_structure.load_case_current = l;
-  remember_selection(with_einw ? l->einw->id : -1, l->id, -1);
+  Remember_Einw_Selection(with_einw ? l->einw->id : -1, l->id, -1);
   einw_sheet.delete_locked =
       (args.flags & EINW_ARG_NO_NEW_LOAD_CASES) || l->id == einw_editor_settings.protected_load_case_id;
 }
@@ -556,7 +523,7 @@ void Add_Imperfection_Panel_Controls(int pa, int pb) {
 void Show_Imperfection_Panel(Imperfection* imp) {
   if (!imp) return;
   const int grey = Einw_Inactive_Grey();
-  show_other_panels_hidden(EINW_PANEL_IMPERFECTION);
+  Hide_Other_Einw_Panels(EINW_PANEL_IMPERFECTION);
   iv.number = imp->number;
   Set_Padded_Name(iv.name, imp->name, EINW_NAME_LENGTH);
   iv.aux_value = imp->aux_value;
@@ -606,7 +573,7 @@ void Show_Imperfection_Panel(Imperfection* imp) {
                {276, 413, "Dauerlast repräsentiert"}};
   for (const auto& line : lines) Einw_Panel_Coloured_Text(line.x, line.y, line.text, colour);
   load_structure.imperfection_current = imp;
-  remember_selection(-1, -1, imp->id);
+  Remember_Einw_Selection(-1, -1, imp->id);
   einw_sheet.delete_locked =
       (einw_sheet.args.flags & EINW_ARG_NO_NEW_IMPERFECTIONS) || imp->id == einw_editor_settings.protected_imperfection_id;
 }

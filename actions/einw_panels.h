@@ -30,6 +30,14 @@ void Einw_Panel_Coloured_Text(int x, int y, const char* text, int colour);
 void Einw_Panel_Separator(int y);
 // The grey of inactive labels (nearest to RGB 140, 140, 140).
 int Einw_Inactive_Grey(void);
+// The objects the tree selects when it is rebuilt (-1 none).
+void Remember_Einw_Selection(int einw_id, int load_case_id, int imperfection_id);
+// The number field's rule: 0 or less is refused (the old number shown
+// again), else the value rounded becomes the number. True when it changed.
+bool Take_Einw_Panel_Number(double* field_value, int* number, intptr_t field);
+// The name field's rule: a changed text is taken blank-padded, apostrophes
+// turned into grave accents. True when it changed.
+bool Take_Einw_Panel_Name(char* field_text, char* name, int length);
 // The name field of a panel (the sheet makes it ready to be overtyped after
 // a new object).
 enum { EINW_PANEL_EINW, EINW_PANEL_FOLDER, EINW_PANEL_LOAD_CASE, EINW_PANEL_IMPERFECTION };

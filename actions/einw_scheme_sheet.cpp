@@ -10,6 +10,7 @@
 #include "actions/einw_tree.h"
 #include "calc/calc_print.h"
 #include "common/text_tools.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "platform/kav_win.h"
 
 namespace {
@@ -21,8 +22,7 @@ constexpr int CODE_TAB = 10000;  // + tab
 
 // Kept between openings.
 int selected_tab = TAB_SAVE;
-int centre_x = 0, centre_y = 0;
-bool centre_set = false;
+Dialog_Centre centre{};
 
 struct Scheme_Sheet {
   int left, top;
@@ -144,8 +144,7 @@ bool confirm_load(void) {
 void close_sheet(void) {
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  centre_x += dx;
-  centre_y += dy;
+  Move_Dialog_Centre(&centre, dx, dy);
   Undefine_Prop_Sheet();
 }
 
@@ -162,15 +161,8 @@ void show_loaded_structure(void) {
 
 void Edit_Saved_Load_Schemes(void) {
   Scan_Saved_Load_Schemes();
-  if (!centre_set) {
-    centre_x = NPIXEL_X / 2;
-    centre_y = NPIXEL_Y / 2;
-    centre_set = true;
-  }
-  int x1 = centre_x - 155, y1 = centre_y - 128, x2 = x1 + 309, y2 = y1 + 255;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  centre_x = x1 + 155;
-  centre_y = y1 + 128;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Place_Dialog(&centre, 155, 128, 310, 256, &x1, &y1, &x2, &y2);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Import / Export", 20, 1);
   bool tab_heads = pxDrawPartialTransparentDIB("copysave.bmp", 0, 0, -1, -1, x1 + 13, y1 + 47,
                                                 x1 + 266, y1 + 70, 201, -1, 192, 192, 192) == 0;
@@ -209,7 +201,7 @@ void Edit_Saved_Load_Schemes(void) {
       Add_Single_Button_to_PS(x1 + 259, y1 + 155, 0, CODE_DELETE, nullptr, SYMBOLIC_REMOVE_RASTER, 0);
   fill_lists(&s);
   Set_Selected_Register_Member(reg, selected_tab);
-  msStCu(centre_x, centre_y);
+  msStCu(centre.x, centre.y);
   Set_Windows_Break_Button(CODE_CLOSE);
   Activate_Prop_Sheet();
 

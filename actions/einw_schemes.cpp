@@ -228,21 +228,15 @@ int Rename_Load_Scheme(int row, const char* name) {
   // (a shorter name, more blanks) cannot leave bytes of the old one behind.
   bool ok = copy_bytes(old, temp, s.offset);
   write_entry_line(temp, s.number, s.version, name);
-  int c;
-  while ((c = std::fgetc(old)) != EOF && c != '\n') {
-  }
-  if (c == '\n') {
+  if (skip_line(old)) {
     std::fputc('\n', temp);
     ok = copy_bytes(old, temp, -1) && ok;
   }
   ok = ok && !std::ferror(old);
   std::fclose(old);
   int result = finish_rewrite(temp, ok, path, temporary);
-  if (result == SCHEME_DONE) {
-    char padded[SAVED_SCHEME_NAME_LENGTH + 1];
-    Set_Padded_Name(padded, name, SAVED_SCHEME_NAME_LENGTH);
-    std::snprintf(s.name, sizeof s.name, "%s", padded);
-  }
+  static_assert(sizeof s.name > SAVED_SCHEME_NAME_LENGTH);
+  if (result == SCHEME_DONE) Set_Padded_Name(s.name, name, SAVED_SCHEME_NAME_LENGTH);
   return result;
 }
 

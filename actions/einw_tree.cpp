@@ -105,7 +105,6 @@ bool make_tree_with_root() {
 }  // namespace
 
 intptr_t Get_Einw_Tree_View(void) { return tree; }
-intptr_t Get_Einw_Tree_Root(void) { return tree_root; }
 
 void Add_Folder_Subtree(intptr_t in_tree, intptr_t parent, Load_Case_Folder* folder) {
   if (!folder || in_tree != tree || !tree) return;
@@ -209,39 +208,34 @@ int Handle_Einw_Tree_Event(intptr_t in_tree, intptr_t element, int bits, intptr_
   selection = {};
   Einw_Tree_Item* item = getTreeViewSelection(in_tree, &selection) ? selection.item : nullptr;
   if (!item) return Default_TreeView_Check_Event_Fct(in_tree, element, bits, extra);
-  if (!item->object) {
-    if (item->icon == EINW_PICTURE_UNASSIGNED_NODE) {
-      einw_sheet.unassigned_selected = 1;
-      Show_Unassigned_Info_Panel();
-    } else {
-      Show_Einw_Intro_Panel();
-    }
-  } else {
-    const int new_state = (item->flags & 0x2) ? 0 : 2;  // it was open: now closed
-    switch (item->icon) {
-      case EINW_PICTURE_ACTION: {
-        Einw* e = static_cast<Einw*>(item->object);
-        Show_Einw_Panel(e);
-        if (bits & 0x2) e->tree_state = new_state;
-        break;
-      }
-      case EINW_PICTURE_FOLDER: {
-        Load_Case_Folder* f = static_cast<Load_Case_Folder*>(item->object);
-        Show_Folder_Panel(f);
-        if (bits & 0x2) f->tree_state = new_state;
-        break;
-      }
-      case EINW_PICTURE_LOAD_CASE:
-      case EINW_PICTURE_UNASSIGNED_LOAD_CASE:
-      case EINW_PICTURE_MARKED_LOAD_CASE:
-        Show_Load_Case_Panel(static_cast<Load_Case*>(item->object));
-        break;
-      case EINW_PICTURE_IMPERFECTION: Show_Imperfection_Panel(static_cast<Imperfection*>(item->object)); break;
-      default: break;
-    }
+  Show_Einw_Tree_Item_Panel(item);
+  if (!(bits & 0x2)) return 0;
+  const int new_state = (item->flags & 0x2) ? 0 : 2;  // it was open: now closed
+  if (item->object && item->icon == EINW_PICTURE_ACTION) static_cast<Einw*>(item->object)->tree_state = new_state;
+  if (item->object && item->icon == EINW_PICTURE_FOLDER)
+    static_cast<Load_Case_Folder*>(item->object)->tree_state = new_state;
+  return Default_TreeView_Check_Event_Fct(in_tree, element, bits, extra);
+}
+
+void Show_Einw_Tree_Item_Panel(const Einw_Tree_Item* item) {
+  if (item->icon == EINW_PICTURE_UNASSIGNED_NODE) {
+    einw_sheet.unassigned_selected = 1;
+    Show_Unassigned_Info_Panel();
+    return;
   }
-  if (bits & 0x2) return Default_TreeView_Check_Event_Fct(in_tree, element, bits, extra);
-  return 0;
+  if (!item->object) {
+    Show_Einw_Intro_Panel();
+    return;
+  }
+  switch (item->icon) {
+    case EINW_PICTURE_ACTION: Show_Einw_Panel(static_cast<Einw*>(item->object)); break;
+    case EINW_PICTURE_FOLDER: Show_Folder_Panel(static_cast<Load_Case_Folder*>(item->object)); break;
+    case EINW_PICTURE_LOAD_CASE:
+    case EINW_PICTURE_UNASSIGNED_LOAD_CASE:
+    case EINW_PICTURE_MARKED_LOAD_CASE: Show_Load_Case_Panel(static_cast<Load_Case*>(item->object)); break;
+    case EINW_PICTURE_IMPERFECTION: Show_Imperfection_Panel(static_cast<Imperfection*>(item->object)); break;
+    default: Show_Einw_Intro_Panel(); break;
+  }
 }
 
 // ---- placing the tree

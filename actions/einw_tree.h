@@ -50,10 +50,13 @@ void Remove_Einw_Tree_Items(int redraw);
 // object's panel; opening and closing an action or folder is kept in its
 // tree_state.
 int Handle_Einw_Tree_Event(intptr_t tree, intptr_t element, int bits, intptr_t extra);
+// The panel of the item's object; for the group node "Lastfälle ohne
+// Nachweis" its information panel (and unassigned_selected set), for the
+// root and the other group node the intro panel.
+void Show_Einw_Tree_Item_Panel(const Einw_Tree_Item* item);
 
-// The tree view (0 while there is none) and its root item.
+// The tree view (0 while there is none).
 intptr_t Get_Einw_Tree_View(void);
-intptr_t Get_Einw_Tree_Root(void);
 
 // Colour table of one picture: the nearest palette entry of each colour
 // (-1 stays the transparent layer), filled once per process.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actions/einw_editor.h"
 #include "actions/einw_model.h"
 #include "actions/einw_tree.h"
 #include "actions/load_wizard_generators.h"
@@ -22,8 +23,6 @@ Steel_Scheme_Input steel_scheme_input = Initial_Steel_Scheme_Input();
 Bridge_Scheme_Input bridge_scheme_inputs[LOAD_SCHEME_FILLED_SLOTS];
 
 namespace {
-
-constexpr int NO_NEW_IMPERFECTIONS = 0x8;  // flag of the editor's arguments
 
 // Button and area codes of both pages.
 constexpr int CODE_CANCEL = 1, CODE_NEXT = 2, CODE_LIST = 3;  // first page
@@ -44,13 +43,9 @@ void initial_inputs() {
   for (Bridge_Scheme_Input& b : bridge_scheme_inputs) b = Initial_Bridge_Scheme_Input();
 }
 
-// The table and the bridge records come up as at program start.
+// The table and the input records come up as after a reset.
 struct Start_Values {
-  Start_Values() {
-    empty_table();
-    for (Bridge_Scheme_Input& b : bridge_scheme_inputs) b = Initial_Bridge_Scheme_Input();
-    load_wizard_state = Load_Wizard_State{};
-  }
+  Start_Values() { Reset_Load_Wizard(); }
 } start_values;
 
 void fill_slot(int slot, const char* name, void (*panel)(int, int), void (*generator)(void)) {
@@ -325,7 +320,7 @@ void Register_Rail_Bridge_Din_Scheme(void) {
 void Set_Load_Wizard_Editor_Flags(int flags) { load_wizard_state.editor_flags = flags; }
 
 int Load_Wizard_Offers_Imperfections(void) {
-  return !(load_wizard_state.editor_flags & NO_NEW_IMPERFECTIONS) && load_structure.imperfection_types != 0;
+  return !(load_wizard_state.editor_flags & EINW_ARG_NO_NEW_IMPERFECTIONS) && load_structure.imperfection_types != 0;
 }
 
 void Reset_Load_Wizard(void) {

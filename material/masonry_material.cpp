@@ -154,9 +154,6 @@ const char* Get_Masonry_Unit_Form_Name(int f) {
 const char* Get_Density_Class_Name(int d) {
   return In_Range(d, MASONRY_DENSITY_CLASSES) ? kDensityClasses[d].name : "???";
 }
-double Get_Nominal_Unit_Strength(int s) {
-  return In_Range(s, MASONRY_STRENGTH_CLASSES) ? kStrengthClasses[s].nominal : 0.0;
-}
 double Get_Annex_Unit_Strength(int s) {
   return In_Range(s, MASONRY_STRENGTH_CLASSES) ? kStrengthClasses[s].annex : 0.0;
 }

@@ -70,9 +70,7 @@ const char* Get_Strength_Class_Name(int sfk_index);
 const char* Get_Mortar_Group_Name(int mortar_index);
 const char* Get_Masonry_Unit_Form_Name(int unit_form);
 const char* Get_Density_Class_Name(int density_index);
-// DIN nominal f_bk and annex f_b of a strength class, f_m of a mortar group
-// (0 outside the range).
-double Get_Nominal_Unit_Strength(int sfk_index);
+// Annex f_b of a strength class, f_m of a mortar group (0 outside the range).
 double Get_Annex_Unit_Strength(int sfk_index);
 double Get_Mortar_Strength(int mortar_index);
 

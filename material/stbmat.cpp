@@ -102,18 +102,23 @@ void set_lightweight_factor(const Concrete_Material_Set* set, Concrete_Class_Ent
   }
 }
 
+// A B class (index 0..4): the standard parabola, normal weight and the
+// class's table modulus.
+void set_b_class_curve(Concrete_Class_Entry* c) {
+  c->eps_c2 = -2.0;
+  c->eps_c2u = -3.5;
+  c->n = 2.0;
+  make_normal_weight(c);
+  c->eta_1 = 1.0;
+  c->e_cm = Get_Concrete_Table_Modulus(c->class_index);
+}
+
 void compute_old_concrete(int type, Concrete_Class_Entry* c) {
   int k = c->class_index;
   set_name(c->name, Get_Concrete_Class_Name(k));
   c->f_ck = Get_Concrete_Class_Strength(type != TYPE_OLD, k);
   c->f_cd = Get_Old_Concrete_Design_Strength(k);
-  c->eps_c2 = -2.0;
-  c->eps_c2u = -3.5;
-  c->n = 2.0;
-  c->density = 2200.0;
-  c->eta_1 = 1.0;
-  c->lightweight = 0;
-  c->e_cm = Get_Concrete_Table_Modulus(k);
+  set_b_class_curve(c);
   c->f_cm = Get_Concrete_Mean_Strength(type, c->f_ck, c->density);
   c->f_ctm = c->f_ctk_005 = DIN1045_Tensile_Strength(c->f_ck);
   c->mean_curve = 0;
@@ -126,13 +131,7 @@ void compute_newer_concrete(const Concrete_Material_Set* set, int type, Concrete
     set_name(c->name, Get_Concrete_Class_Name(k));
     c->f_ck = Get_Concrete_Class_Strength(1, k);
     c->f_cd = design_strength(c->f_ck, c->alpha, gamma_c);
-    c->eps_c2 = -2.0;
-    c->eps_c2u = -3.5;
-    c->n = 2.0;
-    c->density = 2200.0;
-    c->eta_1 = 1.0;
-    c->lightweight = 0;
-    c->e_cm = Get_Concrete_Table_Modulus(k);
+    set_b_class_curve(c);
     c->f_cm = c->f_ck < 12.0 ? c->f_ck : c->f_ck + 8.0;
     c->f_ctm = Get_Concrete_Tensile_Strength(type, k, c->f_ck, 2200.0, 0.0);
   } else if (k < CONCRETE_CLASS_FREE) {
@@ -356,19 +355,7 @@ void Copy_Concrete_Material_Set(const Concrete_Material_Set* source,
 }
 
 void Copy_Steel_Class_Entry(const Steel_Class_Entry* source, Steel_Class_Entry* destination) {
-  if (!source || !destination || source == destination) return;
-  destination->class_index = source->class_index;
-  std::memcpy(destination->name, source->name, sizeof destination->name);
-  destination->f_yk = source->f_yk;
-  destination->f_y = source->f_y;
-  destination->f_tk = source->f_tk;
-  destination->eps_s = source->eps_s;
-  destination->eps_su = source->eps_su;
-  destination->eps_s_design = source->eps_s_design;
-  destination->e_s = source->e_s;
-  destination->spare_d1 = source->spare_d1;
-  destination->f_yd = source->f_yd;
-  destination->f_td = source->f_td;
+  if (source && destination) *destination = *source;
 }
 
 int Normalize_Concrete_Material_Set(Concrete_Material_Set* set) {
@@ -440,22 +427,15 @@ int Normalize_Concrete_Material_Set(Concrete_Material_Set* set) {
 
 int Compute_Concrete_Material_Set(Concrete_Material_Set* set, int use_active_annex) {
   if (!set) return 0;
-  int type;
-  if (set->standard_code == 0) {
-    type = TYPE_OLD;
+  const int type = computation_type(set);
+  if (type != TYPE_EUROCODE) {
     if (set->ec2) Set_EC2_Defaults_For_Standard(1, set->ec2);
-  } else if (set->eurocode || set->eurocode_bridges) {
-    type = TYPE_EUROCODE;
-    if (use_active_annex && set->ec2) {
-      const EC2_Parameters* active = Get_NAD_EC2_Parameters();
-      if (active)
-        Copy_EC2_Parameters(set->ec2, active);
-      else
-        Load_EC2_Germany_Defaults(set->ec2);
-    }
-  } else {
-    type = set->oenorm ? TYPE_AUSTRIAN : TYPE_DIN;
-    if (set->ec2) Set_EC2_Defaults_For_Standard(1, set->ec2);
+  } else if (use_active_annex && set->ec2) {
+    const EC2_Parameters* active = Get_NAD_EC2_Parameters();
+    if (active)
+      Copy_EC2_Parameters(set->ec2, active);
+    else
+      Load_EC2_Germany_Defaults(set->ec2);
   }
   Normalize_Concrete_Material_Set(set);
   bool old_code = set->standard_code == 0;

@@ -176,7 +176,6 @@ Bridge_Factors Get_Factors_Constant(int rule, int kind) {
 
 // ---------------------------------------------------------------- settings
 
-Bridge_Factor_Settings Default_Bridge_Factor_Settings(void) { return Make_Default_Settings(); }
 void Set_Bridge_Factor_Settings(Bridge_Factor_Settings s) { settings = s; }
 void Reset_Bridge_Factor_State(void) {
   settings = Make_Default_Settings();

@@ -62,8 +62,6 @@ void Set_Factor_Variant(int variant);
 int Get_Factor_Variant(void);  // -1 before any was stored
 void Set_Bridge_Factor_Settings(Bridge_Factor_Settings settings);
 Bridge_Factor_Settings Get_Bridge_Factor_Settings(void);
-// The start values of the record.
-Bridge_Factor_Settings Default_Bridge_Factor_Settings(void);
 // The record at its start values and no factor variant (tools and tests
 // that run several sessions).
 void Reset_Bridge_Factor_State(void);

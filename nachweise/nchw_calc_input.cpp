@@ -22,12 +22,6 @@ namespace {
 
 int Type_Id(const Nchw* nchw) { return nchw && nchw->type ? nchw->type->id : 0; }
 
-int Object_Kinds(const Nchw* n) {
-  int kinds = n->type ? n->type->n_object_kinds : 0;
-  if (kinds > NCHW_MAX_OBJECT_KINDS) kinds = NCHW_MAX_OBJECT_KINDS;
-  return kinds < 0 ? 0 : kinds;
-}
-
 // The objects of one kind of the verification: every object of the kind
 // (mode 0), the verification's list (mode 2) or none (mode 1).
 int Object_Count(const Nchw* n, int i) {
@@ -39,7 +33,7 @@ int Object_Count(const Nchw* n, int i) {
 }
 
 void Write_Object_Lines(std::FILE* out, const Nchw* n) {
-  for (int i = 0; i < Object_Kinds(n); ++i) {
+  for (int i = 0; i < Count_Nchw_Object_Kinds(n); ++i) {
     const int kind = n->type->object_kind[i];
     if (n->selection_mode[i] == 0) {
       for (int k = 0; k < Count_Nchw_Objects(kind); ++k)
@@ -230,7 +224,7 @@ void Write_Nchw_Calc_Input(std::FILE* out, int linear, int nonlinear,
     const int rules = nchw_host.export_extr ? n->n_extr : 0;
     if (rules == 0 && n->n_lkom == 0 && n->n_gen_rules == 0) continue;
     int objects = 0;
-    for (int i = 0; i < Object_Kinds(n); ++i) objects += Object_Count(n, i);
+    for (int i = 0; i < Count_Nchw_Object_Kinds(n); ++i) objects += Object_Count(n, i);
     std::fprintf(out, " %d %d %d %d %d '%s' %d /\n /\n", n->number, n->type->id, rules, n->n_lkom,
                  objects, n->name, n->n_gen_rules);
     Write_Nchw_Option_Values(n, out);

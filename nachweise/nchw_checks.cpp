@@ -54,13 +54,6 @@ int Finish(int area, int* y, const char* word, int found) {
   return 0;
 }
 
-int Object_Kinds(const Nchw* n) {
-  if (!n->type) return 0;
-  int kinds = n->type->n_object_kinds;
-  if (kinds > NCHW_MAX_OBJECT_KINDS) kinds = NCHW_MAX_OBJECT_KINDS;
-  return kinds < 0 ? 0 : kinds;
-}
-
 void Free_Rows(Factor_Row* rows) {
   if (rows) Free_Memory(__FILE__, __LINE__, "rows", rows);
 }
@@ -93,7 +86,7 @@ int Check_Nchw_States(int area, int* y) {
       Warning(area, y, text);
       ++found;
     }
-    int kinds = Object_Kinds(n);
+    int kinds = Count_Nchw_Object_Kinds(n);
     if (kinds == 0) continue;
     bool without_objects = true;
     for (int i = 0; i < kinds; ++i) {
@@ -184,14 +177,8 @@ int Check_Lkom_Tables(int area, int* y) {
       for (int i = 0; i < k->n_rows; ++i) {
         int number = k->rows[i].number;
         if (number > 0) {
-          int index = -1;
-          for (int c = 0; c < n_cases; ++c)
-            if (load_case_work_list.entries[c].number == number) {
-              index = c;
-              break;
-            }
-          if (index >= 0) {
-            ++listed[static_cast<std::size_t>(index)];
+          if (const Load_Case_Work_Entry* lc = Find_Load_Case_Work_Entry(number)) {
+            ++listed[static_cast<std::size_t>(lc - load_case_work_list.entries)];
             continue;
           }
           std::snprintf(text, sizeof text,
@@ -262,7 +249,7 @@ int Check_Nchw_Objects(int area, int* y) {
   int found = 0;
   char text[200];
   for (const Nchw* n = nchw_list.head; n; n = n->next) {
-    int kinds = Object_Kinds(n);
+    int kinds = Count_Nchw_Object_Kinds(n);
     for (int i = 0; i < kinds; ++i) {
       const Nchw_Id_List* list = n->selection[i];
       if (n->selection_mode[i] != 2 || !list) continue;

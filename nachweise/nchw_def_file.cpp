@@ -24,14 +24,6 @@ namespace {
 
 constexpr int TEXT_SIZE = 256;
 
-void Copy_Cut(char* field, std::size_t size, const char* text, std::size_t max) {
-  std::size_t n = std::strlen(text);
-  if (n > max) n = max;
-  if (n > size - 1) n = size - 1;
-  std::memcpy(field, text, n);
-  field[n] = '\0';
-}
-
 void Append_Type(Nchw_Type* t) {
   t->prev = nchw_types.tail;
   t->next = nullptr;
@@ -82,10 +74,7 @@ bool Read_Button(std::FILE* f, Nchw_Option_Button& b) {
       b.kind = 0;
       break;
   }
-  char label[TEXT_SIZE];
-  if (!Scan_Int(f, &b.indent) || !Scan_Quoted(f, label, sizeof label)) return false;
-  Copy_Cut(b.label, sizeof b.label, label, 63);
-  return true;
+  return Scan_Int(f, &b.indent) && Scan_Quoted(f, b.label, sizeof b.label);
 }
 
 void Read_Buttons(std::FILE* f, Nchw_Type* t) {
@@ -131,7 +120,7 @@ void Read_Object_Kinds(std::FILE* f, Nchw_Type* t) {
     if (kept >= NCHW_MAX_OBJECT_KINDS) continue;
     t->object_kind[kept] = kind;
     t->default_selection_mode[kept] = mode;
-    Copy_Cut(t->object_kind_name[kept], sizeof t->object_kind_name[kept], name, 39);
+    Copy_Trimmed_String(name, t->object_kind_name[kept], sizeof t->object_kind_name[kept], 0);
     ++kept;
   }
   t->n_object_kinds = kept;
@@ -157,16 +146,14 @@ int Read_Type(std::FILE* f) {
   t->rule_mask = v[8];
   t->std_rule = v[9];
   t->calc_mode = v[10];
-  char name[TEXT_SIZE], description[TEXT_SIZE], help[TEXT_SIZE];
-  if (!Scan_Quoted(f, name, sizeof name) || !Scan_Quoted(f, description, sizeof description) ||
-      !Scan_Quoted(f, help, sizeof help) || !Scan_Int(f, &t->extra[0]) || !Scan_Int(f, &t->extra[1]) ||
+  char name[TEXT_SIZE];
+  if (!Scan_Quoted(f, name, sizeof name) || !Scan_Quoted(f, t->description, sizeof t->description) ||
+      !Scan_Quoted(f, t->help_key, sizeof t->help_key) || !Scan_Int(f, &t->extra[0]) || !Scan_Int(f, &t->extra[1]) ||
       !Scan_Int(f, &t->extra[2])) {
     Free_Memory(__FILE__, __LINE__, "type", t);
     return 0;
   }
   Set_Padded_Name(t->name, name, NCHW_NAME_LENGTH);
-  Copy_Cut(t->description, sizeof t->description, description, 70);
-  Copy_Cut(t->help_key, sizeof t->help_key, help, 29);
   Read_Buttons(f, t);
   Size_Option_Sheet(t);
   Read_Object_Kinds(f, t);
@@ -220,12 +207,10 @@ Nchw_Structure_Node* Read_Nchw_Structure_Node(std::FILE* f, int kind) {
   node->font = 4096;
   for (int i = 0; i < 4; ++i) node->colours[i] = defaults[i];
   if (kind == 1) {
-    char title[TEXT_SIZE];
-    if (!Scan_Quoted(f, title, sizeof title)) {
+    if (!Scan_Quoted(f, node->title, sizeof node->title)) {
       Free_Memory(__FILE__, __LINE__, "node", node);
       return nullptr;
     }
-    Copy_Cut(node->title, sizeof node->title, title, 50);
   } else {
     int id = 0;
     if (!Scan_Int(f, &id) || id <= 0) {
@@ -235,7 +220,7 @@ Nchw_Structure_Node* Read_Nchw_Structure_Node(std::FILE* f, int kind) {
     }
     node->type_id = id;
     const Nchw_Type* t = Find_Nchw_Type(id);
-    Copy_Cut(node->title, sizeof node->title, t ? t->name : "????????", 50);
+    Copy_Trimmed_String(t ? t->name : "????????", node->title, sizeof node->title, 0);
   }
   Scan_Byte(f);  // the opening delimiter
   int v[5];

@@ -148,13 +148,10 @@ int Update_Nchw_Derived_Data(void) {
       Reset_Generation_State();
       changed = 1;
     }
-    if (n->type) {
-      int kinds = n->type->n_object_kinds;
-      if (kinds > NCHW_MAX_OBJECT_KINDS) kinds = NCHW_MAX_OBJECT_KINDS;
-      for (int i = 0; i < kinds; ++i)
-        if (n->selection_mode[i] == 2)
-          n->selection[i] = Normalize_Nchw_Object_Selection(n->selection[i], n->type->object_kind[i]);
-    }
+    const int kinds = Count_Nchw_Object_Kinds(n);
+    for (int i = 0; i < kinds; ++i)
+      if (n->selection_mode[i] == 2)
+        n->selection[i] = Normalize_Nchw_Object_Selection(n->selection[i], n->type->object_kind[i]);
   }
   Build_Nchw_Tree(0);
   if (nchw_tree) redrawTreeView(nchw_tree);

@@ -149,15 +149,9 @@ void Old_Norm(int type_id, Tables& t) {
   Set_Psi(t, DIN1045_psi_X, DIN1045_psi_X);
 }
 
-const Einw_Work_Entry* Row_Action(int by_load_cases, int number) {
-  if (!by_load_cases) return Find_Einw_Work_Entry(number);
-  const Load_Case_Work_Entry* c = Find_Load_Case_Work_Entry(number);
-  return c ? c->action : nullptr;
-}
-
 void Fatigue_Psi(int by_load_cases, Factor_Row* rows, int count) {
   for (int i = 0; i < count; ++i) {
-    const Einw_Work_Entry* a = Row_Action(by_load_cases, rows[i].number);
+    const Einw_Work_Entry* a = Find_Row_Action(by_load_cases, rows[i].number);
     if (a && a->fatigue) rows[i].psi_dom = rows[i].psi_sub = 1;
   }
 }
@@ -496,7 +490,7 @@ void Apply_Nad_Psi_Rule(int basis, Factor_Row* rows, int count) {
   const EC1_Table_Set* ec1 = Get_NAD_EC1_Tables();
   if (!ec1 || !rows) return;
   for (int i = 0; i < count; ++i) {
-    const Einw_Work_Entry* a = Row_Action(basis, rows[i].number);
+    const Einw_Work_Entry* a = Find_Row_Action(basis, rows[i].number);
     if (!a || (a->type != EINW_VARIABLE && a->type != EINW_RESTRAINT)) continue;
     int value = a->psi_category == PSI_CATEGORY_WIND ? ec1->data_b : ec1->data_a;
     if (value == 2) rows[i].psi_dom = rows[i].psi_sub;
@@ -745,7 +739,7 @@ namespace {
 int Extr_Kmod(const Extr* extr, int category, double& kmod) {
   if (!extr || !extr->rows) return 0;
   for (int i = 0; i < extr->n_rows; ++i) {
-    const Einw_Work_Entry* a = Row_Action(extr->basis, extr->rows[i].number);
+    const Einw_Work_Entry* a = Find_Row_Action(extr->basis, extr->rows[i].number);
     if (a && a->type == category) {
       kmod_action = const_cast<Einw_Work_Entry*>(a);
       kmod = Get_Einw_Kmod(a->kled);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "common/text_tools.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_derived.h"
@@ -29,16 +30,6 @@ Nchw_Host_Settings Start_Host_Settings() {
   s.print_options = s.print_tables = s.print_objects = 1;
   s.print_lkom_overview = 1;
   return s;
-}
-
-// Copies text cut to at most max characters (and to the field).
-void Copy_Cut(char* field, std::size_t size, const char* text, std::size_t max) {
-  if (!text) text = "";
-  std::size_t n = std::strlen(text);
-  if (n > max) n = max;
-  if (n > size - 1) n = size - 1;
-  std::memcpy(field, text, n);
-  field[n] = '\0';
 }
 
 int Set_File_Name(char* field, std::size_t size, const char* name, const char* fallback) {
@@ -67,12 +58,12 @@ int Get_Nchw_Editor_Config(Nchw_Editor_Config* c) {
   Get_Gen_Defaults(&c->gen_defaults[0], &c->gen_defaults[1], &c->gen_defaults[2],
                    &c->gen_defaults[3], &c->gen_defaults[4]);
   c->auto_gen_rule = nchw_host.auto_gen_rule;
-  Copy_Cut(c->def_file_name, sizeof c->def_file_name, nchw_host.def_file_name, 259);
-  Copy_Cut(c->val_file_name, sizeof c->val_file_name, nchw_host.val_file_name, 259);
+  Copy_Trimmed_String(nchw_host.def_file_name, c->def_file_name, sizeof c->def_file_name, 0);
+  Copy_Trimmed_String(nchw_host.val_file_name, c->val_file_name, sizeof c->val_file_name, 0);
   c->export_extr = nchw_host.export_extr;
-  Copy_Cut(c->global_help_key, sizeof c->global_help_key, nchw_host.global_help_key, 49);
+  Copy_Trimmed_String(nchw_host.global_help_key, c->global_help_key, sizeof c->global_help_key, 0);
   c->max_lkoms = nchw_host.max_lkoms;
-  Copy_Cut(c->program_name, sizeof c->program_name, nchw_host.program_name, 49);
+  Copy_Trimmed_String(nchw_host.program_name, c->program_name, sizeof c->program_name, 0);
   return 1;
 }
 
@@ -85,19 +76,18 @@ int Set_Nchw_Editor_Config(const Nchw_Editor_Config* c) {
   Set_Gen_Defaults(c->gen_defaults[0], c->gen_defaults[1], c->gen_defaults[2],
                    c->gen_defaults[3], c->gen_defaults[4]);
   nchw_host.auto_gen_rule = c->auto_gen_rule;
-  // The record's names need not be terminated within their fields.
-  char name[260];
-  Copy_Cut(name, sizeof name, c->def_file_name, sizeof c->def_file_name - 1);
+  // The record's names need not be terminated within their fields: the
+  // copies read no further than they keep.
+  char name[sizeof c->def_file_name];
+  Copy_Trimmed_String(c->def_file_name, name, sizeof name, 0);
   Set_Nchw_Def_File_Name(name);
-  Copy_Cut(name, sizeof name, c->val_file_name, sizeof c->val_file_name - 1);
+  Copy_Trimmed_String(c->val_file_name, name, sizeof name, 0);
   Set_Nchw_Val_File_Name(name);
   nchw_host.export_extr = c->export_extr;
-  char text[52];
-  Copy_Cut(text, sizeof text, c->global_help_key, sizeof c->global_help_key - 1);
-  Copy_Cut(nchw_host.global_help_key, sizeof nchw_host.global_help_key, text, 49);
+  Copy_Trimmed_String(c->global_help_key, nchw_host.global_help_key,
+                      sizeof nchw_host.global_help_key, 0);
   nchw_host.max_lkoms = c->max_lkoms;
-  Copy_Cut(text, sizeof text, c->program_name, sizeof c->program_name - 1);
-  Copy_Cut(nchw_host.program_name, sizeof nchw_host.program_name, text, 43);
+  Copy_Trimmed_String(c->program_name, nchw_host.program_name, sizeof nchw_host.program_name, 0);
   return 1;
 }
 
@@ -111,7 +101,7 @@ void Set_Nchw_Auto_Gen_Rule(int on) { nchw_host.auto_gen_rule = on; }
 
 void Set_Lkom_Limit_And_Program_Name(int limit, const char* name) {
   nchw_host.max_lkoms = limit;
-  Copy_Cut(nchw_host.program_name, sizeof nchw_host.program_name, name, 43);
+  Copy_Trimmed_String(name, nchw_host.program_name, sizeof nchw_host.program_name, 0);
 }
 
 int Set_Nchw_Def_File_Name(const char* name) {
@@ -126,7 +116,7 @@ const char* Get_Nchw_Def_File_Name(void) { return nchw_host.def_file_name; }
 const char* Get_Nchw_Val_File_Name(void) { return nchw_host.val_file_name; }
 
 void Set_Nchw_Global_Help_Id(const char* key) {
-  if (key) Copy_Cut(nchw_host.global_help_key, sizeof nchw_host.global_help_key, key, 49);
+  if (key) Copy_Trimmed_String(key, nchw_host.global_help_key, sizeof nchw_host.global_help_key, 0);
 }
 
 void Set_Nchw_Print_Switches(int options, int tables, int objects) {
@@ -138,14 +128,14 @@ void Set_Nchw_Print_Lkom_Switch(int on) { nchw_host.print_lkom_overview = on; }
 
 void Set_Nchw_Bookmark_Prefix(int on, const char* prefix) {
   nchw_host.bookmarks_on = on;
-  Copy_Cut(nchw_host.bookmark_prefix, sizeof nchw_host.bookmark_prefix, prefix, 43);
+  Copy_Trimmed_String(prefix, nchw_host.bookmark_prefix, sizeof nchw_host.bookmark_prefix, 0);
 }
 
 void Add_Nchw_Extra_Button(const char* bitmap, const char* tooltip, void (*function)(void)) {
   if (nchw_host.n_extra_buttons >= NCHW_MAX_EXTRA_BUTTONS) return;
   Nchw_Extra_Button& b = nchw_host.extra_buttons[nchw_host.n_extra_buttons++];
-  Copy_Cut(b.bitmap, sizeof b.bitmap, bitmap, 50);
-  Copy_Cut(b.tooltip, sizeof b.tooltip, tooltip, 87);
+  Copy_Trimmed_String(bitmap, b.bitmap, sizeof b.bitmap, 0);
+  Copy_Trimmed_String(tooltip, b.tooltip, sizeof b.tooltip, 0);
   b.function = function;
 }
 

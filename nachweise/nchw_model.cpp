@@ -319,6 +319,12 @@ int Nchw_List_Position(const Nchw* nchw) {
   return 0;
 }
 
+int Count_Nchw_Object_Kinds(const Nchw* nchw) {
+  int kinds = nchw && nchw->type ? nchw->type->n_object_kinds : 0;
+  if (kinds > NCHW_MAX_OBJECT_KINDS) kinds = NCHW_MAX_OBJECT_KINDS;
+  return kinds < 0 ? 0 : kinds;
+}
+
 Nchw_Type* Find_Nchw_Type(int type_id) {
   for (Nchw_Type* t = nchw_types.head; t; t = t->next)
     if (t->id == type_id) return t;
@@ -409,9 +415,7 @@ int Map_Array_To_Nchw_Options(int type_id, const int* array, int n_array, int* o
 
 void Renumber_Selected_Objects(int old_id, int new_id, int restore, int kind) {
   for (Nchw* n = nchw_list.head; n; n = n->next) {
-    if (!n->type) continue;
-    int kinds = n->type->n_object_kinds;
-    if (kinds > NCHW_MAX_OBJECT_KINDS) kinds = NCHW_MAX_OBJECT_KINDS;
+    const int kinds = Count_Nchw_Object_Kinds(n);
     for (int i = 0; i < kinds; ++i) {
       Nchw_Id_List* list = n->selection[i];
       if (n->selection_mode[i] != 2 || !list) continue;

@@ -299,6 +299,9 @@ void Sort_Lkoms_By_Number(Nchw* nchw);
 void Sort_Gen_Rules_By_Number(Nchw* nchw);
 int Max_Lkom_Gen_Rule_Number(const Nchw* nchw);
 int Nchw_List_Position(const Nchw* nchw);  // 0-based; 0 also when not found
+// The object kinds of the verification's type, within 0..NCHW_MAX_OBJECT_KINDS
+// (0 without a type).
+int Count_Nchw_Object_Kinds(const Nchw* nchw);
 Nchw_Type* Find_Nchw_Type(int type_id);    // null when none has the id
 
 // ---- counts

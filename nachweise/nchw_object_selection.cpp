@@ -31,13 +31,6 @@ Nchw_Object_Kind_List* Current_List(void) {
                                                : nullptr;
 }
 
-int Label_Width(const char* label) {
-  Pop_RFont(4096);
-  int width = Get_Text_Width(label);
-  Push_RFont();
-  return width;
-}
-
 // Kept, and asked again only when the palette was set up anew.
 void Resolve_Colours(void) {
   Keep_View_Area_Colour(&nchw_objects.background_colour, 255, 251, 240, Nearest_Color_Index);
@@ -153,7 +146,7 @@ void Add_Nchw_Object(int kind, int id, const char* name) {
   if (k >= sizeof e.label) k = sizeof e.label - 1;
   while (k + 1 < sizeof e.label && *trimmed) e.label[k++] = *trimmed++;
   e.label[k] = 0;
-  int width = Label_Width(e.label);
+  int width = Get_Text_Width_in_Font(e.label, 4096);
   if (width > l.widest_label) l.widest_label = width;
 }
 

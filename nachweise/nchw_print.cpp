@@ -238,8 +238,8 @@ void Print_Gen_Rule(std::FILE* out, Nchw* n, Lkom_Gen_Rule* g) {
 
 void Print_Objects(std::FILE* out, const Nchw* n) {
   const Nchw_Type* t = n->type;
-  int kinds = t->n_object_kinds > NCHW_MAX_OBJECT_KINDS ? NCHW_MAX_OBJECT_KINDS : t->n_object_kinds;
-  if (kinds <= 0) return;
+  const int kinds = Count_Nchw_Object_Kinds(n);
+  if (kinds == 0) return;
   if (nchw_host.bookmarks_on) OLI_setBookmark(out, 0, "nachzuweisende Objekte");
   const bool twice = t->id == 124 || t->id == 214 || t->id == 224;
   for (int i = 0; i < kinds; ++i) {

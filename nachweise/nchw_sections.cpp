@@ -35,14 +35,6 @@ void Release(void* block) {
   if (block) Free_Memory(__FILE__, __LINE__, "block", block);
 }
 
-void Copy_Cut(char* field, std::size_t size, const char* text, std::size_t max) {
-  std::size_t n = std::strlen(text);
-  if (n > max) n = max;
-  if (n > size - 1) n = size - 1;
-  std::memcpy(field, text, n);
-  field[n] = '\0';
-}
-
 int Ints(std::FILE* f, int* values, int count) {
   for (int i = 0; i < count; ++i)
     if (!Scan_Int(f, &values[i])) return 0;
@@ -405,11 +397,11 @@ void Warn_Younger_Version() {
   Draw_Message();
 }
 
-// A text of the state section: at most max characters kept.
-bool Read_Text(std::FILE* f, char* field, std::size_t size, std::size_t max) {
+// A text of the state section, cut to its field.
+bool Read_Text(std::FILE* f, char* field, int size) {
   char text[TEXT_SIZE];
   if (!Scan_Quoted(f, text, sizeof text)) return false;
-  Copy_Cut(field, size, text, max);
+  Copy_Trimmed_String(text, field, size, 0);
   return true;
 }
 
@@ -518,12 +510,12 @@ int Read_Nchw_State_Section(std::FILE* f, Nchw_Editor_Config* c) {
   for (int& x : c->gen_defaults)
     if (!Scan_Int(f, &x)) return 0;
   if (!Scan_Int(f, &c->auto_gen_rule)) return 0;
-  if (!Read_Text(f, c->def_file_name, sizeof c->def_file_name, 259)) return 0;
-  if (!Read_Text(f, c->val_file_name, sizeof c->val_file_name, 259)) return 0;
+  if (!Read_Text(f, c->def_file_name, sizeof c->def_file_name)) return 0;
+  if (!Read_Text(f, c->val_file_name, sizeof c->val_file_name)) return 0;
   if (!Scan_Int(f, &c->export_extr)) return 0;
-  if (!Read_Text(f, c->global_help_key, sizeof c->global_help_key, 51)) return 0;
+  if (!Read_Text(f, c->global_help_key, sizeof c->global_help_key)) return 0;
   if (!Scan_Int(f, &c->max_lkoms)) return 0;
-  if (!Read_Text(f, c->program_name, sizeof c->program_name, 51)) return 0;
+  if (!Read_Text(f, c->program_name, sizeof c->program_name)) return 0;
   return 1;
 }
 
@@ -533,7 +525,7 @@ int Write_Nchw_Bop_File(const char* name) {
   if (!(nchw_settings.settings_flags & 0x04)) return 0;
   if (!name || !name[0]) return 1;
   char prefix[5];
-  Copy_Cut(prefix, sizeof prefix, name, 4);
+  Copy_Trimmed_String(name, prefix, sizeof prefix, 0);
   // The name comes from outside: it must not lead into another folder.
   if (std::strpbrk(prefix, "/\\:")) return 1;
   const std::string target = std::string(prefix) + "_BOP.EIN";

@@ -17,12 +17,6 @@ namespace {
 constexpr int MAX_KMOD_GROUPS = 6;
 constexpr double KMOD_TOLERANCE = 0.0001;
 
-const Einw_Work_Entry* Row_Action(int basis, int number) {
-  if (basis == 0) return Find_Einw_Work_Entry(number);
-  const Load_Case_Work_Entry* lc = Find_Load_Case_Work_Entry(number);
-  return lc ? lc->action : nullptr;
-}
-
 double Row_Kmod(const Einw_Work_Entry* action, bool ec5) {
   if (!action) return 0.01;
   if (action->kled > 4) return 0;
@@ -59,7 +53,7 @@ bool Group_Rows(const Extr* extr, bool ec5, Kmod_Groups* g) {
     return false;
   }
   for (int i = 0; i < n; ++i) {
-    kmod[i] = Row_Kmod(Row_Action(extr->basis, extr->rows[i].number), ec5);
+    kmod[i] = Row_Kmod(Find_Row_Action(extr->basis, extr->rows[i].number), ec5);
     g->group[i] = -1;
   }
   double previous = 0;
@@ -278,7 +272,7 @@ int Write_Extr_Deflection_Calc_Input(std::FILE* out, Nchw*, Extr* extr, int flag
   std::fprintf(out, "    1 0 0   1 \n");
   for (int i = 0; i < n; ++i) {
     const Factor_Row& r = extr->rows[i];
-    if (Is_Permanent(Row_Action(extr->basis, r.number)))
+    if (Is_Permanent(Find_Row_Action(extr->basis, r.number)))
       Table_Row(out, r.number, 0, 0, 0, 0);
     else
       Table_Row(out, r.number, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
@@ -288,7 +282,7 @@ int Write_Extr_Deflection_Calc_Input(std::FILE* out, Nchw*, Extr* extr, int flag
   for (int i = 0; i < n; ++i) {
     const Factor_Row& r = extr->rows[i];
     double a = 0, b = 0;
-    Din_Part_B(r, Row_Action(extr->basis, r.number), &a, &b);
+    Din_Part_B(r, Find_Row_Action(extr->basis, r.number), &a, &b);
     Table_Row(out, r.number, a, b, r.gamma_sup, r.gamma_inf);
   }
   std::fprintf(out, " / #EOF\n");
@@ -325,7 +319,7 @@ int Write_Extr_Deflection_Calc_Input_Ec5(std::FILE* out, Nchw* nchw, Extr* extr,
     std::fprintf(out, "    1 0 0   %d \n", p + 1);
     for (int i = 0; i < n; ++i) {
       const Factor_Row& r = extr->rows[i];
-      const Einw_Work_Entry* action = Row_Action(extr->basis, r.number);
+      const Einw_Work_Entry* action = Find_Row_Action(extr->basis, r.number);
       double a = r.psi_dom, b = r.psi_sub, c = r.gamma_sup, d = r.gamma_inf;
       if (p == 1 || (p == 2 && characteristic)) {
         Ec5_Part_B(r, action, kdef, &a, &b);
@@ -391,7 +385,7 @@ void Print_Extr_Deflection_Din(std::FILE* out, const Extr* extr, int number) {
   std::fprintf(out, "1 0 -1 -1 2\n6.0 18.5\n%s%s\n", Column_Head(extr->basis), factor_head);
   for (int i = 0; i < n; ++i) {
     const Factor_Row& r = extr->rows[i];
-    if (Is_Permanent(Row_Action(extr->basis, r.number)))
+    if (Is_Permanent(Find_Row_Action(extr->basis, r.number)))
       Table_Row(out, r.number, 0, 0, 0, 0);
     else
       Table_Row(out, r.number, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
@@ -417,7 +411,7 @@ void Print_Extr_Deflection_Din(std::FILE* out, const Extr* extr, int number) {
                factor_head);
   for (int i = 0; i < n; ++i) {
     const Factor_Row& r = extr->rows[i];
-    const Einw_Work_Entry* action = Row_Action(extr->basis, r.number);
+    const Einw_Work_Entry* action = Find_Row_Action(extr->basis, r.number);
     double a = 0, b = 0;
     Din_Part_B(r, action, &a, &b);
     if (Is_Permanent(action))
@@ -493,7 +487,7 @@ void Print_Extr_Deflection_Ec5(std::FILE* out, const Extr* extr, int number, con
       std::fprintf(out, "1 0 -1 -1 2\n6.0 18.5\n%s%s\n", Column_Head(extr->basis), factor_head);
     for (int i = 0; i < n; ++i) {
       const Factor_Row& r = extr->rows[i];
-      const Einw_Work_Entry* action = Row_Action(extr->basis, r.number);
+      const Einw_Work_Entry* action = Find_Row_Action(extr->basis, r.number);
       if (p == 0) {
         Table_Row(out, r.number, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
       } else if (with_psi2) {

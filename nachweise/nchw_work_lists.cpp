@@ -27,13 +27,6 @@ T* New_Array(int capacity, T* old) {
                                                  static_cast<std::size_t>(capacity), sizeof(T)));
 }
 
-int Label_Width(const char* label) {
-  Pop_RFont(LABEL_FONT);
-  int width = Get_Text_Width(label);
-  Push_RFont();
-  return width;
-}
-
 // The trimmed name (blanks on both sides removed) into a buffer.
 void Trimmed_Name(const char* name, char* buffer, int size) {
   if (!name) name = "";
@@ -97,7 +90,7 @@ void Create_Imperfection_Work_List(int capacity) {
   imperfection_work_list.count = 0;
   // The imperfections share the widest label with the load cases; their
   // column also carries the heading.
-  Raise(load_case_work_list.widest_label, Label_Width("Imperfektionen"));
+  Raise(load_case_work_list.widest_label, Get_Text_Width_in_Font("Imperfektionen", LABEL_FONT));
 }
 
 void Append_Einw_Work_Entry(int number, const char* name, int type, int psi_category, int fatigue,
@@ -116,7 +109,7 @@ void Append_Einw_Work_Entry(int number, const char* name, int type, int psi_cate
   e.kled = kled;
   e.kled_auto = kled_auto;
   if (type > 1) ++list.n_non_permanent;
-  Raise(list.widest_label, Label_Width(e.label));
+  Raise(list.widest_label, Get_Text_Width_in_Font(e.label, LABEL_FONT));
   ++list.count;
 }
 
@@ -135,7 +128,7 @@ void Append_Folder_Work_Entry(const char* name, int action_index, int parent_cod
   Trimmed_Name(name, f.label, sizeof f.label);
   f.parent = nullptr;
   f.action = action;
-  Raise(list.widest_label, Label_Width(f.label));
+  Raise(list.widest_label, Get_Text_Width_in_Font(f.label, LABEL_FONT));
   ++list.count;
 }
 
@@ -162,7 +155,7 @@ void Append_Load_Case_Work_Entry(int number, const char* name, int action_index,
       }
     c.group = 0;
   }
-  Raise(list.widest_label, Label_Width(c.label));
+  Raise(list.widest_label, Get_Text_Width_in_Font(c.label, LABEL_FONT));
   ++list.count;
 }
 
@@ -174,7 +167,7 @@ void Append_Imperfection_Work_Entry(int number, const char* name) {
   i.number = number;
   i.selected = 0;
   Number_Label(i.label, -number, name);
-  Raise(load_case_work_list.widest_label, Label_Width(i.label));
+  Raise(load_case_work_list.widest_label, Get_Text_Width_in_Font(i.label, LABEL_FONT));
   ++list.count;
 }
 
@@ -188,6 +181,12 @@ Load_Case_Work_Entry* Find_Load_Case_Work_Entry(int number) {
   for (int i = 0; i < load_case_work_list.count; ++i)
     if (load_case_work_list.entries[i].number == number) return &load_case_work_list.entries[i];
   return nullptr;
+}
+
+const Einw_Work_Entry* Find_Row_Action(int by_load_cases, int number) {
+  if (!by_load_cases) return Find_Einw_Work_Entry(number);
+  const Load_Case_Work_Entry* lc = Find_Load_Case_Work_Entry(number);
+  return lc ? lc->action : nullptr;
 }
 
 Imperfection_Work_Entry* Find_Imperfection_Work_Entry(int number) {

@@ -114,6 +114,9 @@ void Append_Imperfection_Work_Entry(int number, const char* name);
 Einw_Work_Entry* Find_Einw_Work_Entry(int number);
 Load_Case_Work_Entry* Find_Load_Case_Work_Entry(int number);
 Imperfection_Work_Entry* Find_Imperfection_Work_Entry(int number);
+// The action of a factor row's number: the action itself, or with
+// by_load_cases the action of that load case; null when not found.
+const Einw_Work_Entry* Find_Row_Action(int by_load_cases, int number);
 // Parents, alternative groups and the groups of load cases; 0, or 1 when
 // no memory was left for the folders' groups.
 int Link_Work_List_Folders(void);

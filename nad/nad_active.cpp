@@ -43,12 +43,6 @@ char* copy_string(const char* text) {
   return copy;
 }
 
-void set_active_name(const char* name) {
-  char* copy = copy_string(name);  // copy first: name may be the old one
-  Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
-  active_nad_name = copy;
-}
-
 int checked_flag_index(int flag) { return (flag >= 0 && flag <= NAD_MAX_FLAG_INDEX) ? flag : 19; }
 
 void reset_active_record(void) {
@@ -61,7 +55,7 @@ void accessor_preamble(bool part) {
   Read_Application_Catalogue();
   if (!active_nad_name) {
     Build_NAD_Catalogue();
-    set_active_name(germany);
+    Set_Active_NAD_Name(germany);
     Apply_Active_NAD();
   }
   if (part && active_nad.flag_index < 0) reset_active_record();
@@ -70,7 +64,7 @@ void accessor_preamble(bool part) {
 void activate_germany_if_unset(void) {
   if (active_nad_name) return;
   Build_NAD_Catalogue();
-  set_active_name(germany);
+  Set_Active_NAD_Name(germany);
   Apply_Active_NAD();
 }
 
@@ -135,7 +129,7 @@ int Apply_Active_NAD(void) {
     if (nad_verbose)
       std::printf("Can't find %s, taking Deutschland instead\n",
                   active_nad_name ? active_nad_name : "(null)");
-    set_active_name(germany);
+    Set_Active_NAD_Name(germany);
     active_flag_index = nad_catalogue.count > 1 ? nad_catalogue.flag_indices[1] : 18;
     file_number = nad_catalogue.count > 1 ? nad_catalogue.file_numbers[1] : 0;
   }
@@ -154,18 +148,18 @@ int Set_Active_NAD_By_Name(const char* name) {
 
   if (!has_name) {
     if (nad_verbose) std::printf("\nSET: Preparing %s ...\n", germany);
-    set_active_name(germany);
+    Set_Active_NAD_Name(germany);
     return Apply_Active_NAD();
   }
   if (requested == "lokale Definitionen") {
     // Older wall models carried their own set; they now use the German one.
     if (nad_verbose) std::printf("\nSET: Preparing %s ...\n", germany);
-    set_active_name(germany);
+    Set_Active_NAD_Name(germany);
     Apply_Active_NAD();
     return 0;
   }
   if (nad_verbose) std::printf("\nSET: Preparing %s ...\n", requested.c_str());
-  set_active_name(requested.c_str());
+  Set_Active_NAD_Name(requested.c_str());
   Apply_Active_NAD();
   if (requested == active_nad_name) return 0;
 
@@ -241,7 +235,7 @@ int Read_Active_NAD_Name(std::FILE* f) {
   }
   // Models written before the block existed use the German set.
   Build_NAD_Catalogue();
-  set_active_name(germany);
+  Set_Active_NAD_Name(germany);
   return Apply_Active_NAD();
 }
 
@@ -256,19 +250,22 @@ int Write_NAD_EC2_File(const char* path_stem) {
   activate_germany_if_unset();
   if (!path_stem) return 1;
   std::string path = std::string(path_stem) + "_EC2.NAD";
-  std::FILE* f = KAV_fopen(path.c_str(), "w");
-  if (!f) return 1;
-  bool ok = Write_NAD_File(f, &active_nad) >= 0;
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : 1;
+  char mapped[4096];
+  if (!Map_Platform_Path(path.c_str(), mapped, sizeof mapped)) return 1;
+  return Write_NAD_File_To_Path(mapped, &active_nad);
 }
 
 int Load_EC1_DIN_1055_Values(void) {
   return Load_EC1_Values(0, "DIN 1055-(4+5)", &active_nad.ec1);
 }
 
+void Set_Active_NAD_Name(const char* name) {
+  char* copy = copy_string(name ? name : "");  // copy first: name may be the old one
+  Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
+  active_nad_name = copy;
+}
+
 void Set_NAD_Quiet_Mode(int quiet) { quiet_mode = quiet ? 1 : 0; }
-int Get_NAD_Quiet_Mode(void) { return quiet_mode; }
 
 void Reset_NAD_Store(void) {
   for (int i = 0; i < nad_catalogue.count; ++i)

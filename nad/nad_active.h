@@ -41,6 +41,9 @@ int Apply_Active_NAD(void);
 int Set_Active_NAD_By_Name(const char* name);
 
 const char* Get_Active_NAD_Name(void);
+// The active name becomes a copy of name (null: empty), which may be the
+// active name itself; the record is not loaded (Apply_Active_NAD does that).
+void Set_Active_NAD_Name(const char* name);
 // The name itself for "Deutschland" and "EC-Standardparameter", else the
 // name followed by " (benutzerdefiniert)" (static buffer of 64 bytes, the
 // name cut so that the suffix fits; valid until the next call).
@@ -69,7 +72,6 @@ int Load_EC1_DIN_1055_Values(void);
 // Quiet mode: no sheet is opened (refresh mode and runs without a screen);
 // the fallback to "Deutschland" is reported on standard error.
 void Set_NAD_Quiet_Mode(int quiet);
-int Get_NAD_Quiet_Mode(void);
 
 // Frees the store's state and returns it to program start (for tests and
 // tools that run several sessions in one process).

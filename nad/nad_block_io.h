@@ -1,11 +1,13 @@
-// Small helpers of the national-annex block readers and writers: a writer
-// that stops at the first failed write and keeps the last result, and a
-// scanner that stops at the first value that does not scan.
+// Small helpers of the national-annex parts: a block writer that stops at
+// the first failed write and keeps the last result, a word reader and a
+// block scanner that stops at the first value that does not scan, bounded
+// line reading, the filling of a value array and the copy of a part.
 #pragma once
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 struct NAD_Block_Writer {
   std::FILE* f;
@@ -23,40 +25,48 @@ struct NAD_Block_Writer {
   int result() const { return failed ? -1 : last; }
 };
 
+// One word delimited by blanks, tabs and line ends, cut to size-1
+// characters (the rest of a longer word is dropped). False when there is
+// none before the end of the file.
+inline bool NAD_Read_Word(std::FILE* f, char* buffer, int size) {
+  int c;
+  do c = std::fgetc(f);
+  while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  if (c == EOF) return false;
+  int length = 0;
+  while (c != EOF && !(c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+    if (length < size - 1) buffer[length++] = static_cast<char>(c);
+    c = std::fgetc(f);
+  }
+  if (c != EOF) std::ungetc(c, f);
+  buffer[length] = 0;
+  return true;
+}
+
 // Values are whitespace-separated tokens, so line breaks carry no meaning.
 // A number that is not finite counts as not scanned: it cannot be a
 // parameter and would poison every calculation that reads it.
 struct NAD_Block_Scanner {
   std::FILE* f;
   bool ok = true;
-  int last = 0;  // result of the last scan
   bool real(double* value) {
     if (!ok) return false;
     double read = 0.0;
-    last = std::fscanf(f, "%lf", &read);
-    if (last != 1 || !std::isfinite(read)) return ok = false;
+    if (std::fscanf(f, "%lf", &read) != 1 || !std::isfinite(read)) return ok = false;
     *value = read;
     return true;
   }
   bool integer(int* value) {
     if (!ok) return false;
     int read = 0;
-    last = std::fscanf(f, "%d", &read);
-    if (last != 1) return ok = false;
+    if (std::fscanf(f, "%d", &read) != 1) return ok = false;
     *value = read;
     return true;
   }
-  // One whitespace-delimited word of at most 511 characters (buffer of 512);
-  // the rest of a longer word is dropped.
+  // One word into a buffer of 512 bytes.
   bool word(char* buffer) {
     if (!ok) return false;
-    last = std::fscanf(f, "%511s", buffer);
-    if (last != 1) return ok = false;
-    int c;
-    while ((c = std::fgetc(f)) != EOF && !(c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
-    }
-    if (c != EOF) std::ungetc(c, f);
-    return true;
+    return ok = NAD_Read_Word(f, buffer, 512);
   }
   template <int N>
   bool reals(double (&values)[N]) {
@@ -84,4 +94,22 @@ inline bool NAD_Read_Bounded_Line(std::FILE* f, char* buffer, int size) {
 inline void NAD_Strip_Line_End(char* line) {
   std::size_t length = std::strlen(line);
   while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) line[--length] = 0;
+}
+
+// The leading values of an array from a list; a longer list is cut.
+template <int N>
+void NAD_Set_Values(double (&values)[N], std::initializer_list<double> list) {
+  int i = 0;
+  for (double value : list)
+    if (i < N) values[i++] = value;
+}
+
+// Copies every field of a part but its block version, which stays the one
+// the destination was read with.
+template <class Part>
+void NAD_Copy_Keeping_Version(Part* dst, const Part* src) {
+  if (!dst || !src || dst == src) return;
+  int version = dst->version;
+  *dst = *src;
+  dst->version = version;
 }

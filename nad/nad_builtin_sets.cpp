@@ -5,14 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-namespace {
+#include "nad/nad_block_io.h"
 
-template <int N>
-void set_all(double (&values)[N], std::initializer_list<double> list) {
-  int i = 0;
-  for (double value : list)
-    if (i < N) values[i++] = value;
-}
+namespace {
 
 // DIN EN 1990/NA with /NA/A1 (bridges). The building factors of the store's
 // defaults are those of tables NA.A.1.1 and NA.A.1.2(B) already; for road
@@ -28,17 +23,17 @@ void set_ec0_germany(EC0_Parameters* p) {
 // adopts.
 void set_ec2_germany(EC2_Parameters* p) {
   Set_EC2_Variant(p, 1);
-  set_all(p->gamma_c, {1.5, 1.5, 1.5, 1.3});  // 2.4.2.4(1), table 2.1DE
-  set_all(p->gamma_s, {1.15, 1.15, 1.15, 1.0});
+  NAD_Set_Values(p->gamma_c, {1.5, 1.5, 1.5, 1.3});  // 2.4.2.4(1), table 2.1DE
+  NAD_Set_Values(p->gamma_s, {1.15, 1.15, 1.15, 1.0});
   p->alpha_cc = p->alpha_ct = 0.85;        // 3.1.6(1)P, (2)P
   p->alpha_cc_pl = p->alpha_ct_pl = 0.7;   // 12.3.1(1)
   p->alpha_lcc = p->alpha_lct = 0.75;      // 11.3.5(1), (2)
   p->gamma_ce = 1.5;                       // 5.8.6(3)
   // 4.4.1.2(5) table 4.4DE, 4.4.1.2(6), 4.4.1.3(1)P
-  set_all(p->c_min_dur, {0, 1.0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
-  set_all(p->delta_c_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
+  NAD_Set_Values(p->c_min_dur, {0, 1.0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
+  NAD_Set_Values(p->delta_c_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
   p->delta_c_dev = 1.5;
-  set_all(p->k_redistribution, {0.64, 0.8, 0.72, 0.8, 0.7, 0.85});  // 5.5(4)
+  NAD_Set_Values(p->k_redistribution, {0.64, 0.8, 0.72, 0.8, 0.7, 0.85});  // 5.5(4)
   p->c_rd_c = 0.15;  // 6.2.2(1): C_Rd,c = 0.15/gamma_c, v_min 0.0525/gamma_c ..., k1 0.12
   p->k1_shear = 0.12;
   p->nu_v = 0.675;  // 6.2.2(6), a fixed value
@@ -48,7 +43,7 @@ void set_ec2_germany(EC2_Parameters* p) {
   p->cot_theta_max = 3.0;
   p->nu_1 = 0.75;  // 6.2.3(3): nu_1 = 0.75 nu_2, nu_2 = 1 up to C50/60
   p->nu_1_method = 1;
-  set_all(p->joint_nu, {0.7, 0.5, 0.2, 0});  // 6.2.5(1)
+  NAD_Set_Values(p->joint_nu, {0.7, 0.5, 0.2, 0});  // 6.2.5(1)
   p->rho_w_min = 0.16;                        // 9.2.2(5)
   p->k3_crack = 0;                            // 7.3.4(3): s_r,max = d_s / (3.6 rho)
   p->k4_crack = 1.0 / 3.6;
@@ -61,8 +56,8 @@ void set_ec2_germany(EC2_Parameters* p) {
   p->k_fire = p->k_m_fire = 1.0;
   p->k2_method = p->k4_method = 1;
   // DIN EN 1992-2/NA
-  set_all(p->bridge_gamma_c, {1.5, 1.5, 1.5, 1.3});
-  set_all(p->bridge_gamma_s, {1.15, 1.15, 1.15, 1.0});
+  NAD_Set_Values(p->bridge_gamma_c, {1.5, 1.5, 1.5, 1.3});
+  NAD_Set_Values(p->bridge_gamma_s, {1.15, 1.15, 1.15, 1.0});
   p->bridge_alpha_ct = 0.85;
   p->bridge_c_rd_c = 0.15;
   p->bridge_k1_shear = 0.12;
@@ -110,22 +105,12 @@ void Set_NAD_Germany_Set(NAD_Record* record) {
   Set_EC9_Variant1_Defaults(&record->ec9);
 }
 
-namespace {
-int write_set(const std::string& path, const NAD_Record* record) {
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  if (!f) return 1;
-  bool ok = Write_NAD_File(f, record) >= 0;
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : 1;
-}
-}  // namespace
-
 int Write_Builtin_NAD_Files(const char* data_folder) {
   if (!data_folder) return 1;
   static NAD_Record record;  // large; kept off the stack
   std::string folder = std::string(data_folder) + "/NAD/";
   Set_NAD_Standard_Set(&record);
-  if (write_set(folder + "Standard.NAD", &record)) return 1;
+  if (Write_NAD_File_To_Path((folder + "Standard.NAD").c_str(), &record)) return 1;
   Set_NAD_Germany_Set(&record);
-  return write_set(folder + "Deutschland.NAD", &record);
+  return Write_NAD_File_To_Path((folder + "Deutschland.NAD").c_str(), &record);
 }

@@ -184,10 +184,7 @@ int Compare_EC0_Parameters(const EC0_Parameters* a, const EC0_Parameters* b) {
 }
 
 void Copy_EC0_Parameters(EC0_Parameters* dst, const EC0_Parameters* src) {
-  if (!dst || !src || dst == src) return;
-  int version = dst->version;
-  *dst = *src;
-  dst->version = version;
+  NAD_Copy_Keeping_Version(dst, src);
 }
 
 // ---------------------------------------------------------------- EC5
@@ -373,8 +370,5 @@ int Compare_EC5_Parameters(const EC5_Parameters* a, const EC5_Parameters* b) {
 }
 
 void Copy_EC5_Parameters(EC5_Parameters* dst, const EC5_Parameters* src) {
-  if (!dst || !src || dst == src) return;
-  int version = dst->version;
-  *dst = *src;
-  dst->version = version;
+  NAD_Copy_Keeping_Version(dst, src);
 }

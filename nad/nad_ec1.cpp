@@ -48,23 +48,6 @@ int table_number(const char* line) {
   return static_cast<int>(n);
 }
 
-// One whitespace-delimited word, cut to size-1 characters (the rest of a
-// longer word is dropped). False when there is none.
-bool read_word(std::FILE* f, char* buffer, int size) {
-  int c;
-  do c = std::fgetc(f);
-  while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-  if (c == EOF) return false;
-  int length = 0;
-  while (c != EOF && !(c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
-    if (length < size - 1) buffer[length++] = static_cast<char>(c);
-    c = std::fgetc(f);
-  }
-  if (c != EOF) std::ungetc(c, f);
-  buffer[length] = 0;
-  return true;
-}
-
 // Reads the definition behind a "#TAB" line; null when an item is missing,
 // out of bounds, or memory runs out.
 EC1_Table* read_definition(std::FILE* f) {
@@ -87,7 +70,7 @@ EC1_Table* read_definition(std::FILE* f) {
   if (ok) ok = std::fscanf(f, "%d %d %d %d", &l[4], &l[5], &l[6], &l[7]) == 4;
   char word[word_size];
   if (ok) ok = std::fscanf(f, "%d %d", &table->columns, &table->rows) == 2;
-  if (ok) ok = read_word(f, word, sizeof word);
+  if (ok) ok = NAD_Read_Word(f, word, sizeof word);
   if (ok)
     ok = table->columns > 0 && table->rows > 0 && table->columns <= max_table_cells &&
          table->rows <= max_table_cells / table->columns;

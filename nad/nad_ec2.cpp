@@ -21,13 +21,6 @@ const char* const roughness_defaults[4] = {"verzahnt", "rau", "glatt", "sehr gla
 const char* const situation_defaults[4] = {"ständig/veränderlich", "Ermüdung", "Erdbeben",
                                            "außergewöhnlich"};
 
-template <int N>
-void set_all(double (&values)[N], std::initializer_list<double> list) {
-  int i = 0;
-  for (double value : list)
-    if (i < N) values[i++] = value;
-}
-
 // The doubles that the comparison looks at: every one from c_min_dur to
 // prestress_r_inf, in record order.
 constexpr int compared_double_count = 135;
@@ -213,9 +206,9 @@ void Set_EC2_Defaults(EC2_Parameters* p) {
   p->variant = 0;
   p->version = EC2_BLOCK_VERSION;
   copy_names(p);
-  set_all(p->c_min_dur, {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5});
-  set_all(p->gamma_c, {1.5, 1.5, 1.5, 1.2});
-  set_all(p->gamma_s, {1.15, 1.15, 1.15, 1.0});
+  NAD_Set_Values(p->c_min_dur, {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5});
+  NAD_Set_Values(p->gamma_c, {1.5, 1.5, 1.5, 1.2});
+  NAD_Set_Values(p->gamma_s, {1.15, 1.15, 1.15, 1.0});
   p->gamma_c_sls = p->gamma_s_sls = 1.0;
   p->delta_c_dev = 1.0;
   p->alpha_cc = p->alpha_ct = 1.0;
@@ -227,7 +220,7 @@ void Set_EC2_Defaults(EC2_Parameters* p) {
   p->as_vmin_wall = 0.002;
   p->as_min_beam_lower = 0.0013;
   p->as_min_column_ac = 0.002;
-  set_all(p->k_redistribution, {0.44, 1.25, 0.54, 1.25, 0.7, 0.8});
+  NAD_Set_Values(p->k_redistribution, {0.44, 1.25, 0.54, 1.25, 0.7, 0.8});
   p->factor_v12 = 0.7;
   p->c_rd_c = 0.18;
   p->v_min = 0.0525;
@@ -243,9 +236,9 @@ void Set_EC2_Defaults(EC2_Parameters* p) {
   p->nu_1l = 0.5;
   p->alpha_cw = 1.0;
   p->k_flange = 0.4;
-  set_all(p->joint_c, {0.5, 0.4, 0.2, 0.05});
-  set_all(p->joint_mu, {0.9, 0.7, 0.6, 0.5});
-  set_all(p->joint_nu, {0.6, 0.6, 0.6, 0.6});
+  NAD_Set_Values(p->joint_c, {0.5, 0.4, 0.2, 0.05});
+  NAD_Set_Values(p->joint_mu, {0.9, 0.7, 0.6, 0.5});
+  NAD_Set_Values(p->joint_nu, {0.6, 0.6, 0.6, 0.6});
   p->rho_w_min = 0.08;
   p->cot_theta_f_tension = 1.0;
   p->cot_theta_f_compression = 1.2;
@@ -254,7 +247,7 @@ void Set_EC2_Defaults(EC2_Parameters* p) {
   p->k4_crack = 0.425;
   p->k1_fatigue = 0.85;
   p->gamma_f_fat = 1.0;
-  set_all(p->k_slenderness, {1.0, 1.3, 1.5, 1.2, 0.4});
+  NAD_Set_Values(p->k_slenderness, {1.0, 1.3, 1.5, 1.2, 0.4});
   p->k1_bar_spacing = 1.0;
   p->beta_1 = 0.15;
   p->beta_2 = 0.25;
@@ -264,8 +257,8 @@ void Set_EC2_Defaults(EC2_Parameters* p) {
   p->k_fire = 1.1;
   p->k_m_fire = 0.95;
   p->lambda_lim = 10.78;
-  set_all(p->bridge_gamma_c, {1.5, 1.5, 1.5, 1.2});
-  set_all(p->bridge_gamma_s, {1.15, 1.15, 1.15, 1.0});
+  NAD_Set_Values(p->bridge_gamma_c, {1.5, 1.5, 1.5, 1.2});
+  NAD_Set_Values(p->bridge_gamma_s, {1.15, 1.15, 1.15, 1.0});
   p->bridge_alpha_cc = 0.85;
   p->bridge_alpha_ct = 1.0;
   p->bridge_c_rd_c = 0.18;
@@ -276,11 +269,11 @@ void Set_EC2_Defaults(EC2_Parameters* p) {
   p->bridge_alpha_cw = 1.0;
   p->bridge_nu_1 = 0.6;
   p->bridge_k1_fatigue = 0.85;
-  set_all(p->bridge_k_stress, {0.6, 0.45, 0.8, 1.0, 0.65});
+  NAD_Set_Values(p->bridge_k_stress, {0.6, 0.45, 0.8, 1.0, 0.65});
   p->bridge_as_min_column = 0.1;
   p->bridge_as_min_column_ac = 0.002;
-  set_all(p->prestress_r_sup, {1.05, 1.1});
-  set_all(p->prestress_r_inf, {0.9, 0});
+  NAD_Set_Values(p->prestress_r_sup, {1.05, 1.1});
+  NAD_Set_Values(p->prestress_r_inf, {0.9, 0});
   for (int i = 0; int* method = method_fields(p, i); ++i) *method = 2;
   p->lambda_c_choice = 1;
   p->steel_class_x = 0;
@@ -292,8 +285,8 @@ void Set_EC2_Defaults_For_Standard(int standard_code, EC2_Parameters* p) {
   Set_EC2_Defaults(p);
   if (standard_code == 4 || standard_code == 21) return;
   // DIN 1045-1
-  set_all(p->c_min_dur, {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
-  set_all(p->delta_c_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
+  NAD_Set_Values(p->c_min_dur, {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
+  NAD_Set_Values(p->delta_c_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
   p->gamma_c[3] = 1.3;
   p->delta_c_dev = 1.5;
   p->alpha_cc = 0.85;
@@ -307,7 +300,7 @@ void Set_EC2_Defaults_For_Standard(int standard_code, EC2_Parameters* p) {
   p->as_vmin_wall = 0.0015;
   p->as_min_beam_lower = 0;
   p->as_min_column_ac = 0;
-  set_all(p->k_redistribution, {0.64, 0.8, 0.72, 0.8, 0.7, 0.85});
+  NAD_Set_Values(p->k_redistribution, {0.64, 0.8, 0.72, 0.8, 0.7, 0.85});
   p->factor_v12 = 0.8;
   p->c_rd_c = 0.15;
   p->v_min = 0;
@@ -322,25 +315,25 @@ void Set_EC2_Defaults_For_Standard(int standard_code, EC2_Parameters* p) {
   p->nu_1l = 0.75;
   p->k_flange = 0;
   if (Get_Standard_Edition_Switch()) {
-    set_all(p->joint_c, {2.4, 2.0, 1.4, 0});
+    NAD_Set_Values(p->joint_c, {2.4, 2.0, 1.4, 0});
     p->joint_mu[0] = 1.0;
-    set_all(p->joint_nu, {0.75, 0.75, 0.75, 0.75});
+    NAD_Set_Values(p->joint_nu, {0.75, 0.75, 0.75, 0.75});
   } else {
-    set_all(p->joint_nu, {0.7, 0.5, 0.2, 0});
+    NAD_Set_Values(p->joint_nu, {0.7, 0.5, 0.2, 0});
   }
   p->rho_w_min = 0.16;
   p->k_p = 1.0;
   p->k3_crack = 0;
   p->k4_crack = 1.0 / 3.6;
   p->k1_fatigue = 1.0;
-  set_all(p->k_slenderness, {1.0, 0.8, 0.6, 0.7, 2.4});
+  NAD_Set_Values(p->k_slenderness, {1.0, 0.8, 0.6, 0.7, 2.4});
   p->beta_1 = 0.25;
   p->lambda_c_factor = 0;
   p->k_fire = 1.0;
   p->k_m_fire = 1.0;
   p->lambda_lim = 16.0;
   p->bridge_gamma_c[3] = 1.3;
-  set_all(p->bridge_gamma_s, {1.5, 1.5, 1.5, 1.3});
+  NAD_Set_Values(p->bridge_gamma_s, {1.5, 1.5, 1.5, 1.3});
   p->bridge_c_rd_c = 0.15;
   p->bridge_v_min = 0;
   p->bridge_k1_shear = 0.12;
@@ -348,11 +341,11 @@ void Set_EC2_Defaults_For_Standard(int standard_code, EC2_Parameters* p) {
   p->bridge_cot_theta_max = 3.0;
   p->bridge_nu_1 = 0.75;
   p->bridge_k1_fatigue = 1.0;
-  set_all(p->bridge_k_stress, {0, 0, 0, 0, 0});
+  NAD_Set_Values(p->bridge_k_stress, {0, 0, 0, 0, 0});
   p->bridge_as_min_column = 0.15;
   p->bridge_as_min_column_ac = 0;
-  set_all(p->prestress_r_sup, {0, 0});
-  set_all(p->prestress_r_inf, {0, 0});
+  NAD_Set_Values(p->prestress_r_sup, {0, 0});
+  NAD_Set_Values(p->prestress_r_inf, {0, 0});
   p->k2_method = p->k4_method = 1;
 }
 

@@ -30,15 +30,6 @@ constexpr int legacy_name_length = 25;
 constexpr double load_factor_tolerance = 0.0001;
 const char* const standard_entry_name = "EC-Standardparameter";
 
-int write_set_file(const char* path, const NAD_Record* record) {
-  std::FILE* f = std::fopen(path, "w");
-  if (!f) return 1;
-  bool ok = Write_NAD_File(f, record) >= 0;
-  ok = std::fflush(f) == 0 && ok && !std::ferror(f);
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : 1;
-}
-
 int report_error(int code) { return std::printf("Safeguard_Proper_Version: ERROR %d\n", code); }
 
 // The path of a file or folder below VEVU, mapped for this platform.
@@ -135,7 +126,7 @@ bool migrate_records(std::FILE* legacy, const std::string& folder) {
 
 }  // namespace
 
-int (*nad_migration_write)(const char* path, const NAD_Record* record) = write_set_file;
+int (*nad_migration_write)(const char* path, const NAD_Record* record) = Write_NAD_File_To_Path;
 
 int Safeguard_Proper_Version(void) {
   const char* vevu = KAVGetEnv("VEVU");

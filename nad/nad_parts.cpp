@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "nad/nad_block_io.h"
 #include "nad/nad_record.h"
 
 namespace {
@@ -19,23 +20,6 @@ bool scan_int(std::FILE* f, int* value) { return std::fscanf(f, "%d", value) == 
 
 // A partial factor read from a file is only taken when it can be one.
 bool usable_factor(double value) { return std::isfinite(value) && value > 0.0; }
-
-// Writers that stop at the first failed write: each call adds one write
-// and remembers the last result.
-struct Block_Writer {
-  std::FILE* f;
-  int last = 0;
-  bool failed = false;
-  void real(double value) {
-    if (!failed && (last = std::fprintf(f, " %lf", value)) < 0) failed = true;
-  }
-  void text(const char* format, int value) {
-    if (!failed && (last = std::fprintf(f, format, value)) < 0) failed = true;
-  }
-  void plain(const char* text) {
-    if (!failed && (last = std::fputs(text, f)) < 0) failed = true;
-  }
-};
 
 }  // namespace
 
@@ -66,14 +50,14 @@ void Set_EC6_Variant(EC6_Parameters* p, int variant) {
 
 int Write_EC6_Parameters(std::FILE* f, const EC6_Parameters* p) {
   if (!f || !p) return 0;
-  Block_Writer w{f};
-  w.text(" %d\n", 1);
-  w.text(" %d\n", p->variant);
-  w.real(p->gamma_m_persistent);
-  w.real(p->gamma_m_accidental);
-  w.real(p->gamma_m_seismic);
-  if (!w.failed && (w.last = std::fprintf(f, " %lf\n", p->gamma_m_sls)) < 0) w.failed = true;
-  return w.last;
+  NAD_Block_Writer w{f};
+  w.put(" %d\n", 1);
+  w.put(" %d\n", p->variant);
+  w.put(" %lf", p->gamma_m_persistent);
+  w.put(" %lf", p->gamma_m_accidental);
+  w.put(" %lf", p->gamma_m_seismic);
+  w.put(" %lf\n", p->gamma_m_sls);
+  return w.result();
 }
 
 // A missing or damaged value keeps the default factor: a factor of 0 would
@@ -140,14 +124,14 @@ void Set_EC9_Variant(EC9_Parameters* p, int variant) {
 // The stability factor came last when it was added in block version 5.
 int Write_EC9_Parameters(std::FILE* f, const EC9_Parameters* p) {
   if (!f || !p) return 0;
-  Block_Writer w{f};
-  w.text(" %d\n", 5);
-  w.text(" %d\n", p->variant);
+  NAD_Block_Writer w{f};
+  w.put(" %d\n", 5);
+  w.put(" %d\n", p->variant);
   for (double value : {p->gamma_m0, p->gamma_m2, p->gamma_mp, p->gamma_mw, p->gamma_ms_ser,
                        p->gamma_ms_ult, p->gamma_ma, p->gamma_mp_ser, p->constant_c})
-    w.real(value);
-  if (!w.failed && (w.last = std::fprintf(f, " %lf\n", p->gamma_m1)) < 0) w.failed = true;
-  return w.last;
+    w.put(" %lf", value);
+  w.put(" %lf\n", p->gamma_m1);
+  return w.result();
 }
 
 int Read_EC9_Parameters(std::FILE* f, EC9_Parameters* p) {
@@ -193,10 +177,7 @@ int Compare_EC9_Parameters(const EC9_Parameters* a, const EC9_Parameters* b) {
 }
 
 void Copy_EC9_Parameters(EC9_Parameters* dst, const EC9_Parameters* src) {
-  if (!dst || !src) return;
-  int version = dst->version;
-  *dst = *src;
-  dst->version = version;
+  NAD_Copy_Keeping_Version(dst, src);
 }
 
 // ---------------------------------------------------------------- EC3-1
@@ -235,21 +216,19 @@ EC3_1_Parameters* Set_EC3_1_Variant1_Defaults(EC3_1_Parameters* p) {
 
 int Write_EC3_1_Parameters(std::FILE* f, const EC3_1_Parameters* p) {
   if (!f || !p) return 0;
-  Block_Writer w{f};
-  w.text(" %d", 5);
+  NAD_Block_Writer w{f};
+  w.put(" %d", 5);
   for (double value :
        {p->gamma_m0, p->gamma_m1, p->gamma_m2, p->gamma_m0_acc, p->gamma_m1_acc, p->gamma_m2_acc})
-    w.real(value);
-  w.text(" %d", p->ltb_modify_chi);
-  w.real(p->gamma_m_fi);
-  w.plain("\n");
-  if (!w.failed &&
-      (w.last = std::fprintf(f, " %lf %lf %d %lf %d %lf\n", p->lambda_lt0, p->beta_lt,
-                             p->factor_f_given, p->factor_f, p->kc_from_table, p->k_c)) < 0)
-    w.failed = true;
-  for (double value : p->bow_imperfection) w.real(value);
-  w.plain("\n");
-  return w.last;
+    w.put(" %lf", value);
+  w.put(" %d", p->ltb_modify_chi);
+  w.put(" %lf", p->gamma_m_fi);
+  w.put("\n");
+  w.put(" %lf %lf %d %lf %d %lf\n", p->lambda_lt0, p->beta_lt, p->factor_f_given, p->factor_f,
+        p->kc_from_table, p->k_c);
+  for (double value : p->bow_imperfection) w.put(" %lf", value);
+  w.put("\n");
+  return w.result();
 }
 
 namespace {
@@ -309,10 +288,7 @@ int Compare_EC3_1_Parameters(const EC3_1_Parameters* a, const EC3_1_Parameters* 
 }
 
 void Copy_EC3_1_Parameters(EC3_1_Parameters* dst, const EC3_1_Parameters* src) {
-  if (!dst || !src) return;
-  int version = dst->version;
-  *dst = *src;
-  dst->version = version;
+  NAD_Copy_Keeping_Version(dst, src);
 }
 
 // ---------------------------------------------------------------- EC3-8
@@ -343,19 +319,17 @@ EC3_8_Parameters* Set_EC3_8_Variant1_Defaults(EC3_8_Parameters* p) {
 
 int Write_EC3_8_Parameters(std::FILE* f, const EC3_8_Parameters* p) {
   if (!f || !p) return 0;
-  Block_Writer w{f};
-  w.text(" %d", 5);
+  NAD_Block_Writer w{f};
+  w.put(" %d", 5);
   for (double value :
        {p->gamma_m3, p->gamma_m4, p->gamma_m5, p->gamma_m6_ser, p->gamma_m7, p->gamma_m3_ser})
-    w.real(value);
-  w.plain("\n");
-  if (!w.failed && (w.last = std::fprintf(f, " %d %lf\n", p->shear_lag_note, p->eta)) < 0)
-    w.failed = true;
-  for (double value : p->gamma_mf) w.real(value);
-  w.plain("\n");
-  if (!w.failed && (w.last = std::fprintf(f, " %lf %lf\n", p->gamma_m_ser, p->gamma_mu)) < 0)
-    w.failed = true;
-  return w.last;
+    w.put(" %lf", value);
+  w.put("\n");
+  w.put(" %d %lf\n", p->shear_lag_note, p->eta);
+  for (double value : p->gamma_mf) w.put(" %lf", value);
+  w.put("\n");
+  w.put(" %lf %lf\n", p->gamma_m_ser, p->gamma_mu);
+  return w.result();
 }
 
 int Read_EC3_8_Parameters(std::FILE* f, EC3_8_Parameters* p) {
@@ -398,10 +372,7 @@ int Compare_EC3_8_Parameters(const EC3_8_Parameters* a, const EC3_8_Parameters* 
 }
 
 void Copy_EC3_8_Parameters(EC3_8_Parameters* dst, const EC3_8_Parameters* src) {
-  if (!dst || !src) return;
-  int version = dst->version;
-  *dst = *src;
-  dst->version = version;
+  NAD_Copy_Keeping_Version(dst, src);
 }
 
 // ---------------------------------------------------------------- EC3

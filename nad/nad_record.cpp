@@ -229,6 +229,16 @@ int Load_NAD(int file_number, const char* file_stem, NAD_Record* record) {
   return 1;
 }
 
+int Write_NAD_File_To_Path(const char* path, const NAD_Record* record) {
+  if (!path || !record) return 1;
+  std::FILE* f = std::fopen(path, "w");
+  if (!f) return 1;
+  bool ok = Write_NAD_File(f, record) >= 0;
+  ok = std::fflush(f) == 0 && ok && !std::ferror(f);
+  ok = std::fclose(f) == 0 && ok;
+  return ok ? 0 : 1;
+}
+
 int Save_User_NAD(int n, const NAD_Record* record) {
   char path[1024], mapped[1024];
   if (n <= 0 || !build_set_path(path, sizeof path, n, nullptr)) return 1;
@@ -239,13 +249,7 @@ int Save_User_NAD(int n, const NAD_Record* record) {
 
   char temporary[1100];
   std::snprintf(temporary, sizeof temporary, "%s.tmp", mapped);
-  std::FILE* f = std::fopen(temporary, "w");
-  if (!f) return 1;
-  bool ok = Write_NAD_File(f, record) >= 0;
-  ok = std::fflush(f) == 0 && ok && !std::ferror(f);
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temporary, mapped) == 0;
-  if (!ok) {
+  if (Write_NAD_File_To_Path(temporary, record) != 0 || std::rename(temporary, mapped) != 0) {
     std::remove(temporary);
     return 1;
   }

@@ -66,6 +66,9 @@ void Reset_NAD_Record(NAD_Record* record);
 
 // Writes the whole file; the result of the last write, negative after an error.
 int Write_NAD_File(std::FILE* f, const NAD_Record* record);
+// Writes the whole file to path (mode "w", no path mapping); 0 success, 1
+// when the file does not open or a write, the flush or the close failed.
+int Write_NAD_File_To_Path(const char* path, const NAD_Record* record);
 // 1 when the format line was matched (then the header and every section
 // present are read), else 0 and the record is unchanged.
 int Read_NAD_File(std::FILE* f, NAD_Record* record);

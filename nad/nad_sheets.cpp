@@ -41,13 +41,6 @@ char* copy_name(const char* name) {
   return copy;
 }
 
-// The active name becomes a copy of name (which may be the old one).
-void make_active(const char* name) {
-  char* copy = copy_name(name);
-  Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
-  active_nad_name = copy;
-}
-
 // The name shortened with "..." until it fits into the width.
 std::string fitted_name(const char* name, int width) {
   std::string text = name ? name : "";
@@ -98,7 +91,7 @@ void Draw_NAD_Selection_List(int area) {
   Keep_View_Area_Colour(&list_dark_red, 150, 0, 0, Nearest_RGB_Color);
   Keep_View_Area_Colour(&list_blue, 0, 100, 150, Nearest_RGB_Color);
   if (clicked_entry > 0 && clicked_entry <= nad_catalogue.count)
-    make_active(nad_catalogue.names[clicked_entry - 1]);
+    Set_Active_NAD_Name(nad_catalogue.names[clicked_entry - 1]);
   clicked_entry = 0;
 
   Clear_View_Area(area);
@@ -207,7 +200,7 @@ int Show_NAD_Selection_Sheet(void) {
       Destroy_View_Area(list);
       Destroy_View_Area(toolbar);
       Undefine_Prop_Sheet();
-      if (code == 3) make_active(previous);
+      if (code == 3) Set_Active_NAD_Name(previous);
       break;
     }
   }

@@ -390,6 +390,13 @@ TEST_F(Model, SettingsAndConfigurationGoRound) {
   Get_Einw_Editor_Config(&again);
   EXPECT_EQ(std::memcmp(&config, &again, sizeof config), 0);
   EXPECT_EQ(Set_Einw_Editor_Config(nullptr), 0);
+
+  // A host's record with unterminated texts: each setting is cut to its width.
+  std::memset(config.help_id, 'h', sizeof config.help_id);
+  std::memset(config.program_name, 'p', sizeof config.program_name);
+  ASSERT_EQ(Set_Einw_Editor_Config(&config), 1);
+  EXPECT_EQ(std::string(einw_editor_settings.help_id), std::string(49, 'h'));
+  EXPECT_EQ(std::string(einw_editor_settings.program_name), std::string(43, 'p'));
 }
 
 TEST_F(Model, ClassNamesFollowTheNormType) {

@@ -233,6 +233,14 @@ TEST_F(Nchw_Model, EditorConfigKeepsWholeFileNamesOrRefusesThem) {
   EXPECT_EQ(0, Set_Nchw_Editor_Config(nullptr));
   EXPECT_EQ(0, Get_Nchw_Editor_Config(nullptr));
 
+  // Names filling their whole field, without a terminating byte: nothing
+  // beyond the field is read.
+  std::memset(c.global_help_key, 'H', sizeof c.global_help_key);
+  std::memset(c.program_name, 'Q', sizeof c.program_name);
+  ASSERT_EQ(1, Set_Nchw_Editor_Config(&c));
+  EXPECT_EQ(std::string(49, 'H'), nchw_host.global_help_key);
+  EXPECT_EQ(std::string(43, 'Q'), nchw_host.program_name);
+
   EXPECT_EQ(1, Set_Nchw_Def_File_Name(nullptr));
   EXPECT_STREQ("nachweis.def", Get_Nchw_Def_File_Name());
   EXPECT_EQ(0, Set_Nchw_Val_File_Name(std::string(64, 'x').c_str()));
