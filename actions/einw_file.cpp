@@ -46,13 +46,13 @@ bool write_ok(std::FILE* f) { return std::fflush(f) == 0 && !std::ferror(f); }
 // Reads count integers into values; false at the first that is missing.
 bool read_ints(std::FILE* f, std::initializer_list<int*> values) {
   for (int* value : values)
-    if (!Read_Einw_Int(f, value)) return false;
+    if (!Read_Bounded_Int(f, value)) return false;
   return true;
 }
 
 bool read_terminator(std::FILE* f) {
   int value = 0;
-  return Read_Einw_Int(f, &value) && value == -1;
+  return Read_Bounded_Int(f, &value) && value == -1;
 }
 
 void warn_newer_version(void) {
@@ -72,10 +72,10 @@ bool read_actions(std::FILE* f, int count, int version) {
     int id = 0, number = 0, category = 0, type = 0, fatigue = 0, kled = 0, kled_auto = 0,
         tree_state = 0;
     if (!read_ints(f, {&id, &number, &category, &type})) break;
-    if (version >= 4 && !Read_Einw_Int(f, &fatigue)) break;
-    if (version >= 5 && !Read_Einw_Int(f, &kled)) break;
-    if (version >= 6 && !Read_Einw_Int(f, &kled_auto)) break;
-    if (!Read_Einw_Int(f, &tree_state)) break;
+    if (version >= 4 && !Read_Bounded_Int(f, &fatigue)) break;
+    if (version >= 5 && !Read_Bounded_Int(f, &kled)) break;
+    if (version >= 6 && !Read_Bounded_Int(f, &kled_auto)) break;
+    if (!Read_Bounded_Int(f, &tree_state)) break;
     char name[QUOTED_CHUNK_SIZE];
     if (Read_Quoted_Chunk(f, name) < 0) break;
     Einw* e = Create_Einw();  // shows its message when it fails
@@ -136,7 +136,7 @@ bool read_load_cases(std::FILE* f, int count, int version) {
     int id = 0, number = 0, superposition = 0, alt_group = 0, action = 0, folder = 0;
     if (!read_ints(f, {&id, &number, &superposition, &alt_group, &action}))
       break;
-    if (version >= 2 && !Read_Einw_Int(f, &folder)) break;
+    if (version >= 2 && !Read_Bounded_Int(f, &folder)) break;
     char name[QUOTED_CHUNK_SIZE];
     if (Read_Quoted_Chunk(f, name) < 0) break;
     Load_Case* l = Create_Load_Case();
@@ -166,7 +166,7 @@ bool read_collective(std::FILE* f, Imperfection* imperfection, int count) {
   while (n < count) {
     int number = 0;
     double factor = 0;
-    if (!Read_Einw_Int(f, &number) || !Read_Einw_Real(f, &factor)) break;
+    if (!Read_Bounded_Int(f, &number) || !Read_Einw_Real(f, &factor)) break;
     if (n == capacity) {
       int grown = capacity > count / 2 ? count : capacity * 2;
       auto* bigger = static_cast<Imperfection_Lkom_Entry*>(Reallocate_Memory(
@@ -214,7 +214,7 @@ bool read_imperfections(std::FILE* f, int count) {
 void read_group_names(std::FILE* f) {
   for (;;) {
     int index = -1;
-    if (!Read_Einw_Int(f, &index) || index < 0 || index >= ALT_GROUP_COUNT) return;
+    if (!Read_Bounded_Int(f, &index) || index < 0 || index >= ALT_GROUP_COUNT) return;
     char name[QUOTED_CHUNK_SIZE];
     if (Read_Quoted_Chunk(f, name) < 0) return;
     Set_Alt_Group_Name(index, name);
@@ -247,9 +247,9 @@ char** remark_slot(int kind, int place) {
 bool read_remarks(std::FILE* f) {
   for (;;) {
     int kind = 0, place = 0;
-    if (!Read_Einw_Int(f, &kind)) return false;
+    if (!Read_Bounded_Int(f, &kind)) return false;
     if (kind < 0) return true;
-    if (!Read_Einw_Int(f, &place)) return false;
+    if (!Read_Bounded_Int(f, &place)) return false;
     char** slot = remark_slot(kind, place);
     // Without an object the text block stays unread and the next number
     // would fail on it: the list ends here.
@@ -273,7 +273,7 @@ void write_remarks(std::FILE* f, int kind, const Node* head) {
 // Reads a bounded list of count ints into values.
 bool read_list(std::FILE* f, int* values, int count) {
   for (int i = 0; i < count; ++i)
-    if (!Read_Einw_Int(f, &values[i])) return false;
+    if (!Read_Bounded_Int(f, &values[i])) return false;
   return true;
 }
 
@@ -298,33 +298,6 @@ void read_state_text(std::FILE* f, char* field) {
 
 // ---- numbers
 
-int Read_Einw_Int(std::FILE* f, int* value) {
-  if (!f || !value) return 0;
-  int c = skip_space(f);
-  bool negative = false;
-  if (c == '-' || c == '+') {
-    negative = c == '-';
-    c = std::fgetc(f);
-  }
-  if (c < '0' || c > '9') {
-    if (c != EOF) std::ungetc(c, f);
-    return 0;
-  }
-  long long n = 0;
-  bool overflow = false;
-  for (; c >= '0' && c <= '9'; c = std::fgetc(f)) {
-    n = n * 10 + (c - '0');
-    if (n > static_cast<long long>(INT_MAX) + 1) {
-      overflow = true;
-      n = static_cast<long long>(INT_MAX) + 1;
-    }
-  }
-  if (c != EOF) std::ungetc(c, f);
-  if (negative) n = -n;
-  if (overflow || n > INT_MAX || n < INT_MIN) return 0;
-  *value = static_cast<int>(n);
-  return 1;
-}
 
 int Read_Einw_Real(std::FILE* f, double* value) {
   if (!f || !value) return 0;
@@ -432,8 +405,8 @@ int Read_Einw_Section(std::FILE* f) {
                                    &load_case_last_id, &imperfection_count,
                                    &imperfection_last_id}))
     return EINW_READ_DAMAGED;
-  if (version >= 2 && !Read_Einw_Int(f, &folder_count)) return EINW_READ_DAMAGED;
-  if (version >= 3 && !Read_Einw_Int(f, &norm_type)) return EINW_READ_DAMAGED;
+  if (version >= 2 && !Read_Bounded_Int(f, &folder_count)) return EINW_READ_DAMAGED;
+  if (version >= 3 && !Read_Bounded_Int(f, &norm_type)) return EINW_READ_DAMAGED;
   s.einw_last_id = einw_last_id;
   s.load_case_last_id = load_case_last_id;
   s.imperfection_last_id = imperfection_last_id;
@@ -487,7 +460,7 @@ Einw_Editor_Args* Read_Einw_Args_Section(std::FILE* f) {
   args->superpositions = counts[1] ? lists + counts[0] : nullptr;
   args->folder_kind_count = counts[2];
   args->folder_kinds = counts[2] ? lists + counts[0] + counts[1] : nullptr;
-  bool ok = Read_Einw_Int(f, &args->flags) &&
+  bool ok = Read_Bounded_Int(f, &args->flags) &&
             read_ints(f, {&args->einw_id, &args->load_case_id, &args->imperfection_id,
                                         &args->protected_einw_id, &args->protected_load_case_id,
                                         &args->protected_imperfection_id}) &&
@@ -530,14 +503,14 @@ int Read_Einw_State_Section(std::FILE* f, Einw_Editor_Config* config) {
     return 0;
   for (int k = 0; k < c.scheme_count; ++k) {
     int flag = 0;
-    if (!Read_Einw_Int(f, &flag)) return 0;
+    if (!Read_Bounded_Int(f, &flag)) return 0;
     if (k < EINW_SCHEME_FLAG_COUNT) c.scheme_flags[k] = flag;
   }
   if (!read_ints(f, {&c.einw_remarks, &c.folder_remarks, &c.load_case_remarks,
                                    &c.imperfection_remarks, &c.fatigue_switch, &c.kled_switch}))
     return 0;
   read_state_text(f, c.help_id);
-  if (!Read_Einw_Int(f, &c.load_case_limit)) return 0;
+  if (!Read_Bounded_Int(f, &c.load_case_limit)) return 0;
   read_state_text(f, c.program_name);
   return 1;
 }

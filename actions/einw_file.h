@@ -54,8 +54,8 @@ int Write_Einw_State_Section(std::FILE* file, const Einw_Editor_Config* config);
 // integer read (the fields read so far keep their new values).
 int Read_Einw_State_Section(std::FILE* file, Einw_Editor_Config* config);
 
-// Number readers of the sections: blanks, tabs and line ends before the
-// value are skipped; the byte after it stays in the stream. 0 when no value
-// stands there (the bytes looked at are put back) or it is out of range.
-int Read_Einw_Int(std::FILE* file, int* value);
+// Real-number reader of the sections (integers: Read_Bounded_Int): blanks,
+// tabs and line ends before the value are skipped; the byte after it stays in
+// the stream. 0 when no value stands there (the bytes looked at are put back)
+// or it is out of range.
 int Read_Einw_Real(std::FILE* file, double* value);

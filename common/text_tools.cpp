@@ -31,54 +31,6 @@ int next_after_blanks(std::FILE* file) {
   return c;
 }
 
-// Like the stdio conversion "%d" on a stream: white space, an optional sign
-// and digits. A number that does not fit an int is not read.
-bool scan_stream_int(std::FILE* file, int* value) {
-  int c;
-  do c = std::fgetc(file);
-  while (c != EOF && is_c_space(c));
-  bool negative = false;
-  if (c == '+' || c == '-') {
-    negative = c == '-';
-    c = std::fgetc(file);
-  }
-  if (c < '0' || c > '9') {
-    if (c != EOF) std::ungetc(c, file);
-    return false;
-  }
-  long long number = 0;
-  bool overflow = false;
-  for (; c >= '0' && c <= '9'; c = std::fgetc(file)) {
-    number = number * 10 + (c - '0');
-    if (number > static_cast<long long>(INT_MAX) + 1) {
-      overflow = true;
-      number = static_cast<long long>(INT_MAX) + 1;
-    }
-  }
-  if (c != EOF) std::ungetc(c, file);
-  if (negative) number = -number;
-  if (overflow || number > INT_MAX || number < INT_MIN) return false;
-  *value = static_cast<int>(number);
-  return true;
-}
-
-// "%d" on a text, with the same bounds.
-bool scan_text_int(const char* text, int* value) {
-  while (*text && is_c_space(static_cast<unsigned char>(*text))) ++text;
-  bool negative = false;
-  if (*text == '+' || *text == '-') negative = *text++ == '-';
-  if (*text < '0' || *text > '9') return false;
-  long long number = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    number = number * 10 + (*text - '0');
-    if (number > static_cast<long long>(INT_MAX) + 1) return false;
-  }
-  if (negative) number = -number;
-  if (number > INT_MAX || number < INT_MIN) return false;
-  *value = static_cast<int>(number);
-  return true;
-}
-
 // Copies at most STATIC_SIZE-1 bytes of text (null: empty) into out.
 void copy_static(char* out, const char* text) {
   std::size_t n = 0;
@@ -91,6 +43,57 @@ void copy_static(char* out, const char* text) {
 }
 
 }  // namespace
+
+// Like the stdio conversion "%d" on a stream: white space, an optional sign
+// and digits. A number that does not fit an int is not read.
+int Read_Bounded_Int(std::FILE* file, int* value) {
+  if (!file || !value) return 0;
+  int c;
+  do c = std::fgetc(file);
+  while (c != EOF && is_c_space(c));
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = std::fgetc(file);
+  }
+  if (c < '0' || c > '9') {
+    if (c != EOF) std::ungetc(c, file);
+    return 0;
+  }
+  long long number = 0;
+  bool overflow = false;
+  for (; c >= '0' && c <= '9'; c = std::fgetc(file)) {
+    number = number * 10 + (c - '0');
+    if (number > static_cast<long long>(INT_MAX) + 1) {
+      overflow = true;
+      number = static_cast<long long>(INT_MAX) + 1;
+    }
+  }
+  if (c != EOF) std::ungetc(c, file);
+  if (negative) number = -number;
+  if (overflow || number > INT_MAX || number < INT_MIN) return 0;
+  *value = static_cast<int>(number);
+  return 1;
+}
+
+// "%d" on a text, with the same bounds.
+const char* Parse_Bounded_Int(const char* text, int* value) {
+  if (!text || !value) return nullptr;
+  while (*text && is_c_space(static_cast<unsigned char>(*text))) ++text;
+  bool negative = false;
+  if (*text == '+' || *text == '-') negative = *text++ == '-';
+  if (*text < '0' || *text > '9') return nullptr;
+  long long number = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    number = number * 10 + (*text - '0');
+    if (number > static_cast<long long>(INT_MAX) + 1) return nullptr;
+  }
+  if (negative) number = -number;
+  if (number > INT_MAX || number < INT_MIN) return nullptr;
+  *value = static_cast<int>(number);
+  return text;
+}
+
 
 // ---- quoted strings and text blocks
 
@@ -186,7 +189,7 @@ char* Read_Text_Block(std::FILE* file) {
   if (std::fgetc(file) != 'X') return nullptr;
   if (std::fgetc(file) != 'B') return nullptr;
   int length = 0;
-  if (!scan_stream_int(file, &length)) return nullptr;
+  if (!Read_Bounded_Int(file, &length)) return nullptr;
   if (length <= 0 || length > TEXT_BLOCK_MAX_LENGTH) return nullptr;
   char* text = static_cast<char*>(
       Allocate_Memory("text_tools", __LINE__, "text", static_cast<std::size_t>(length) + 1));
@@ -220,7 +223,7 @@ int Find_Keyword_Line(const char* keyword, std::FILE* file, int* number) {
   while (std::fgets(line, 511, file)) {
     if (std::strncmp(line, keyword, length) != 0) continue;
     int value = 0;
-    if (number && scan_text_int(line + length, &value)) *number = value;
+    if (number && Parse_Bounded_Int(line + length, &value)) *number = value;
     return 1;
   }
   return 0;

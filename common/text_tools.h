@@ -44,6 +44,13 @@ char* Read_Text_Block(std::FILE* file);
 // too) or EOF.
 int Skip_Blanks(std::FILE* file);
 
+// ---- integers as "%d" reads them (white space, optional sign, digits), but
+// a number outside the int range is not read instead of undefined.
+// From a stream: 1 read, 0 not (the byte after the number stays unread).
+int Read_Bounded_Int(std::FILE* file, int* value);
+// From a text: the text behind the number, or null.
+const char* Parse_Bounded_Int(const char* text, int* value);
+
 // ---- keyword lines and lines
 // Searches from the start of the file for the first line that begins with
 // keyword; the stream is left behind it. When number is given and an integer

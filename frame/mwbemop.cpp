@@ -1,10 +1,9 @@
 #include "frame/mwbemop.h"
 
-#include <cctype>
-#include <climits>
 #include <cstring>
 
 #include "common/memory.h"
+#include "common/text_tools.h"
 #include "platform/kav_env.h"
 
 static_assert(sizeof(Masonry_Design_Options) ==
@@ -118,47 +117,11 @@ const Block_Value block_values[] = {
     I(27, &O::foot_clamped),
 };
 
-// Parses an optionally signed decimal integer after white space, as "%d" does,
-// but an integer outside the int range is a failure instead of undefined.
+// The integer at text; on success text moves behind it.
 bool parse_int(const char*& text, int* value) {
-  const char* p = text;
-  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = (*p++ == '-');
-  if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
-  long long number = 0;
-  while (std::isdigit(static_cast<unsigned char>(*p))) {
-    number = number * 10 + (*p++ - '0');
-    if (number > static_cast<long long>(INT_MAX) + 1) return false;
-  }
-  if (negative) number = -number;
-  if (number < INT_MIN || number > INT_MAX) return false;
-  *value = static_cast<int>(number);
-  text = p;
-  return true;
-}
-
-// The same from a stream; the first character after the number stays unread.
-bool scan_int(std::FILE* file, int* value) {
-  int c;
-  do c = std::getc(file);
-  while (c != EOF && std::isspace(c));
-  bool negative = false;
-  if (c == '+' || c == '-') {
-    negative = (c == '-');
-    c = std::getc(file);
-  }
-  if (c == EOF || !std::isdigit(c)) return false;
-  long long number = 0;
-  bool too_large = false;
-  for (; c != EOF && std::isdigit(c); c = std::getc(file)) {
-    if (!too_large) number = number * 10 + (c - '0');
-    if (number > static_cast<long long>(INT_MAX) + 1) too_large = true;
-  }
-  if (c != EOF) std::ungetc(c, file);
-  if (negative) number = -number;
-  if (too_large || number < INT_MIN || number > INT_MAX) return false;
-  *value = static_cast<int>(number);
+  const char* behind = Parse_Bounded_Int(text, value);
+  if (!behind) return false;
+  text = behind;
   return true;
 }
 
@@ -196,10 +159,10 @@ bool read_block_values(Masonry_Design_Options* o, int version, std::FILE* file) 
     int reserved = 0;
     switch (v.kind) {
       case INT_VALUE:
-        if (!scan_int(file, &(o->*v.int_field))) return false;
+        if (!Read_Bounded_Int(file, &(o->*v.int_field))) return false;
         break;
       case RESERVED_INT:
-        if (!scan_int(file, &reserved)) return false;
+        if (!Read_Bounded_Int(file, &reserved)) return false;
         break;
       case REAL_VALUE:
         if (!scan_real(file, &(o->*v.real_field))) return false;
@@ -363,7 +326,7 @@ Masonry_Design_Options* Read_Masonry_Options(int* lead_value, std::FILE* file) {
 
   int lead = 0;
   int version = 0;
-  bool ok = scan_int(file, &lead) && scan_int(file, &version) && version <= MASONRY_OPTIONS_BLOCK_VERSION;
+  bool ok = Read_Bounded_Int(file, &lead) && Read_Bounded_Int(file, &version) && version <= MASONRY_OPTIONS_BLOCK_VERSION;
   if (ok && version >= 0) ok = read_block_values(o, version, file);
   if (ok) ok = table_indices_valid(o);
   if (!ok) {

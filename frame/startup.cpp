@@ -1,7 +1,6 @@
 // Start-up, command line and exit of the masonry module.
 #include "frame/startup.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +8,7 @@
 
 #include "calc/position_file.h"
 #include "common/process_services.h"
+#include "common/text_tools.h"
 #include "frame/module_driver.h"
 #include "frame/startup_pictures.h"
 #include "nad/nad_active.h"
@@ -31,30 +31,6 @@ int dialog_heading_style = 0x11000, dialog_text_style = 0x1000, dialog_note_styl
     dialog_white = 1;
 
 namespace {
-
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// A decimal integer at the start of text as "%d" reads it (white space, an
-// optional sign, digits, anything behind ignored). A number that does not
-// fit an int is unreadable. Returns the text behind the number, or null.
-const char* read_int(const char* text, int* value) {
-  if (!text) return nullptr;
-  while (is_space(*text)) ++text;
-  bool negative = false;
-  if (*text == '+' || *text == '-') negative = *text++ == '-';
-  if (*text < '0' || *text > '9') return nullptr;
-  long long number = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    number = number * 10 + (*text - '0');
-    if (number > static_cast<long long>(INT_MAX) + 1) return nullptr;
-  }
-  if (negative) number = -number;
-  if (number > INT_MAX || number < INT_MIN) return nullptr;
-  *value = static_cast<int>(number);
-  return text;
-}
 
 // First blank-delimited word of text equals word.
 bool first_word_is(const char* text, const char* word) {
@@ -231,19 +207,19 @@ int Read_Command_Line(int argc, char** argv) {
     return 1;
   }
   std::strcpy(component_id, argv[1]);
-  if (!read_int(argv[2], &check_type)) {
+  if (!Parse_Bounded_Int(argv[2], &check_type)) {
     std::printf("Nachweistyp nicht lesbar\n");
     return 1;
   }
   // The short work-file names hold a process number of at most six
   // characters.
   char digits[16];
-  if (!read_int(argv[3], &process_number) ||
+  if (!Parse_Bounded_Int(argv[3], &process_number) ||
       std::snprintf(digits, sizeof digits, "%02d", process_number) > 6) {
     std::printf("ProzessNr nicht lesbar\n");
     return 1;
   }
-  if (!read_int(argv[4], &plot_number)) {
+  if (!Parse_Bounded_Int(argv[4], &plot_number)) {
     std::printf("Plotfilename nicht lesbar\n");
     return 1;
   }
@@ -276,7 +252,7 @@ int Read_Display_Setting(const char* name, int count, const int* defaults, int* 
   int read[8];
   int n = 0;
   if (text && count > 0 && count <= 8)
-    while (n < count && (text = read_int(text, &read[n]))) ++n;
+    while (n < count && (text = Parse_Bounded_Int(text, &read[n]))) ++n;
   bool taken = count > 0 && n == count;
   for (int i = 0; i < count; ++i) values[i] = taken ? read[i] : defaults[i];
   return taken ? 1 : 0;
