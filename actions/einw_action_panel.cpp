@@ -11,8 +11,8 @@
 #include "actions/einw_model.h"
 #include "actions/einw_panels.h"
 #include "actions/einw_tree.h"
+#include "common/screen_tools.h"
 #include "common/text_tools.h"
-#include "nachweise/nchw_dialog_tools.h"
 #include "platform/kav_win.h"
 
 namespace {

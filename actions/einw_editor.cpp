@@ -13,10 +13,10 @@
 #include "actions/einw_schemes.h"
 #include "actions/einw_tree.h"
 #include "actions/load_wizard.h"
+#include "common/screen_tools.h"
 #include "common/text_tools.h"
 #include "common/user_comment.h"
 #include "frame/startup.h"
-#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_work_lists.h"
 #include "platform/kav_win.h"
 

@@ -9,8 +9,8 @@
 #include "actions/einw_schemes.h"
 #include "actions/einw_tree.h"
 #include "calc/calc_print.h"
+#include "common/screen_tools.h"
 #include "common/text_tools.h"
-#include "nachweise/nchw_dialog_tools.h"
 #include "platform/kav_win.h"
 
 namespace {

@@ -5,6 +5,22 @@
 // library; times are wall-clock seconds (Wall_Clock_Seconds).
 #pragma once
 
+// ---- sheet placement
+// The centre a sheet keeps for the whole run: the screen's centre on first
+// use, then where the sheet stood when it was left.
+struct Dialog_Centre {
+  int x, y;
+  int set;
+};
+// The rectangle of width x height pixels whose top-left corner lies left
+// and top pixels before the centre, kept on the screen; the centre follows
+// the rectangle.
+void Place_Dialog(Dialog_Centre* centre, int left, int top, int width, int height, int* x1, int* y1,
+                  int* x2, int* y2);
+// The sheet left after the user moved it by (dx, dy).
+void Move_Dialog_Centre(Dialog_Centre* centre, int dx, int dy);
+
+
 // ---- screen operations
 // Rubber band from the anchor while the left button is held (drawn by
 // exclusive or, the pointer hidden); the last pointer position goes to

@@ -5,27 +5,6 @@
 #include "nachweise/nchw_model.h"
 #include "platform/kav_win.h"
 
-void Place_Dialog(Dialog_Centre* c, int left, int top, int width, int height, int* x1, int* y1, int* x2,
-                  int* y2) {
-  if (!c->set) {
-    c->x = NPIXEL_X / 2;
-    c->y = NPIXEL_Y / 2;
-    c->set = 1;
-  }
-  *x1 = c->x - left;
-  *y1 = c->y - top;
-  *x2 = *x1 + width - 1;
-  *y2 = *y1 + height - 1;
-  Check_Prop_Sheet_Frames(x1, y1, x2, y2);
-  c->x = *x1 + left;
-  c->y = *y1 + top;
-}
-
-void Move_Dialog_Centre(Dialog_Centre* c, int dx, int dy) {
-  c->x += dx;
-  c->y += dy;
-}
-
 void Draw_Dialog_Text(int x, int y, const char* text, int font) {
   Pop_RFont(font);
   int colour = pxQFgc();

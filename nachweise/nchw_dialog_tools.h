@@ -1,27 +1,16 @@
-// What the verification editor's dialogs share: a sheet placed around its
-// remembered centre, texts drawn straight onto the sheet, message boxes of
-// several lines, and small look-ups in the verification list and the tree.
+// What the verification editor's dialogs share (besides the sheet placement
+// of common/screen_tools.h): texts drawn straight onto the sheet, message
+// boxes of several lines, and small look-ups in the verification list and
+// the tree.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
 
+#include "common/screen_tools.h"
+
 struct Nchw;
 struct Lkom;
 struct Lkom_Row;
-
-// The centre a sheet keeps for the whole run: the screen's centre on first
-// use, then where the sheet stood when it was left.
-struct Dialog_Centre {
-  int x, y;
-  int set;
-};
-// The rectangle of width x height pixels whose top-left corner lies left
-// and top pixels before the centre, kept on the screen; the centre follows
-// the rectangle.
-void Place_Dialog(Dialog_Centre* centre, int left, int top, int width, int height, int* x1, int* y1,
-                  int* x2, int* y2);
-// The sheet left after the user moved it by (dx, dy).
-void Move_Dialog_Centre(Dialog_Centre* centre, int dx, int dy);
 
 // A text in the sheet's text colour and the font (with 0x10000: drawn a
 // second time one pixel to the right, bold); colour and font stay.
