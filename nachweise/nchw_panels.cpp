@@ -145,12 +145,6 @@ const Mask_Bitmap circle_filled = {16, 11, 2, circle_filled_bits.bits.data()};
 
 int heading_colour = -1;
 
-int object_kinds(const Nchw* n) {
-  if (!n || !n->type) return 0;
-  int k = n->type->n_object_kinds;
-  return k < 0 ? 0 : k > 3 ? 3 : k;
-}
-
 // The kind of a selection row (0..2) for k kinds; -1 for a row not used.
 int kind_of_row(int row, int k) { return row - (3 - k); }
 
@@ -202,7 +196,7 @@ const char* rule_text(int mask) {
 
 void show_selection_rows(Nchw* n) {
   const Nchw_Sheet_State& w = nchw_sheet;
-  const int k = object_kinds(n);
+  const int k = Count_Nchw_Object_Kinds(n);
   const int x = px(), t = top();
   if (!w.selection_locked && k >= 1) {
     const int grow = 26 * (3 - k);
@@ -238,7 +232,7 @@ void nchw_refresh_tree(Nchw* n) {
 }
 
 void select_objects(Nchw* n, int row) {
-  const int k = object_kinds(n);
+  const int k = Count_Nchw_Object_Kinds(n);
   const int kind = kind_of_row(row, k);
   if (kind < 0) return;
   const int code = n->type->object_kind[kind];
@@ -292,7 +286,7 @@ void nchw_event(int code) {
     case NCHW_PANEL_MODE_1 + 2: {
       if (w.selection_locked || !n->type) break;
       const int row = code - NCHW_PANEL_MODE_1;
-      const int kind = kind_of_row(row, object_kinds(n));
+      const int kind = kind_of_row(row, Count_Nchw_Object_Kinds(n));
       if (kind < 0) break;
       Change_Activity_PS(nc.select[row], nb.mode[row] == 2 ? 1 : -1);
       n->selection_mode[kind] = nb.mode[row];
