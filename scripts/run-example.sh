@@ -7,7 +7,7 @@ example=${1:-din_wall}
 if [ ! -d examples/"$example" ]; then echo "no example '$example' in examples/" >&2; exit 2; fi
 scripts/setup.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "${JOBS:-6}" --target klw_100 oliview
+cmake --build build/release -j "${JOBS:-$(nproc)}" --target klw_100 oliview
 work=build/example-run/$example
 rm -rf "$work" && mkdir -p "$work"
 cp -r examples/"$example"/. "$work"/
