@@ -16,7 +16,6 @@
 #include "common/screen_tools.h"
 #include "common/text_tools.h"
 #include "common/user_comment.h"
-#include "frame/startup.h"
 #include "nachweise/nchw_work_lists.h"
 #include "platform/kav_win.h"
 

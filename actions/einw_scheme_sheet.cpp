@@ -8,7 +8,7 @@
 #include "actions/einw_panels.h"
 #include "actions/einw_schemes.h"
 #include "actions/einw_tree.h"
-#include "calc/calc_print.h"
+#include "common/error_boxes.h"
 #include "common/screen_tools.h"
 #include "common/text_tools.h"
 #include "platform/kav_win.h"

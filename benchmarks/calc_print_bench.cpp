@@ -16,9 +16,9 @@
 
 #include "calc/calc_print.h"
 #include "common/work_files.h"
-#include "frame/model_100.h"
 #include "frame/startup.h"
 #include "material/masonry_material.h"
+#include "model/model_100.h"
 
 namespace fs = std::filesystem;
 

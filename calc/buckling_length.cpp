@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "calc/calc_run.h"
-#include "frame/mwbemop.h"
 #include "material/ctools.h"
+#include "model/mwbemop.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
 

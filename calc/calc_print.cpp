@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "calc/calc_100.h"
+#include "calc/druck_100.h"
 #include "calc/listing_blocks.h"
 #include "calc/oli_listing.h"
-#include "calc/druck_100.h"
 #include "common/work_files.h"
-#include "frame/model_100.h"
-#include "frame/startup.h"
+#include "model/model_100.h"
+#include "model/module_run.h"
 #include "nad/nad_active.h"
 #include "nad/standard_names.h"
 #include "nad_pages/ec6_print.h"

@@ -1,5 +1,7 @@
-// Calculate-and-print driver and the three error boxes of the module.
+// Calculate-and-print driver of the module.
 #pragma once
+
+#include "common/error_boxes.h"
 
 struct Wall_Model;
 
@@ -13,9 +15,3 @@ struct Wall_Model;
 // and the calculation failed (no listing then). The error table "_%02d.ERR"
 // is rewritten on every call, the log "_%02d.ERG" only in the detailed mode.
 int Calculate_And_Print(Wall_Model* model, int error_only);
-
-// One message box each: "Lesefehler !!!" (101), "Schreibfehler !!!" (102),
-// "Datenfehler !!!" (103); the result is the code.
-int Show_Read_Error(void);
-int Show_Write_Error(void);
-int Show_Data_Error(void);

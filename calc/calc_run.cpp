@@ -4,9 +4,9 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 
 int Effective_Slab_Full_Bearing(const Masonry_Design_Options* options) {
   if (!options) return 0;

@@ -9,9 +9,9 @@
 #include "calc/calc_run.h"
 #include "calc/compression_buckling.h"
 #include "calc/listing_text.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 
 // kN / cm² -> N/mm².
 double Bearing_Pressure(double f_1d, double a_1_cm2) { return f_1d * 0.001 / (a_1_cm2 * 0.0001); }

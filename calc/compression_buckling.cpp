@@ -9,9 +9,9 @@
 
 #include "calc/calc_run.h"
 #include "calc/listing_text.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 
 // DIN 1053-100, 9.9.1; DIN EN 1996-1-1, 6.1.2.2 (6.4).
 double Eccentricity_Reduction_Factor(double e, double b) { return 1.0 - 2.0 * e / b; }

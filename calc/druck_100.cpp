@@ -7,15 +7,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/oli_para.h"
 #include "common/memory.h"
+#include "common/oli_para.h"
+#include "common/screen_tools.h"
 #include "common/text_tools.h"
 #include "common/user_comment.h"
 #include "common/view_area.h"
 #include "common/view_area_events.h"
 #include "common/view_area_items.h"
-#include "frame/model_100.h"
-#include "frame/startup.h"
+#include "model/model_100.h"
 #include "platform/kav_win.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "calc/calc_run.h"
 #include "calc/listing_blocks.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
-#include "frame/options_print.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/options_print.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
 #include "platform/kav_oli.h"

@@ -6,7 +6,7 @@
 #include "calc/listing_input.h"
 #include "calc/listing_tables.h"
 #include "calc/listing_text.h"
-#include "frame/model_100.h"
+#include "model/model_100.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
 #include "platform/kav_oli.h"

@@ -9,7 +9,7 @@
 #include "calc/listing_blocks.h"
 #include "calc/listing_tables.h"
 #include "calc/prerequisites.h"
-#include "frame/model_100.h"
+#include "model/model_100.h"
 #include "platform/kav_oli.h"
 
 static bool Is_Pillar(const Wall_Model* m) { return m->element_type == 1; }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/model_100.h"
+#include "model/model_100.h"
 #include "platform/kav_oli.h"
 
 const char* Utilisation_Cell(double u) {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdio>
 
-#include "frame/model_100.h"
+#include "model/model_100.h"
 
 // Bit of status_flags the listing sets whenever it reports that a check had
 // no design values or no load.

@@ -65,14 +65,6 @@ int Copy_Error_File_With_Notice(std::FILE* to, std::FILE* from);
 // whatever its current position.
 int Close_Table_File_Block(std::FILE* table);
 
-// Sets the colours of the platform's table viewer once per run: the two
-// backgrounds light grey, the selection in the button colour. 1 when the
-// platform gave its colours (the first time), else 0.
-int Init_OLI_Table_Colours(void);
-// Shows an error-table file in the table sheet "Fehlermeldungen": closes
-// its table at the end of the file, reads it from the start and shows it.
-// Nothing for null.
-void Show_Error_Table(std::FILE* table);
 
 // A message box with one line.
 void Show_Message_Line(const char* text);

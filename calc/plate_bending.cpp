@@ -8,10 +8,10 @@
 
 #include "calc/calc_run.h"
 #include "calc/listing_text.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
-#include "frame/unit_catalogue.h"
+#include "material/unit_catalogue.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 
 double Compute_Flexural_Strength_Parallel(double f_xk1, double sigma_dd, double gamma_m) {
   return (f_xk1 + sigma_dd) / gamma_m;

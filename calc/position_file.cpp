@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/startup.h"
+#include "model/module_run.h"
 #include "platform/kav_env.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "calc/calc_run.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
 #include "material/material_print.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
 #include "platform/kav_oli.h"

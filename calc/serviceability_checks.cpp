@@ -7,10 +7,10 @@
 
 #include "calc/calc_run.h"
 #include "calc/listing_text.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
 #include "material/masonry_material.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 #include "nad/nad_parts.h"
 
 // DIN 1053-100, 9.9.4 (edge strain of a section with an open joint): E = 1000 f_k.

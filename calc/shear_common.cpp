@@ -5,9 +5,9 @@
 #include "calc/calc_run.h"
 #include "calc/listing_text.h"
 #include "calc/shear_check.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 
 double Compute_Compressed_Extent(double h, double e) {
   double extent = 1.5 * (h - 2.0 * e);

@@ -5,10 +5,10 @@
 #include "calc/calc_run.h"
 #include "calc/listing_text.h"
 #include "calc/shear_check.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
 #include "material/masonry_material.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "calc/calc_run.h"
 #include "calc/listing_text.h"
 #include "calc/shear_check.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
+#include "model/model_100.h"
+#include "model/wall_results.h"
 
 namespace {
 

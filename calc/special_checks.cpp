@@ -8,11 +8,11 @@
 
 #include "calc/calc_run.h"
 #include "calc/listing_text.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
 #include "material/ctools.h"
 #include "material/masonry_material.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 
 char verification_titles[VERIFICATION_TITLE_COUNT][VERIFICATION_TITLE_SIZE];
 

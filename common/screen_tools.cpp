@@ -375,3 +375,20 @@ void Waiting_Animation_Position(int* x, int* y) {
   if (x) *x = animation_x;
   if (y) *y = animation_y;
 }
+
+int dialog_heading_style = 0x11000, dialog_text_style = 0x1000, dialog_note_style = 0x1002,
+    dialog_white = 1;
+
+void Init_Dialog_Styles(void) {
+  dialog_heading_style = 0x11000;
+  dialog_text_style = 4096;
+  dialog_note_style = 4098;
+  dialog_white = Nearest_RGB_Color(255, 255, 255);
+}
+
+void Reset_Button_State(std::intptr_t button, int snap_colours, const char* text) {
+  Reset_Button_Frame(button);
+  Change_Action_State_PS(button, 0);
+  if (snap_colours) Snap_Colored_Layout_of_Single_Button(button);
+  if (text) Set_Comment_to_Button_PS(button, text);
+}

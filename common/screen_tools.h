@@ -4,6 +4,16 @@
 // screen box and a line hit test. Everything draws through the window
 // library; times are wall-clock seconds (Wall_Clock_Seconds).
 #pragma once
+#include <cstdint>
+
+// ---- dialog look
+// Font styles of the dialogs' headings, texts and notes and the white of
+// their text backgrounds, shared by every sheet of the module.
+extern int dialog_heading_style, dialog_text_style, dialog_note_style, dialog_white;
+void Init_Dialog_Styles(void);
+// Resets a sheet's button: frame, action state, optionally the coloured
+// single-button look, and its tooltip when text is given.
+void Reset_Button_State(std::intptr_t button, int snap_colours, const char* text);
 
 // ---- sheet placement
 // The centre a sheet keeps for the whole run: the screen's centre on first

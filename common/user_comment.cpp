@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calc/oli_para.h"
+#include "common/oli_para.h"
 #include "common/text_editor.h"
 #include "common/view_area.h"
 #include "common/view_area_events.h"

@@ -11,8 +11,8 @@
 #include "common/view_area.h"
 #include "common/view_area_events.h"
 #include "common/view_area_items.h"
-#include "frame/model_100.h"
 #include "frame/startup.h"
+#include "model/model_100.h"
 #include "platform/kav_win.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "calc/calc_print.h"
 #include "common/work_files.h"
 #include "frame/main_sheet.h"
-#include "frame/model_100.h"
 #include "frame/startup.h"
+#include "model/model_100.h"
 #include "platform/kav_env.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "common/view_area_events.h"
 #include "frame/check_page.h"
 #include "frame/material_page.h"
-#include "frame/mwbemop.h"
-#include "frame/unit_catalogue.h"
 #include "material/masonry_material.h"
 #include "material/masonry_strength.h"
+#include "material/unit_catalogue.h"
+#include "model/mwbemop.h"
 #include "nad/nad_active.h"
 #include "platform/kav_win.h"
 

@@ -15,20 +15,7 @@
 #include "platform/kav_env.h"
 #include "platform/kav_win.h"
 
-char component_id[COMPONENT_ID_MAX + 1];
-int refresh_mode = 0;
-int exit_code = 0;
-int check_type = 0, process_number = 0, plot_number = 0;
-
-char inp_file_name[WORK_NAME_SIZE], oli_file_name[WORK_NAME_SIZE], err_file_name[WORK_NAME_SIZE],
-    erg_file_name[WORK_NAME_SIZE], txt_file_name[WORK_NAME_SIZE], lst_file_name[WORK_NAME_SIZE],
-    tmp_file_name[WORK_NAME_SIZE];
-char ein_file_name[LONG_NAME_SIZE], aus_file_name[LONG_NAME_SIZE], spf_file_name[LONG_NAME_SIZE];
-char private_data_path[LONG_NAME_SIZE];
-char position_number[7], position_title[61];
 std::intptr_t main_button[9];
-int dialog_heading_style = 0x11000, dialog_text_style = 0x1000, dialog_note_style = 0x1002,
-    dialog_white = 1;
 
 namespace {
 
@@ -290,13 +277,6 @@ int Confirm_Close_Request(void) {
   Exit_Program();
 }
 
-void Init_Dialog_Styles(void) {
-  dialog_heading_style = 0x11000;
-  dialog_text_style = 4096;
-  dialog_note_style = 4098;
-  dialog_white = Nearest_RGB_Color(255, 255, 255);
-}
-
 void Wipe_Screen_Grid(int colour) {
   pxFgc(colour);
   for (int i = 0; i < 15; ++i) {
@@ -332,9 +312,3 @@ void Wipe_Screen_Diagonal(void) {
 
 void Show_Global_Help(void) { Helpview("GLOBAL_HELP"); }
 
-void Reset_Button_State(std::intptr_t button, int snap_colours, const char* text) {
-  Reset_Button_Frame(button);
-  Change_Action_State_PS(button, 0);
-  if (snap_colours) Snap_Colored_Layout_of_Single_Button(button);
-  if (text) Set_Comment_to_Button_PS(button, text);
-}

@@ -11,29 +11,12 @@
 #pragma once
 #include <cstdint>
 
-// The component id prefixes every work file. Cutting a longer id would read
-// and write another component's files, so a longer one is refused; with the
-// longest work-file name (11 characters) every path stays within 260.
-constexpr int COMPONENT_ID_MAX = 249;
-constexpr int WORK_NAME_SIZE = 20;     // "_%02d.INP" of a six-digit number
-constexpr int LONG_NAME_SIZE = 288;    // names with the component id, folders
+#include "common/screen_tools.h"
+#include "model/module_run.h"
 
-extern char component_id[COMPONENT_ID_MAX + 1];
-extern int refresh_mode;  // 1 when the fifth argument is "-refresh"
-extern int exit_code;     // handed to the runtime by Exit_Program
-extern int check_type, process_number, plot_number;
-
-extern char inp_file_name[WORK_NAME_SIZE], oli_file_name[WORK_NAME_SIZE],
-    err_file_name[WORK_NAME_SIZE], erg_file_name[WORK_NAME_SIZE], txt_file_name[WORK_NAME_SIZE],
-    lst_file_name[WORK_NAME_SIZE], tmp_file_name[WORK_NAME_SIZE];
-extern char ein_file_name[LONG_NAME_SIZE], aus_file_name[LONG_NAME_SIZE],
-    spf_file_name[LONG_NAME_SIZE];
-extern char private_data_path[LONG_NAME_SIZE];  // folder of the help files
-extern char position_number[7], position_title[61];
 // Window-library handles of the eight main buttons by button id 1..8
 // (entry 0 unused).
 extern std::intptr_t main_button[9];
-extern int dialog_heading_style, dialog_text_style, dialog_note_style, dialog_white;
 
 // The whole start-up; never returns.
 [[noreturn]] void Run_Startup(int argc, char** argv);
@@ -54,8 +37,6 @@ int Read_Display_Setting(const char* name, int count, const int* defaults, int* 
 
 [[noreturn]] void Exit_Program(void);
 int Confirm_Close_Request(void);
-void Init_Dialog_Styles(void);
 void Wipe_Screen_Grid(int colour);
 void Wipe_Screen_Diagonal(void);
 void Show_Global_Help(void);
-void Reset_Button_State(std::intptr_t button, int snap_colours, const char* text);

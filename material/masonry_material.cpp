@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/unit_catalogue.h"
 #include "material/ctools.h"
 #include "material/masonry_strength.h"
+#include "material/unit_catalogue.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
 

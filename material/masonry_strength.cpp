@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/unit_catalogue.h"
 #include "material/masonry_material.h"
+#include "material/unit_catalogue.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
+#include "common/screen_tools.h"
 #include "common/view_area.h"
-#include "frame/startup.h"
 #include "nachweise/lkom_gen_dialog.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/nchw_checks.h"

@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "common/memory.h"
+#include "common/screen_tools.h"
 #include "common/text_tools.h"
-#include "frame/startup.h"
 #include "nachweise/lkom_gen_dialog.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/lkom_generator.h"

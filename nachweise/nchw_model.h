@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nachweise/nchw_count.h"
+#include "nad/nad_nchw_counts.h"
 
 constexpr int NCHW_NAME_LENGTH = 50;       // verifications and types
 constexpr int NCHW_RULE_NAME_LENGTH = 30;  // rules, collectives, generation rules

@@ -8,8 +8,8 @@
 
 #include "actions/einw_model.h"
 #include "common/memory.h"
+#include "common/screen_tools.h"
 #include "common/text_tools.h"
-#include "frame/startup.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_derived.h"

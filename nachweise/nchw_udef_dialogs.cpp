@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "common/memory.h"
+#include "common/screen_tools.h"
 #include "common/text_tools.h"
-#include "frame/startup.h"
 #include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_dialog_pictures.h"
 #include "nachweise/nchw_dialog_tools.h"

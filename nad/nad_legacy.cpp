@@ -12,8 +12,8 @@
 
 #include "common/memory.h"
 #include "common/text_tools.h"
-#include "nachweise/nchw_count.h"
 #include "nad/nad_block_io.h"
+#include "nad/nad_nchw_counts.h"
 #include "nad/nad_record.h"
 #include "platform/kav_env.h"
 #include "platform/kav_win.h"

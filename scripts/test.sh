@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check_layers.sh
 jobs=${JOBS:-$(nproc)}
 for variant in release asan; do
   dir=build/$variant

@@ -10,9 +10,9 @@
 #include "calc/oli_listing.h"
 #include "calc_test_util.h"
 #include "common/work_files.h"
-#include "frame/model_100.h"
 #include "frame/startup.h"
 #include "material/masonry_material.h"
+#include "model/model_100.h"
 #include "nad/nad_active.h"
 
 namespace fs = std::filesystem;

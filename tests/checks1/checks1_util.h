@@ -9,9 +9,9 @@
 
 #include "calc/calc_100.h"
 #include "calc/calc_run.h"
-#include "calc/wall_results.h"
-#include "frame/model_100.h"
 #include "material/masonry_material.h"
+#include "model/model_100.h"
+#include "model/wall_results.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
 

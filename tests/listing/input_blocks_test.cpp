@@ -4,8 +4,8 @@
 #include <string>
 
 #include "calc/listing_input.h"
-#include "frame/model_100.h"
 #include "listing_test_util.h"
+#include "model/model_100.h"
 
 namespace {
 

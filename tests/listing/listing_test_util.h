@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
 #include "test_support/streams.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frame/options_print.h"
 #include "listing_test_util.h"
+#include "model/options_print.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/unit_catalogue.h"
 #include "masonry_fixture.h"
 #include "material/masonry_strength.h"
+#include "material/unit_catalogue.h"
 
 namespace {
 Masonry_Material Typed(int sfk, int mortar, int kind, int form, int row = -1) {

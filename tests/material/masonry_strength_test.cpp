@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "frame/unit_catalogue.h"
 #include "masonry_fixture.h"
 #include "material/masonry_strength.h"
+#include "material/unit_catalogue.h"
 
 namespace {
 double Strength(int sfk, int mortar, int kind, int form, int row = -1, int bonded = 0,

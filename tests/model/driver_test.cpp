@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "common/work_files.h"
-#include "frame/model_100.h"
 #include "frame/module_driver.h"
 #include "frame/startup.h"
+#include "model/model_100.h"
 #include "test_support/files.h"
 #include "test_support/programs.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/listing_text.h"
-#include "calc/wall_results.h"
+#include "model/wall_results.h"
 
 TEST(RelationSigns, EqualValuesGiveTheSymbolFontSigns) {
   struct Case {

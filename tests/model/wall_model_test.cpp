@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
 #include "frame/startup.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
 
 namespace {
 

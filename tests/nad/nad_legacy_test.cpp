@@ -7,8 +7,8 @@
 #include <string>
 
 #include "nad/nad_legacy.h"
-#include "nad/nad_print_dispatch.h"
 #include "nad/nad_record.h"
+#include "nad_pages/nad_print_dispatch.h"
 #include "nad_test_util.h"
 
 namespace {

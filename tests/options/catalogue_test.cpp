@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/unit_catalogue.h"
+#include "material/unit_catalogue.h"
 
 TEST(UnitCatalogue, RowsAndUnknownRows) {
   struct Case {

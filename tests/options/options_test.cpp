@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/mwbemop.h"
+#include "model/mwbemop.h"
 
 namespace {
 

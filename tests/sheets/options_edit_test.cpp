@@ -2,8 +2,8 @@
 // rules, the recomputation of the material values and the field clamps.
 #include <cstring>
 
-#include "frame/unit_catalogue.h"
 #include "material/masonry_strength.h"
+#include "material/unit_catalogue.h"
 #include "tests/sheets/sheets_fixture.h"
 
 using namespace sheets_test;

@@ -4,8 +4,8 @@
 
 #include "frame/check_page.h"
 #include "frame/material_page.h"
-#include "frame/unit_catalogue.h"
 #include "material/masonry_strength.h"
+#include "material/unit_catalogue.h"
 #include "tests/sheets/sheets_fixture.h"
 
 using namespace sheets_test;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/model_100.h"
-#include "frame/mwbemop.h"
+#include "model/model_100.h"
+#include "model/mwbemop.h"
 #include "nad/nad_active.h"
 #include "test_support/files.h"
 #include "test_support/programs.h"

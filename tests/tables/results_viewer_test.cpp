@@ -13,14 +13,15 @@
 
 #include "calc/calc_100.h"
 #include "calc/oli_listing.h"
-#include "calc/results_viewer.h"
 #include "common/work_files.h"
-#include "frame/model_100.h"
+#include "frame/error_table_viewer.h"
+#include "frame/results_viewer.h"
 #include "material/masonry_material.h"
+#include "model/model_100.h"
 #include "nad/nad_active.h"
-#include "tests/tables/tables_fixture.h"
 #include "test_support/files.h"
 #include "test_support/programs.h"
+#include "tests/tables/tables_fixture.h"
 
 namespace fs = std::filesystem;
 

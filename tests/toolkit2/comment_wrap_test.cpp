@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/oli_para.h"
+#include "common/oli_para.h"
 #include "common/user_comment.h"
 #include "test_support/streams.h"
 

@@ -7,7 +7,7 @@
 
 #include "common/row_list.h"
 #include "frame/loads_sheet.h"
-#include "frame/model_100.h"
+#include "model/model_100.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "calc/druck_100.h"
 #include "common/memory.h"
 #include "common/user_comment.h"
-#include "frame/model_100.h"
+#include "model/model_100.h"
 #include "platform/oli_viewer/oli_check.h"
 #include "platform/oli_viewer/oli_parser.h"
 #include "tests/toolkit/toolkit_fixture.h"

@@ -1,4 +1,4 @@
-#include "calc/wall_results.h"
+#include "model/wall_results.h"
 
 #include <cstring>
 #include <type_traits>

@@ -1,5 +1,5 @@
 // The store's print dispatchers over the Eurocode print-outs.
-#include "nad/nad_print_dispatch.h"
+#include "nad_pages/nad_print_dispatch.h"
 
 #include "nad/nad_legacy.h"
 #include "nad_pages/ec6_print.h"

@@ -1,12 +1,13 @@
 // Viewer of result tables: the simple one in the table sheet "Ergebnisse"
 // and the full one with up to ten tables, the search bar and its menu.
-#include "calc/results_viewer.h"
+#include "frame/results_viewer.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "calc/oli_listing.h"
 #include "common/work_files.h"
+#include "frame/error_table_viewer.h"
 #include "platform/kav_oli_table.h"
 #include "platform/kav_win.h"
 

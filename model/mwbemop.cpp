@@ -1,4 +1,4 @@
-#include "frame/mwbemop.h"
+#include "model/mwbemop.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "frame/unit_catalogue.h"
+#include "material/unit_catalogue.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "frame/options_print.h"
+#include "model/options_print.h"
 
 #include <cmath>
 
-#include "frame/mwbemop.h"
-#include "frame/unit_catalogue.h"
 #include "material/masonry_material.h"
+#include "material/unit_catalogue.h"
+#include "model/mwbemop.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
 #include "platform/kav_env.h"

@@ -1,5 +1,7 @@
 // The error-table viewer "Fehlermeldungen" and the colours of the
 // platform's table viewer, set once per run.
+#include "frame/error_table_viewer.h"
+
 #include "calc/oli_listing.h"
 #include "platform/kav_oli_table.h"
 #include "platform/kav_win.h"

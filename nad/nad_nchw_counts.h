@@ -1,5 +1,5 @@
-// Counts of the verifications of a structure by verification type, asked by
-// the national-annex store to decide which parameter tables a listing needs.
+// The count the store's verification counts per Eurocode are built on. The
+// store declares it; the verifications, which own the list, define it.
 #pragma once
 
 // Verifications in the global list whose type has this id and whose flags

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "calc/wall_results.h"
-#include "frame/mwbemop.h"
+#include "model/mwbemop.h"
+#include "model/wall_results.h"
 
 constexpr int kWallModelFormatVersion = 8;
 constexpr int kMaxDesignPoints = 100;

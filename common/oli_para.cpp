@@ -1,4 +1,4 @@
-#include "calc/oli_para.h"
+#include "common/oli_para.h"
 
 #include <cstdarg>
 #include <cstdlib>

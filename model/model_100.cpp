@@ -1,13 +1,13 @@
-#include "frame/model_100.h"
+#include "model/model_100.h"
 
 #include <cstdarg>
 #include <cstring>
 
-#include "calc/calc_print.h"
+#include "common/error_boxes.h"
 #include "common/memory.h"
 #include "common/text_tools.h"
-#include "frame/startup.h"
 #include "material/masonry_material.h"
+#include "model/module_run.h"
 #include "nad/nad_active.h"
 
 Wall_Model wall_model;

@@ -1,4 +1,4 @@
-#include "calc/calc_print.h"
+#include "common/error_boxes.h"
 #include "platform/kav_win.h"
 
 namespace {
