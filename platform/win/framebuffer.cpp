@@ -18,6 +18,7 @@ namespace kw {
 
 Screen scr;
 std::vector<TextRecord> texts;
+int text_owner = 0;
 
 namespace {
 // The first 16 entries as the display settings of the environment leave
@@ -229,7 +230,8 @@ void text(int x, int y, const char* s, int n, uint32_t c, int font) {
   n = static_cast<int>(strnlen(s, static_cast<std::size_t>(n)));
   if (n <= 0) return;
   text_plain(x, y, s, n, c, font);
-  Rect box = clip({x, y - 10, x + 8 * n - 4 + ((font & 0x10000) ? 1 : 0), y + 2}, scr.view);
+  Rect full{x, y - 10, x + text_width(s, n) - 1 + ((font & 0x10000) ? 1 : 0), y + 2};
+  Rect box = clip(full, scr.view);
   if (is_empty(box) || scr.op == 3) return;
   // A text drawn again at the same place (bold, shadows) is one text.
   for (auto it = texts.rbegin(); it != texts.rend() && it - texts.rbegin() < 4; ++it)
@@ -238,7 +240,8 @@ void text(int x, int y, const char* s, int n, uint32_t c, int font) {
       return;
     }
   if (texts.size() >= max_texts) texts.erase(texts.begin(), texts.begin() + max_texts / 4);
-  texts.push_back({box, x, y, std::string(s, static_cast<std::size_t>(n)), c});
+  Sheet* on = top_sheet();
+  texts.push_back({box, x, y, std::string(s, static_cast<std::size_t>(n)), c, full, on ? on->serial : 0, text_owner});
 }
 
 Snapshot take(Rect r) {
