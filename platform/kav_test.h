@@ -55,6 +55,7 @@ struct KAVTest_Control {
   int state;
   const char* text;     // button text, field text, ...
   const char* comment;  // tooltip of a button
+  intptr_t handle;      // what the Add_..._to_PS call gave
 };
 enum {
   KAVTEST_BUTTON = 1, KAVTEST_HELP, KAVTEST_CHECK, KAVTEST_RADIO, KAVTEST_FLOAT, KAVTEST_TEXT,

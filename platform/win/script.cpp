@@ -490,7 +490,8 @@ int KAVTest_Get_Control(int sheet, int index, KAVTest_Control* out) {
   if (index < 0 || index >= static_cast<int>(s->controls.size())) return 1;
   const Control* c = s->controls[static_cast<std::size_t>(index)];
   *out = {c->kind, c->code, c->r.x1, c->r.y1, c->r.x2, c->r.y2, c->state,
-          c->kind == C_TEXT && c->buffer ? c->buffer : c->text.c_str(), c->comment.c_str()};
+          c->kind == C_TEXT && c->buffer ? c->buffer : c->text.c_str(), c->comment.c_str(),
+          reinterpret_cast<intptr_t>(c)};
   return 0;
 }
 

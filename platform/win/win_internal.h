@@ -66,6 +66,7 @@ void cover_texts(const Rect& r);
 // Text with its base line at y, clipped to the view, recorded as visible.
 void text(int x, int y, const char* s, int n, uint32_t c, int font);
 void text_plain(int x, int y, const char* s, int n, uint32_t c, int font);  // not recorded
+void record_text(const Rect& full, int x, int y, const char* s, int n, uint32_t c);
 struct Snapshot {
   Rect r;
   std::vector<uint32_t> px;
