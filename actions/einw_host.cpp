@@ -38,12 +38,15 @@ void no_section(std::FILE*) {}
 void* no_user_data(void) { return nullptr; }
 void free_user_data(void* data) { std::free(data); }
 
-// Copies at most max characters of text into buffer (max + 1 bytes at least).
+// Copies at most max characters of text into buffer (max + 1 bytes at
+// least); the texts are written quoted, so the bytes a quoted text cannot
+// carry become blanks.
 void copy_text(char* buffer, const char* text, int max) {
   int n = 0;
   if (text)
     for (; n < max && text[n]; ++n) buffer[n] = text[n];
   buffer[n] = '\0';
+  Blank_Unquotable_Bytes(buffer, 0);
 }
 
 }  // namespace
@@ -187,8 +190,8 @@ int Export_Einw_Structure(int only_with_load_images) {
   Create_Einw_Work_List(s.einw_count);
   for (const Einw* e = s.einw_head; e; e = e->next) {
     int code = e->category <= 5 ? e->category : e->category == 6 ? 99 : 100;
-    Append_Einw_Work_Entry(e->number, e->name, code, e->type - 1, e->fatigue, e->kled,
-                           e->kled_auto);
+    Append_Einw_Work_Entry(e->number, e->name, code, Add_Held_To_Int(e->type, -1), e->fatigue,
+                           e->kled, e->kled_auto);
   }
 
   Number_Folders_In_List_Order();

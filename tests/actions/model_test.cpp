@@ -419,8 +419,11 @@ TEST_F(Model, ClassNamesFollowTheNormType) {
     load_structure.norm_type = c.norm;
     EXPECT_STREQ(Get_Einw_Type_Name(c.category, c.type), c.name) << c.norm << " " << c.category;
   }
-  load_structure.norm_type = 0;
-  Get_Einw_Type_Name(6, 1);
-  load_structure.norm_type = 5;  // keeps what the previous call left
-  EXPECT_STREQ(Get_Einw_Type_Name(1, 1), "Sonderlast für außergewöhnliche Bemessungssituation");
+  // The bridge norm has no class names, whatever the previous call gave.
+  for (int norm : {5, 6, -1}) {
+    load_structure.norm_type = 0;
+    Get_Einw_Type_Name(6, 1);
+    load_structure.norm_type = norm;
+    EXPECT_STREQ(Get_Einw_Type_Name(1, 1), "") << norm;
+  }
 }
