@@ -511,6 +511,7 @@ TEST_F(Model, FileValuesAtTheEndsOfTheIntRangeDoNotOverflow) {
   Load_Case_Folder* odd = folder("seltsam", e, nullptr, INT_MAX);
   load_case(INT_MAX, "in der Brücke", e, bridge);
   Load_Case* in_odd = load_case(3, "seltsam", e, odd, SUPERPOSITION_ALTERNATIVE, INT_MAX);
+  load_case(4, "lose", e, nullptr, SUPERPOSITION_ALTERNATIVE, INT_MAX);
   load_structure.load_case_last_id = INT_MAX;
   EXPECT_EQ(Get_Folder_Kind_Code(bridge), INT_MAX);
   EXPECT_EQ(Get_Folder_Kind_Code(odd), 101);
@@ -525,7 +526,6 @@ TEST_F(Model, FileValuesAtTheEndsOfTheIntRangeDoNotOverflow) {
   EXPECT_EQ(id, INT_MAX);
   EXPECT_EQ(static_cast<Load_Case*>(Find_Object_By_Id(EINW_KIND_LOAD_CASE, id))->number, INT_MAX);
   // The printout writes no letter for a group outside A to J.
-  load_case(4, "lose", e, nullptr, SUPERPOSITION_ALTERNATIVE, INT_MAX);
   EXPECT_NE(written(Print_Einw_Structure).find("«alternativ in Gruppe ?»"), std::string::npos);
 }
 
