@@ -439,8 +439,7 @@ int Write_Einw_Section(std::FILE* f) {
   Set_Auto_Kled();
   // The places of the actions, asked for every folder and load case.
   Einw_Links links;
-  const bool linked = Build_Einw_Links(&links);
-  auto einw_place = [&](const Einw* e) { return linked ? Einw_Link_Place(links, e) : Get_Einw_Position(e); };
+  Build_Einw_Links(&links);
   if (!headerless.on) std::fprintf(f, "\nEINWIRK-2003 %d\n", EINW_SECTION_VERSION);
   std::fprintf(f, " %d %d %d %d %d %d %d %d\n", s.einw_count, s.einw_last_id, s.load_case_count,
                s.load_case_last_id, s.imperfection_count, s.imperfection_last_id,
@@ -453,13 +452,13 @@ int Write_Einw_Section(std::FILE* f) {
   Number_Folders_In_List_Order();
   for (const Load_Case_Folder* folder = s.folder_head; folder; folder = folder->next)
     std::fprintf(f, " %d %d 0 0 %d %d %d «%s»\n", folder->kind, folder->bridge_type,
-                 folder->parent ? folder->parent->seq : 0, einw_place(folder->einw),
+                 folder->parent ? folder->parent->seq : 0, Einw_Link_Place(links, folder->einw),
                  folder->tree_state, quotable(folder->name));
   std::fputs(" -1\n", f);
 
   for (const Load_Case* l = s.load_case_head; l; l = l->next)
     std::fprintf(f, " %d %d %d %d %d %d «%s»\n", l->id, l->number, l->superposition,
-                 l->alt_group, einw_place(l->einw), l->folder ? l->folder->seq : 0,
+                 l->alt_group, Einw_Link_Place(links, l->einw), l->folder ? l->folder->seq : 0,
                  quotable(l->name));
   std::fputs(" -1\n", f);
 

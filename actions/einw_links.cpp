@@ -28,6 +28,8 @@ void take_places(Node* head, std::vector<Node*>& by_place, std::unordered_map<co
 
 int Einw_Link_Place(const Einw_Links& links, const Einw* einw) {
   if (!einw) return -1;
+  // Links that could not be built: the place is counted in the list.
+  if (links.einw.size() != static_cast<std::size_t>(load_structure.einw_count)) return Get_Einw_Position(einw);
   auto found = links.einw_place.find(einw);
   return found == links.einw_place.end() ? -1 : found->second;
 }

@@ -36,8 +36,9 @@ struct Einw_Links {
 // Builds the links of the current structure; false when memory ran out
 // (the links are then empty).
 bool Build_Einw_Links(Einw_Links* links);
-// The place of the action (-1 for none or one not in the list) and of the
-// folder (-1 likewise).
+// The place of the action (-1 for none or one not in the list; counted in
+// the list when the links could not be built) and of the folder (-1 for
+// none or one not in the list).
 int Einw_Link_Place(const Einw_Links& links, const Einw* einw);
 int Folder_Link_Place(const Einw_Links& links, const Load_Case_Folder* folder);
 // The load cases below a folder, numbered from *next_number on in the order
