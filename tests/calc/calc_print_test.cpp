@@ -161,7 +161,7 @@ TEST_F(Driver, ListingThatCannotBeCreated) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(Calculate_And_Print(&m, 0), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            missing + "_07.OLI: Schreibfehler: Liste nicht schreibbar\n");
+            missing + "_07.OLI: Schreibfehler: Liste nicht schreibbar (Ordner nicht vorhanden)\n");
   refresh_mode = 0;
 }
 
@@ -175,7 +175,7 @@ TEST_F(Driver, ContentsEntry) {
   for (const Case& c : cases) {
     std::FILE* f = Open_OLI_File(c.number, c.title, 0);
     ASSERT_NE(f, nullptr);
-    std::fclose(f);
+    ASSERT_EQ(Close_OLI_File(f, nullptr), 0);
     EXPECT_EQ(listing(), std::string("#NEWPAGE\n#SETFLAGS\n896\n#OLI setLayout 4113\n#CONTENTS\n") + c.entry);
   }
   std::FILE* f = Open_OLI_File_Simple("12", nullptr, 1);
