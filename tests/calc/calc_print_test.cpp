@@ -112,6 +112,23 @@ TEST_F(Driver, FailedCalculationListsTheErrorTableAndTheRegulations) {
   EXPECT_EQ(out.find("nationalen Anhangs"), std::string::npos);
 }
 
+// An error table that cannot be created (here a folder holds its name, as
+// a full disk would refuse it) still leaves the reason in the listing.
+TEST_F(Driver, ErrorTableThatCannotBeCreatedStillGivesTheReason) {
+  fs::create_directory(prefix + "_07.ERR");
+  m.thickness = 0.0;
+  ASSERT_EQ(Calculate_And_Print(&m, 0), 0);
+  EXPECT_NE(listing().find(kHead + " !!! Ungültige Eingabedaten: Höhe, Länge oder Dicke ¾ 0 !!!\n"
+                                   "#END_OF_TEXT\n"),
+            std::string::npos)
+      << listing();
+  EXPECT_EQ(Calculate_And_Print(&m, 1), 1);
+  m.thickness = 17.5;
+  ASSERT_EQ(Calculate_And_Print(&m, 0), 0);
+  EXPECT_EQ(listing().find("Ungültige"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(prefix + "_07.ERR"));
+}
+
 TEST_F(Driver, ErrorOnlyFailureClosesTheTableBehindItsLines) {
   m.thickness = 0.0;
   EXPECT_EQ(Calculate_And_Print(&m, 1), 1);
