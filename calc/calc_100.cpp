@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* kInvalidModelLine =
-    " !!! Ungültige Eingabedaten: Höhe, Länge oder Dicke ¾ 0 !!!\n";
 constexpr const char* kMaterialLine =
     " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n";
 constexpr const char* kServiceabilityMaterialLine =
@@ -329,7 +327,7 @@ int Calculate_Masonry_Wall(Wall_Model* model, std::FILE* errors, std::FILE* log)
   Reset_Wall_Results(run.results);
   if (Validate_Wall_Model(model) != 0) {
     // Without this line the listing would show neither results nor a reason.
-    if (errors) std::fputs(kInvalidModelLine, errors);
+    if (errors) std::fprintf(errors, " !!! Ungültige Eingabedaten: %s !!!\n", Wall_Model_Invalid_Data(model));
     return 1;
   }
   run.options = model->options;

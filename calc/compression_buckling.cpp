@@ -477,6 +477,7 @@ int Check_Compression(Calc_Run* run) {
     Log_Printf(run->log, "\n");
     return 0;
   }
+  int verified = 0;
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = m->uls_points[i];
     Point_Result& pr = r->points[i];
@@ -501,12 +502,14 @@ int Check_Compression(Calc_Run* run) {
       }
       continue;
     }
+    ++verified;
     if (direction != 2) compression_perpendicular(run, p, pr, count, number, n_ed);
     if (direction != 1) compression_inplane(run, p, pr, count, number, n_ed);
     if (direction == 0 && run->options->oblique_bending && pr.compr_u_inplane > 0.001 &&
         pr.compr_u_perp > 0.001)
       compression_oblique(run, p, pr, count, number, n_ed);
   }
+  Mark_Unverified_Check(run, verified);
   Log_Printf(run->log, "\n");
   return 0;
 }
@@ -535,6 +538,7 @@ int Check_Buckling(Calc_Run* run) {
     Log_Printf(run->log, "\n");
     return 0;
   }
+  int verified = 0;
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = m->uls_points[i];
     if (p.position != 0 && p.position != 3) continue;
@@ -558,11 +562,13 @@ int Check_Buckling(Calc_Run* run) {
       }
       continue;
     }
+    ++verified;
     if (r->slenderness > 0.001) buckling_perpendicular(run, p, pr, count, number, n_ed);
     if (run->pillar) buckling_inplane(run, p, pr, count, number, n_ed);
     if (run->options->oblique_bending && pr.buckl_u_perp > 0.001 && pr.buckl_u_inplane > 0.001)
       buckling_biaxial(run, p, pr, count, number, n_ed);
   }
+  Mark_Unverified_Check(run, verified);
   Log_Printf(run->log, "\n");
   return 0;
 }
