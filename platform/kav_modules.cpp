@@ -69,3 +69,12 @@ void* Load_Platform_Module_Entry(const char* module, const char* entry) {
   if (!address) std::fprintf(stderr, "Modul %s: kein Eintrag %s\n", module, entry);
   return address;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig (below the print module and the window) keeps what it resolved
+// for the life of the process and frees it only in FcFini, which cairo never
+// calls: not a leak of ours. The hook must be the program's own.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif

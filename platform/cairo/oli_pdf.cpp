@@ -436,8 +436,3 @@ int Render_OLI_Page_PNG(const OLI_Document* document, const OLI_Layout* layout, 
   return ok ? 0 : 1;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig keeps what it resolved for the life of the process and frees it
-// only in FcFini, which cairo never calls: not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
