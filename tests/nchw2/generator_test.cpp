@@ -76,10 +76,13 @@ TEST_F(Generator, LeadingActionsAndUnfavourableLoadCases) {
     Rows expected;
     std::vector<int> leading;
   } cases[] = {
+      // G alone, without any variable action, comes first with the first
+      // leading action.
       {1,
-       {"1:1.00 2:1.50", "1:1.35 2:1.50", "1:1.00 2:1.50 3:0.75", "1:1.35 2:1.50 3:0.75",
-        "1:1.00 3:1.50", "1:1.35 3:1.50", "1:1.00 2:1.05 3:1.50", "1:1.35 2:1.05 3:1.50"},
-       {1, 1, 1, 1, 2, 2, 2, 2}},
+       {"1:1.00", "1:1.35", "1:1.00 2:1.50", "1:1.35 2:1.50", "1:1.00 2:1.50 3:0.75",
+        "1:1.35 2:1.50 3:0.75", "1:1.00 3:1.50", "1:1.35 3:1.50", "1:1.00 2:1.05 3:1.50",
+        "1:1.35 2:1.05 3:1.50"},
+       {1, 1, 1, 1, 1, 1, 2, 2, 2, 2}},
       // Without the rule the second pass repeats the collectives in which no
       // variable load acts; they are kept once.
       {0,
@@ -110,8 +113,9 @@ TEST_F(Generator, OnlyTheSelectedActionsLead) {
   Set_Action_Factors({permanent, {1, 0.7, 1.5, 0}, {1, 0.5, 1.5, 0}});
   einw_work_list.entries[2].selected = 0;
   Do_Generate_Lkoms();
-  EXPECT_EQ(Generated(), (Rows{"1:1.00 2:1.50", "1:1.35 2:1.50", "1:1.00 2:1.50 3:0.75",
-                               "1:1.35 2:1.50 3:0.75"}));
+  // Q2 only accompanies: never alone, never without Q1 but for G alone.
+  EXPECT_EQ(Generated(), (Rows{"1:1.00", "1:1.35", "1:1.00 2:1.50", "1:1.35 2:1.50",
+                               "1:1.00 2:1.50 3:0.75", "1:1.35 2:1.50 3:0.75"}));
 }
 
 TEST_F(Generator, WhenNoActionMayLeadEveryActionLeads) {
@@ -120,9 +124,9 @@ TEST_F(Generator, WhenNoActionMayLeadEveryActionLeads) {
   lkom_gen_work.leading_unfavourable = 1;
   Set_Action_Factors({permanent, permanent});
   Do_Generate_Lkoms();
-  // Pass 1 needs load case 1 unfavourable, pass 2 load case 2; both
-  // unfavourable comes out of both passes and is kept once.
-  EXPECT_EQ(Generated(), (Rows{"1:1.35 2:1.00", "1:1.35 2:1.35", "1:1.00 2:1.35"}));
+  // Without a variable action every combination is one without a variable
+  // action: the first pass gives them all, the second repeats them.
+  EXPECT_EQ(Generated(), (Rows{"1:1.00 2:1.00", "1:1.35 2:1.00", "1:1.00 2:1.35", "1:1.35 2:1.35"}));
 }
 
 TEST_F(Generator, EmptyStructures) {
@@ -392,17 +396,26 @@ TEST_F(Generator, CountLimits) {
   Get_Lkom_Count_Limits(nullptr, nullptr, nullptr, nullptr);
 }
 
-TEST_F(Generator, EscStopsTheRunOtherKeysAreDropped) {
+TEST_F(Generator, EscStopsTheRunOnlyWhileTheEditorIsOpen) {
   Export_Test_Structure({{1, EINW_VARIABLE, 0}}, {}, {{10, 0, 0}, {11, 0, 0}});
   KAVTest_Begin(800, 600);
   Prepare(1);
   Set_Action_Factors({{1.0, 0.7, 1.5, 0}});
+  // Outside the editor the keyboard is not the generator's: a waiting Esc
+  // stops nothing and stays for its owner.
+  Type_Key(27);
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3);
+  EXPECT_EQ(hitkey(), 27);
+  getkey();
+  // In the editor another key is dropped; Esc before the first combination
+  // keeps nothing; the DIN 18800 passes do not look at the keyboard.
+  nchw_tree_enabled = 1;
   Type_Key('a');
+  Load_Lkom_Gen_Rule(nullptr);
   Do_Generate_Lkoms();
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3);
   EXPECT_EQ(hitkey(), -1);
-  // Esc waits before the first combination: nothing is kept, and the
-  // DIN 18800 passes do not look at the keyboard.
   Type_Key(27);
   Load_Lkom_Gen_Rule(nullptr);
   Do_Generate_Lkoms();
@@ -414,6 +427,7 @@ TEST_F(Generator, EscStopsTheRunOtherKeysAreDropped) {
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 6);
   EXPECT_EQ(hitkey(), 27);
   getkey();
+  nchw_tree_enabled = 0;
   KAVTest_End();
 }
 
