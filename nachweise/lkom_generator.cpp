@@ -593,6 +593,7 @@ void Generate_Lkoms_Leading(void) {
 }
 
 void Do_Generate_Lkoms(void) {
+  ++W.runs;
   Open_Tree();
   const int saved_also_without = W.also_without_imperfection;
   if (imperfection_work_list.count == 0) W.also_without_imperfection = 1;

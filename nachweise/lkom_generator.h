@@ -139,6 +139,7 @@ struct Lkom_Gen_Work {
   // The last run stopped at the generation limit: its collectives are not
   // all that the rule gives.
   int stopped_at_limit;
+  int runs;  // Do_Generate_Lkoms calls since the start
 };
 extern Lkom_Gen_Work lkom_gen_work;
 

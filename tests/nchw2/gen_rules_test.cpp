@@ -405,3 +405,42 @@ TEST_F(Gen_Rules, TheRefreshRunsEveryStoredRuleAgain) {
   EXPECT_EQ(Entries_Text(r), "1/1/0/0 1/2/1/0 2/1/3/0 2/2/3/0");
   EXPECT_EQ(einw_work_list.entries[0].selected, 0);
 }
+
+TEST_F(Gen_Rules, ANewStandardRuleGivesTheSameCollectivesOnItsFirstRunAndAfterARefresh) {
+  // G, Q, liquid pressure, prestress and a restraint, one load case each;
+  // 127 further actions without load cases put the variable action at
+  // place 131 of the list.
+  std::vector<Test_Action> actions = {{1, EINW_PERMANENT, 0}, {2, EINW_LIQUID_OR_MACHINE, 0},
+                                      {3, EINW_PRESTRESS, 0}, {4, EINW_RESTRAINT, 8}};
+  for (int a = 0; a < 127; ++a) actions.push_back({100 + a, EINW_PERMANENT, 0});
+  actions.push_back({5, EINW_VARIABLE, 0});
+  Export_Test_Structure(actions, {}, {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}, {4, 3, 0}, {5, 131, 0}});
+  Add_Verification();
+  // The flags as a run before left them: every action selected.
+  for (int a = 0; a < einw_work_list.count; ++a) einw_work_list.entries[a].selected = 1;
+  Lkom_Gen_Rule* r = Create_Standard_Lkom_Gen_Rule(nchw);
+  ++nchw->n_gen_rules;
+  // The first run, as a new verification makes it.
+  Run_Stored_Lkom_Gen_Rule(r);
+  Store_Lkom_Gen_Rule(nchw, r);
+  Reset_Generation_State();
+  const int first = r->n_generated;
+  // Only the restraint (place 4) and the variable action (place 131) lead.
+  EXPECT_EQ(r->entries[3].state + r->entries[131].state, 2);
+  int leading = 0;
+  for (int a = 0; a < 132; ++a) leading += r->entries[a].state;
+  EXPECT_EQ(leading, 2);
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    Update_Nchw_Derived_Data();
+    EXPECT_EQ(r->n_generated, first) << refresh;
+  }
+  // A rule that keeps the variable action from leading keeps it so, also
+  // beyond the 128th action.
+  r->entries[131].state = 0;
+  Update_Nchw_Derived_Data();
+  const int without = r->n_generated;
+  EXPECT_LT(without, first);
+  Update_Nchw_Derived_Data();
+  EXPECT_EQ(r->entries[131].state, 0);
+  EXPECT_EQ(r->n_generated, without);
+}

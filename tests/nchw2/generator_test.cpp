@@ -2,6 +2,7 @@
 // list below was worked out by hand from the enumeration order (the first
 // load case changes fastest, then the alternative groups, then the signs
 // and the application of imperfections) and the factors set by hand.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -458,4 +459,47 @@ TEST_F(Generator, ARerunKeepsTheSelectedFlagsAndTheOwnerIsEmptiedOnReset) {
   Reset_Generation_State();
   EXPECT_EQ(Generated_Lkom_Owner.n_lkom, 0);
   EXPECT_EQ(Generated_Lkom_Owner.lkom_head, nullptr);
+}
+
+TEST_F(Generator, ACappedRunIsMarkedAndEveryActionLeads) {
+  // G and ten variable actions: 10 x 2 x 2^9 collectives with a leading
+  // action, far above the limit of 3000.
+  std::vector<Test_Action> actions = {{1, EINW_PERMANENT, 0}};
+  std::vector<Test_Load_Case> lcs = {{1, 0, 0}};
+  for (int a = 1; a <= 10; ++a) {
+    actions.push_back({a + 1, EINW_VARIABLE, a % 2 ? 0 : 1});
+    lcs.push_back({a + 1, a, 0});
+  }
+  Export_Test_Structure(actions, {}, lcs);
+  Nchw_Type* t = Add_Test_Type(500, NCHW_RULE_EUROCODE);
+  nchw = Add_Test_Nchw(t);
+  Lkom_Gen_Rule* rule = Create_Standard_Lkom_Gen_Rule(nchw);
+  ++nchw->n_gen_rules;
+  Run_Stored_Lkom_Gen_Rule(rule);
+  EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3001);
+  EXPECT_EQ(lkom_gen_work.stopped_at_limit, 1);
+  // Every variable action leads in some kept collective; the collectives
+  // stand by their leading action and are numbered without gaps.
+  std::vector<int> collectives_led(11, 0);
+  int previous = 0, number = 0;
+  for (const Lkom* l = Generated_Lkom_Owner.lkom_head; l; l = l->next) {
+    ASSERT_GE(l->leading, 1);
+    ASSERT_LE(l->leading, 10);
+    ++collectives_led[static_cast<std::size_t>(l->leading)];
+    EXPECT_GE(l->leading, previous);
+    previous = l->leading;
+    EXPECT_EQ(l->number, ++number);
+    EXPECT_EQ(Trimmed(l->name), "LK " + std::to_string(number) + " (auto)");
+  }
+  for (int a = 1; a <= 10; ++a) EXPECT_GT(collectives_led[static_cast<std::size_t>(a)], 250) << a;
+  const std::vector<std::string> all = Generated();
+  EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
+  Store_Lkom_Gen_Rule(nchw, rule);
+  EXPECT_EQ(rule->n_generated, -3001);
+  Reset_Generation_State();
+  // Below the limit the run is complete.
+  Set_Lkom_Count_Limits(20000, 20000, 20000, 100);
+  Run_Stored_Lkom_Gen_Rule(rule);
+  EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 2 + 10 * 2 * 512);
+  EXPECT_EQ(lkom_gen_work.stopped_at_limit, 0);
 }
