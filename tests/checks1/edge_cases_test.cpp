@@ -26,18 +26,7 @@ std::string capture(const std::function<void(std::FILE*)>& writer) {
 // A = 2400 cm², loads per metre = totals.
 class Edge : public Checks {
  protected:
-  void wall() {
-    m.support = 1;
-    m.height = 3.0;
-    m.length = 1.0;
-    m.thickness = 24.0;
-    m.options->f_k = 6.0;
-    m.options->e_modulus = 6000.0;
-    m.options->creep_coefficient = 0.0;
-    m.options->slab_full_bearing = 0;
-    m.uls_count = 1;
-    m.uls_points[0] = Design_Point{0, -300.0, 0.0, 0.0, 0.0, 0.0};
-  }
+  void wall() { plain_wall(1); }
 };
 
 TEST_F(Edge, BucklingLengthRules) {

@@ -12,22 +12,11 @@ namespace {
 
 #define D "╬/.╬r"
 
-// h = 3 m, l_w = 1 m, d = 24 cm, f_k 6, E 6000, N = 300 kN without moments,
-// loads per metre = totals.
+// The plain wall of the fixture (h = 3 m, l_w = 1 m, d = 24 cm, f_k 6,
+// N = 300 kN without moments).
 class Standard_Values : public Checks {
  protected:
-  void wall(int support) {
-    m.support = support;
-    m.height = 3.0;
-    m.length = 1.0;
-    m.thickness = 24.0;
-    m.options->f_k = 6.0;
-    m.options->e_modulus = 6000.0;
-    m.options->creep_coefficient = 0.0;
-    m.options->slab_full_bearing = 0;
-    m.uls_count = 1;
-    m.uls_points[0] = Design_Point{0, -300.0, 0.0, 0.0, 0.0, 0.0};
-  }
+  void wall(int support) { plain_wall(support); }
 };
 
 // EN 1996-1-1 6.1.2.2: e_init = h_ef / 450 and e >= 0.05 t hold for a

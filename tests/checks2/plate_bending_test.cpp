@@ -25,6 +25,17 @@ class Plate_Bending_Test : public Checks_Test {
     m->moment_x = 0.25;
     m->moment_z = 1.5;
   }
+  // DIN, free strengths f_k 5, f_bz 0.5, f_vk0 0.1; held on two sides,
+  // h_w 2.5 m, l_w 3.0 m, d_w 17.5 cm, loads per metre; f_x2d from the
+  // overlap ü / h_St = 100 / 238.
+  void Din_Overlap_Wall() {
+    Use_Din();
+    Use_Free_Strengths(5.0, 0.5, 0.1);
+    Set_Wall(1, 2.5, 3.0, 17.5, 0);
+    o->check_flexural_tension = 1;
+    o->overlap = 100.0;
+    o->masonry_unit_height = 238.0;
+  }
 };
 
 TEST_F(Plate_Bending_Test, Eurocode_Flexure_With_Vertical_And_Horizontal_Arching) {
@@ -132,12 +143,7 @@ TEST_F(Plate_Bending_Test, No_Governing_Point_Leaves_No_Arching) {
 // U_n = 2 / 9.94 = 0.201; m_zRd = 0.0568 0.030625 / 6 1000 = 0.290,
 // U_mz = 0.2 / 0.290 = 0.690.
 TEST_F(Plate_Bending_Test, Din_Tension_And_Flexural_Tension_From_The_Overlap) {
-  Use_Din();
-  Use_Free_Strengths(5.0, 0.5, 0.1);
-  Set_Wall(1, 2.5, 3.0, 17.5, 0);
-  o->check_flexural_tension = 1;
-  o->overlap = 100.0;
-  o->masonry_unit_height = 238.0;
+  Din_Overlap_Wall();
   m->tension_force_z = 2.0;
   m->moment_z = 0.2;
   Add_Point(0, -30.0, 0.0, 0.0, 0.0, 0.0);
@@ -199,12 +205,7 @@ TEST_F(Plate_Bending_Test, Din_Tension_And_Moment_Together) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.n + row.m);
-    Use_Din();
-    Use_Free_Strengths(5.0, 0.5, 0.1);
-    Set_Wall(1, 2.5, 3.0, 17.5, 0);
-    o->check_flexural_tension = 1;
-    o->overlap = 100.0;
-    o->masonry_unit_height = 238.0;
+    Din_Overlap_Wall();
     m->tension_force_z = row.n;
     m->moment_z = row.m;
     m->uls_count = 0;
