@@ -332,12 +332,12 @@ bool read_remarks(std::FILE* f, const Read_Places& places) {
   }
 }
 
-// A name as it is written: the bytes a quoted name cannot carry become
-// blanks, so that a name put into the structure past the entry points
-// still cannot end its line early.
-const char* quotable(const char* name) {
+// A name as it is written, of at most longest bytes: the bytes a quoted
+// name cannot carry become blanks, so that a name put into the structure
+// past the entry points still cannot end its line early.
+const char* quotable(const char* name, int longest) {
   static char copy[QUOTED_CHUNK_SIZE];
-  std::snprintf(copy, sizeof copy, "%s", name);
+  std::snprintf(copy, sizeof copy, "%.*s", longest, name);
   Blank_Unquotable_Bytes(copy, 0);
   return copy;
 }
@@ -446,20 +446,20 @@ int Write_Einw_Section(std::FILE* f) {
                s.folder_count, s.norm_type);
   for (const Einw* e = s.einw_head; e; e = e->next)
     std::fprintf(f, " %d %d %d %d %d %d %d %d «%s»\n", e->id, e->number, e->category, e->type,
-                 e->fatigue, e->kled, e->kled_auto, e->tree_state, quotable(e->name));
+                 e->fatigue, e->kled, e->kled_auto, e->tree_state, quotable(e->name, EINW_NAME_LENGTH));
   std::fputs(" -1\n", f);
 
   Number_Folders_In_List_Order();
   for (const Load_Case_Folder* folder = s.folder_head; folder; folder = folder->next)
     std::fprintf(f, " %d %d 0 0 %d %d %d «%s»\n", folder->kind, folder->bridge_type,
                  folder->parent ? folder->parent->seq : 0, Einw_Link_Place(links, folder->einw),
-                 folder->tree_state, quotable(folder->name));
+                 folder->tree_state, quotable(folder->name, FOLDER_NAME_LENGTH));
   std::fputs(" -1\n", f);
 
   for (const Load_Case* l = s.load_case_head; l; l = l->next)
     std::fprintf(f, " %d %d %d %d %d %d «%s»\n", l->id, l->number, l->superposition,
                  l->alt_group, Einw_Link_Place(links, l->einw), l->folder ? l->folder->seq : 0,
-                 quotable(l->name));
+                 quotable(l->name, EINW_NAME_LENGTH));
   std::fputs(" -1\n", f);
 
   for (const Imperfection* i = s.imperfection_head; i; i = i->next) {
@@ -467,14 +467,14 @@ int Write_Einw_Section(std::FILE* f) {
     // as the collective: it is written as 0.
     int lkom_count = i->lkom && i->lkom_count > 0 ? i->lkom_count : 0;
     std::fprintf(f, " %d %d %d %d %d %d %f %f «%s»\n", i->id, i->number, i->type, lkom_count,
-                 i->aux_value, i->eigenform, i->eccentricity, i->creep, quotable(i->name));
+                 i->aux_value, i->eigenform, i->eccentricity, i->creep, quotable(i->name, EINW_NAME_LENGTH));
     for (int k = 0; k < lkom_count; ++k)
       std::fprintf(f, "     %d %f\n", i->lkom[k].load_case_number, i->lkom[k].factor);
   }
   std::fputs(" -1\n", f);
 
   for (int g = 0; g < ALT_GROUP_COUNT; ++g)
-    if (Get_Alt_Group_Name(g)[0] != '\0') std::fprintf(f, " %d «%s»\n", g, quotable(Get_Alt_Group_Name(g)));
+    if (Get_Alt_Group_Name(g)[0] != '\0') std::fprintf(f, " %d «%s»\n", g, quotable(Get_Alt_Group_Name(g), ALT_GROUP_NAME_LENGTH));
   std::fputs(" -1\n", f);
 
   bool remarks = write_remarks(f, 1, s.einw_head);
@@ -597,9 +597,10 @@ int Write_Einw_State_Section(std::FILE* f, const Einw_Editor_Config* config) {
                c.imperfection_remarks);
   std::fprintf(f, "%d\n", c.fatigue_switch);
   std::fprintf(f, "%d\n", c.kled_switch);
-  std::fprintf(f, "«%.49s»\n", c.help_id);
+  // A host's record may hold its texts unterminated: 49 bytes at most.
+  std::fprintf(f, "«%s»\n", quotable(c.help_id, EINW_CONFIG_TEXT_SIZE - 1));
   std::fprintf(f, "%d\n", c.load_case_limit);
-  std::fprintf(f, "«%.49s»\n", c.program_name);
+  std::fprintf(f, "«%s»\n", quotable(c.program_name, EINW_CONFIG_TEXT_SIZE - 1));
   return write_ok(f) ? 1 : 0;
 }
 

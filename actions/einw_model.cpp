@@ -2,11 +2,12 @@
 // automatic load-duration classes.
 #include "actions/einw_model.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "actions/einw_host.h"
@@ -413,17 +414,20 @@ void Number_Folder_Load_Cases(Load_Case_Folder* folder, int* next_number) {
 void Renumber_Einw_Structure(int actions, int load_cases, int imperfections) {
   Load_Structure& s = load_structure;
   Einw_Links links;
-  std::vector<int> old_numbers;
-  std::unordered_map<int, int> new_number_of;
+  // The old number of every load case with its place, in the order of the
+  // numbers and, for one number, of the places: the first load case that
+  // held a number is found by halving.
+  std::vector<std::pair<int, int>> old_numbers;
   if (load_cases) {
     if (!Build_Einw_Links(&links)) return;
     try {
       old_numbers.reserve(links.load_case.size());
-      for (const Load_Case* l : links.load_case) old_numbers.push_back(l->number);
-      new_number_of.reserve(links.load_case.size());
     } catch (const std::bad_alloc&) {
       return;
     }
+    for (std::size_t k = 0; k < links.load_case.size(); ++k)
+      old_numbers.emplace_back(links.load_case[k]->number, static_cast<int>(k));
+    std::sort(old_numbers.begin(), old_numbers.end());
   }
   int einw_number = 1, load_case_number = 1, place = 0;
   for (Einw* e = s.einw_head; e; e = e->next, ++place) {
@@ -438,13 +442,13 @@ void Renumber_Einw_Structure(int actions, int load_cases, int imperfections) {
   if (load_cases) {
     for (Load_Case* l = s.load_case_head; l; l = l->next)
       if (!l->einw) l->number = load_case_number++;
-    // A number held by several load cases named the first of them.
-    for (std::size_t k = 0; k < old_numbers.size(); ++k)
-      new_number_of.emplace(old_numbers[k], links.load_case[k]->number);
     for (Imperfection* i = s.imperfection_head; i; i = i->next)
       for (int k = 0; k < i->lkom_count && i->lkom; ++k) {
-        auto found = new_number_of.find(i->lkom[k].load_case_number);
-        i->lkom[k].load_case_number = found == new_number_of.end() ? 0 : found->second;
+        const int old = i->lkom[k].load_case_number;
+        auto first = std::lower_bound(old_numbers.begin(), old_numbers.end(), std::make_pair(old, 0));
+        const bool named = first != old_numbers.end() && first->first == old;
+        i->lkom[k].load_case_number =
+            named ? links.load_case[static_cast<std::size_t>(first->second)]->number : 0;
       }
   }
   if (imperfections) {
