@@ -35,7 +35,7 @@ void read_sections(const std::string& path, Sections* s) {
 // The sections that were read, as the editor writes them.
 std::string written(const Sections& s) {
   return fuzz::Written([&](std::FILE* f) {
-    if (s.structure != EINW_READ_NO_SECTION) fuzz::Check(Write_Einw_Section(f) == 0, "EINWIRK-2003 not written");
+    if (s.structure != EINW_READ_NO_SECTION) fuzz::Check(Write_Einw_Section(f) == 1, "EINWIRK-2003 not written");
     if (s.args) fuzz::Check(Write_Einw_Args_Section(f, s.args) == 1, "EINWIRK-ARGS not written");
     if (s.state) fuzz::Check(Write_Einw_State_Section(f, &s.config) == 1, "EINWIRK-STATE not written");
   });

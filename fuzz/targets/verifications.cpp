@@ -43,7 +43,7 @@ void read_sections(const std::string& path, Sections* s) {
 std::string written(const Sections& s) {
   return fuzz::Written([&](std::FILE* f) {
     // The load structure goes first, so that the second read sees it as well.
-    fuzz::Check(Write_Einw_Section(f) == 0, "EINWIRK-2003 not written");
+    fuzz::Check(Write_Einw_Section(f) == 1, "EINWIRK-2003 not written");
     if (s.verifications != NCHW_READ_NO_SECTION)
       fuzz::Check(Write_Nchw_Section(f) == 0, "NACHWEISE-2003 not written");
     if (s.args) fuzz::Check(Write_Nchw_Args_Section(f, s.args) == 1, "NACHWEISE-ARGS not written");
