@@ -131,11 +131,13 @@ void Write_Settings(std::FILE* f) {
 
 enum Step { GO_ON, END_OF_LIST, DAMAGED };
 
-// A name of a rule or collective, cut and padded; false when missing.
+// A name of a rule or collective, cut and padded; false when missing. A
+// quoted text may run over lines: a line break kept in a name would be
+// written as a line of its own, which the next read may take for a section.
 bool Read_Name(std::FILE* f, char* field, int length) {
   char text[TEXT_SIZE];
   if (!Scan_Quoted(f, text, sizeof text)) return false;
-  Set_Padded_Name(field, text, length);
+  Set_Clean_Name(field, text, length);
   return true;
 }
 
@@ -334,7 +336,7 @@ Step Read_Nchw(std::FILE* f, int version) {
   n->flags = flags;
   for (int i = 0; i < NCHW_MAX_OBJECT_KINDS; ++i) n->selection_mode[i] = modes[i];
   n->type = Find_Nchw_Type(id);
-  Set_Padded_Name(n->name, name, NCHW_NAME_LENGTH);
+  Set_Clean_Name(n->name, name, NCHW_NAME_LENGTH);
   n->tree_state = 2;
   if (n->type)
     for (int j = 0; j < NCHW_MAX_BUTTONS; ++j) n->options[j] = n->type->buttons[j].default_value;
@@ -407,6 +409,7 @@ void Warn_Younger_Version() {
 bool Read_Text(std::FILE* f, char* field, int size) {
   char text[TEXT_SIZE];
   if (!Scan_Quoted(f, text, sizeof text)) return false;
+  Blank_Unquotable_Bytes(text, 0);
   Copy_Trimmed_String(text, field, size, 0);
   return true;
 }

@@ -564,6 +564,24 @@ TEST_F(Files, WhatTheReaderMendsAndDrops) {
   EXPECT_EQ(s.auto_extr_bits, 0);
 }
 
+TEST_F(Files, NamesOverSeveralLinesAreReadAsOneLine) {
+  // Written back with its line break, such a name would stand as a line of
+  // its own, which the next read could take for a section.
+  Section_Type();
+  const std::string text =
+      "NACHWEISE-2003 1\n5\n"
+      " 7 500 1 1 0 0 0 0 0 «Wand\nNACHWEISE-STATE 0»\n     0\n     0\n     0\n     0\n"
+      "     1 0 2 2 2 0 0 1 1 1 1 0 0 «Re\r\ngel»\n"
+      "TXB0\nSnow: 0\n";
+  ASSERT_EQ(Read_Section(text), NCHW_READ_COMPLETE);
+  EXPECT_EQ(std::string(nchw_list.head->name), Pad("Wand NACHWEISE-STATE 0", NCHW_NAME_LENGTH));
+  EXPECT_EQ(std::string(nchw_list.head->extr_head->name), Pad("Re  gel", NCHW_RULE_NAME_LENGTH));
+  const std::string written = Section_Text();
+  EXPECT_EQ(written.find("\nNACHWEISE-STATE"), std::string::npos);
+  ASSERT_EQ(Read_Section(written), NCHW_READ_COMPLETE);
+  EXPECT_EQ(Section_Text(), written);
+}
+
 TEST_F(Files, DamagedSectionsEndTheReading) {
   Section_Type();
   struct Case {
@@ -670,6 +688,11 @@ TEST_F(Files, TheStateSection) {
   EXPECT_EQ(back.settings_flags, 7);
   EXPECT_EQ(std::strlen(back.def_file_name), 259u);
   EXPECT_STREQ(back.val_file_name, "v");
+  // A text over two lines is read as one.
+  in = Text_File("NACHWEISE-STATE 0\n7\n1 2 3 4\n1\n0 0 0 0 0\n1\n«d\nNACHWEISE-ARGS»\n«v»\n");
+  EXPECT_EQ(Read_Nchw_State_Section(in, &back), 0);
+  std::fclose(in);
+  EXPECT_STREQ(back.def_file_name, "d NACHWEISE-ARGS");
   EXPECT_EQ(Read_Nchw_State_Section(nullptr, &back), 0);
   EXPECT_EQ(Write_Nchw_State_Section(stderr, nullptr), 0);
 }
