@@ -404,18 +404,21 @@ void read_state_text(std::FILE* f, char* field) {
 
 int Read_Einw_Real(std::FILE* f, double* value) {
   if (!f || !value) return 0;
-  char token[80];
+  // Room for the longest number "%f" writes: a sign, 309 digits, the point
+  // and six decimals. A longer one is read past and not taken.
+  char token[400];
   int length = 0;
+  bool too_long = false;
   int c = skip_space(f);
   // What "%f" writes: digits, sign, point, exponent, and inf or nan.
-  while (c != EOF && length < static_cast<int>(sizeof token) - 1 &&
-         (std::strchr("0123456789+-.eEinfatyINFATY", c) != nullptr) && c != '\0') {
-    token[length++] = static_cast<char>(c);
+  while (c != EOF && (std::strchr("0123456789+-.eEinfatyINFATY", c) != nullptr) && c != '\0') {
+    if (length < static_cast<int>(sizeof token) - 1) token[length++] = static_cast<char>(c);
+    else too_long = true;
     c = std::fgetc(f);
   }
   if (c != EOF) std::ungetc(c, f);
   token[length] = '\0';
-  if (length == 0) return 0;
+  if (length == 0 || too_long) return 0;
   char* end = nullptr;
   errno = 0;
   double v = std::strtod(token, &end);

@@ -81,9 +81,16 @@ int Scan_Int_Auto(std::FILE* f, int* value) { return Scan_Integer(f, value, true
 
 int Scan_Real(std::FILE* f, double* value) {
   if (!f || !value) return 0;
-  char token[80];
+  // Room for the longest number "%f" writes: a sign, 309 digits, the point
+  // and six decimals. A longer one is read past and not taken.
+  char token[400];
   const int room = static_cast<int>(sizeof token) - 1;
   int n = 0;
+  bool too_long = false;
+  auto keep = [&](int byte) {
+    if (n < room) token[n++] = static_cast<char>(byte);
+    else too_long = true;
+  };
   int c = Skip_Space(f);
   if (c == '+' || c == '-') {
     token[n++] = static_cast<char>(c);
@@ -91,16 +98,16 @@ int Scan_Real(std::FILE* f, double* value) {
   }
   if ((c >= '0' && c <= '9') || c == '.') {
     int previous = 0;
-    while (n < room && ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' ||
-                        ((c == '+' || c == '-') && (previous == 'e' || previous == 'E')))) {
-      token[n++] = static_cast<char>(c);
+    while ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' ||
+           ((c == '+' || c == '-') && (previous == 'e' || previous == 'E'))) {
+      keep(c);
       previous = c;
       c = std::fgetc(f);
     }
-  } else if (c != EOF && std::strchr("nNiI", c)) {
+  } else if (c > 0 && std::strchr("nNiI", c)) {
     // "nan", "inf" and "infinity", as the writer's %f gives them.
-    while (n < room && c != EOF && std::strchr("nNaAiIfFtTyY", c)) {
-      token[n++] = static_cast<char>(c);
+    while (c > 0 && std::strchr("nNaAiIfFtTyY", c)) {
+      keep(c);
       c = std::fgetc(f);
     }
   }
@@ -108,7 +115,7 @@ int Scan_Real(std::FILE* f, double* value) {
   token[n] = '\0';
   char* end = nullptr;
   double d = std::strtod(token, &end);
-  if (n == 0 || end == token) return 0;
+  if (n == 0 || end == token || too_long) return 0;
   *value = d;
   return 1;
 }

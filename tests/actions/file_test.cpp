@@ -127,6 +127,30 @@ TEST_F(RichSections, WritingAndReadingBackReproducesTheStructure) {
   EXPECT_EQ(written(Write_Einw_Section), first);
 }
 
+TEST_F(RichSections, EveryRealReadsBackHoweverLongItsPrintedForm) {
+  // "%f" writes a large value with all its digits: 316 characters here.
+  Rich r = build();
+  r.imp->eccentricity = 1e300;
+  r.imp->lkom[0].factor = -1.7e308;
+  const std::string first = written(Write_Einw_Section);
+  std::FILE* f = reading(first);
+  EXPECT_EQ(Read_Einw_Section(f), EINW_READ_COMPLETE);
+  std::fclose(f);
+  const Imperfection* imp = load_structure.imperfection_head;
+  EXPECT_EQ(imp->eccentricity, 1e300);
+  ASSERT_EQ(imp->lkom_count, 2);
+  EXPECT_EQ(imp->lkom[0].factor, -1.7e308);
+  EXPECT_EQ(written(Write_Einw_Section), first);
+  // A number longer than any the writer makes is read past, not taken.
+  double value = 7;
+  f = reading(std::string(500, '9') + " 1.5");
+  EXPECT_EQ(Read_Einw_Real(f, &value), 0);
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(Read_Einw_Real(f, &value), 1);
+  EXPECT_EQ(value, 1.5);
+  std::fclose(f);
+}
+
 TEST_F(RichSections, EveryPrefixOfASectionIsReadWithoutHarm) {
   build();
   const std::string section = written(Write_Einw_Section);

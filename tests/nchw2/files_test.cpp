@@ -19,6 +19,7 @@
 #include "nachweise/nchw_derived.h"
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_files.h"
+#include "nachweise/nchw_scan.h"
 #include "platform/kav_win.h"
 
 namespace {
@@ -562,6 +563,22 @@ TEST_F(Files, WhatTheReaderMendsAndDrops) {
   EXPECT_DOUBLE_EQ(s.gamma_m_persistent, 1.25);  // three integers: the factors stay
   EXPECT_DOUBLE_EQ(s.limit_qp, 250);
   EXPECT_EQ(s.auto_extr_bits, 0);
+}
+
+TEST_F(Files, RealsReadBackHoweverLongTheirPrintedForm) {
+  // "%f" writes a large factor with all its digits (up to 317 characters).
+  char printed[800];
+  std::snprintf(printed, sizeof printed, "%f %f ", 1e300, -1.7e308);
+  std::FILE* f = Text_File(printed + std::string(500, '9') + " 2.5 \0x");
+  double value = 0;
+  ASSERT_EQ(Scan_Real(f, &value), 1);
+  EXPECT_EQ(value, 1e300);
+  ASSERT_EQ(Scan_Real(f, &value), 1);
+  EXPECT_EQ(value, -1.7e308);
+  EXPECT_EQ(Scan_Real(f, &value), 0);  // longer than any the writer makes: read past
+  ASSERT_EQ(Scan_Real(f, &value), 1);
+  EXPECT_EQ(value, 2.5);
+  std::fclose(f);
 }
 
 TEST_F(Files, NamesOverSeveralLinesAreReadAsOneLine) {
