@@ -569,7 +569,7 @@ TEST_F(Files, RealsReadBackHoweverLongTheirPrintedForm) {
   // "%f" writes a large factor with all its digits (up to 317 characters).
   char printed[800];
   std::snprintf(printed, sizeof printed, "%f %f ", 1e300, -1.7e308);
-  std::FILE* f = Text_File(printed + std::string(500, '9') + " 2.5 \0x");
+  std::FILE* f = Text_File(printed + std::string(500, '9') + " 2.5");
   double value = 0;
   ASSERT_EQ(Scan_Real(f, &value), 1);
   EXPECT_EQ(value, 1e300);
