@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "actions/einw_model.h"
@@ -263,6 +264,38 @@ void Rebuild_State_Lists(void) {
 
 // ---------------------------------------------------------------- loading
 
+namespace {
+
+// The objects of a work list by their number, in list order. A rule stores
+// one entry per object in that order, so the k-th entry of a number belongs
+// to the k-th object of that number: where a damaged structure holds a
+// number twice, each object keeps its own state through a save. Entries
+// beyond the objects of their number go to the last of them.
+template <typename Entry>
+class Objects_By_Number {
+ public:
+  Objects_By_Number(Entry* entries, int count) {
+    for (int i = 0; i < count; ++i) places_[entries[i].number].objects.push_back(&entries[i]);
+  }
+  Entry* Next(int number) {
+    auto found = places_.find(number);
+    if (found == places_.end()) return nullptr;
+    Places& p = found->second;
+    Entry* object = p.objects[p.used < p.objects.size() ? p.used : p.objects.size() - 1];
+    ++p.used;
+    return object;
+  }
+
+ private:
+  struct Places {
+    std::vector<Entry*> objects;
+    std::size_t used = 0;
+  };
+  std::unordered_map<int, Places> places_;
+};
+
+}  // namespace
+
 void Load_Lkom_Gen_Rule(Lkom_Gen_Rule* rule) {
   Alloc_Grouping_Lists();
   for (int a = 0; a < einw_work_list.count; ++a)
@@ -276,20 +309,24 @@ void Load_Lkom_Gen_Rule(Lkom_Gen_Rule* rule) {
     imperfection_work_list.entries[k].grouping = 0;
   }
   if (!rule) return;
+  Objects_By_Number<Einw_Work_Entry> actions(einw_work_list.entries, einw_work_list.count);
+  Objects_By_Number<Load_Case_Work_Entry> load_cases(load_case_work_list.entries, load_case_work_list.count);
+  Objects_By_Number<Imperfection_Work_Entry> imperfections(imperfection_work_list.entries,
+                                                           imperfection_work_list.count);
   for (int i = 0; rule->entries && i < rule->n_entries; ++i) {
     const Lkom_Gen_Entry& e = rule->entries[i];
     switch (e.kind) {
       case 1:
-        if (Einw_Work_Entry* a = Find_Einw_Work_Entry(e.number)) a->selected = e.state;
+        if (Einw_Work_Entry* a = actions.Next(e.number)) a->selected = e.state;
         break;
       case 2:
-        if (Load_Case_Work_Entry* lc = Find_Load_Case_Work_Entry(e.number)) {
+        if (Load_Case_Work_Entry* lc = load_cases.Next(e.number)) {
           lc->gen_state = e.state;
           lc->grouping = e.grouping;
         }
         break;
       case 3:
-        if (Imperfection_Work_Entry* imp = Find_Imperfection_Work_Entry(e.number)) {
+        if (Imperfection_Work_Entry* imp = imperfections.Next(e.number)) {
           imp->gen_state = e.state;
           imp->grouping = e.grouping;
         }

@@ -178,6 +178,27 @@ TEST_F(Gen_Rules, StoringAndLoadingKeepStatesAndGroupings) {
   EXPECT_EQ(List_Kinds(lkom_gen_work.member_lists[1]), (Kinds{2, 3}));
 }
 
+TEST_F(Gen_Rules, ObjectsOfOneNumberKeepTheirOwnStates) {
+  // A damaged structure numbers two actions 2 and two load cases 3: each
+  // entry of a number goes to the next object of that number, so storing
+  // and loading again changes nothing.
+  Export_Test_Structure({{1, EINW_PERMANENT, 0}, {2, EINW_VARIABLE, 0}, {2, EINW_VARIABLE, 7}},
+                        {}, {{1, 0, 0}, {3, 1, 0}, {3, 2, 0}});
+  Add_Verification();
+  Lkom_Gen_Rule* rule = Rule_With({{1, 2, 0, 0}, {1, 2, 1, 0}, {2, 3, 1, 0}, {2, 3, 2, 0}});
+  Load_Lkom_Gen_Rule(rule);
+  EXPECT_EQ(einw_work_list.entries[1].selected, 0);
+  EXPECT_EQ(einw_work_list.entries[2].selected, 1);
+  EXPECT_EQ(load_case_work_list.entries[1].gen_state, 1);
+  EXPECT_EQ(load_case_work_list.entries[2].gen_state, 2);
+  Store_Lkom_Gen_Rule(nchw, rule);
+  const std::string stored = Entries_Text(rule);
+  EXPECT_EQ(stored, "1/1/0/0 1/2/0/0 1/2/1/0 2/1/3/0 2/3/1/0 2/3/2/0");
+  Load_Lkom_Gen_Rule(rule);
+  Store_Lkom_Gen_Rule(nchw, rule);
+  EXPECT_EQ(Entries_Text(rule), stored);
+}
+
 TEST_F(Gen_Rules, StandardFactorsFollowTheCodesTables) {
   Standard_Structure();
   Add_Verification();
