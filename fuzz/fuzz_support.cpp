@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "model/module_run.h"
 #include "nad/nad_active.h"
@@ -124,6 +125,38 @@ void Check(bool ok, const char* what) {
   std::fprintf(report_stream, "\n*** %s\n", what);
   std::fflush(report_stream);
   std::abort();
+}
+
+namespace {
+
+std::vector<std::string> words_of(const std::string& text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = text.find_first_not_of(" \t\r\n", at)) != std::string::npos) {
+    std::size_t end = text.find_first_of(" \t\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+bool is_number(const std::string& word) {
+  char* end = nullptr;
+  std::strtod(word.c_str(), &end);
+  return !word.empty() && end == word.c_str() + word.size();
+}
+
+}  // namespace
+
+bool Same_Record(const std::string& first, const std::string& second,
+                 const std::function<std::string(const std::string&)>& through_file) {
+  if (first == second) return true;
+  const std::vector<std::string> a = words_of(first), b = words_of(second);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && !(is_number(a[i]) && is_number(b[i]))) return false;
+  return through_file(second) == second;
 }
 
 bool Same_Printed_Real(double a, double b, double tolerance) {

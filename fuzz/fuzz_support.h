@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace fuzz {
@@ -60,6 +61,14 @@ void Discard(Write write) {
   write(f);
   std::fclose(f);
 }
+
+// Whether two file forms of a record hold the same record: equal bytes, or
+// the same words but for numbers, as when the first record held a real
+// beyond the precision of its file (six decimals) and what was derived from
+// it. The second form must then be the file's own: read and written once
+// more (through_file) it stays as it is.
+bool Same_Record(const std::string& first, const std::string& second,
+                 const std::function<std::string(const std::string&)>& through_file);
 
 // Reals through a file written with "%lf" (6 decimals): equal when both are
 // NaN, or within the rounding of the written form.

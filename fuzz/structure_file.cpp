@@ -7,6 +7,7 @@
 #include "actions/einw_print.h"
 #include "actions/einw_queries.h"
 #include "fuzz/fuzz_support.h"
+#include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_work_lists.h"
 
@@ -20,6 +21,7 @@ void Reset_Structure_State() {
   Reset_Einw_Editor_Settings();
   Reset_Einw_Hooks();
   Free_All_Nchw();
+  Reset_Lkom_Generator();
   Free_Nchw_Work_Lists();
   Set_Nchw_Global_Defaults(&nchw_settings);
   Set_Nchw_Snow_Setting(0);

@@ -14,7 +14,8 @@ struct Einw_Editor_Config;
 namespace fuzz {
 
 // Empty structure, group names, settings, hooks and selection of the
-// actions editor; no verifications, their settings and the work lists.
+// actions editor; no verifications, their settings, the generator's state
+// and the work lists: as a new run of a host starts.
 void Reset_Structure_State();
 
 // What the host does with a structure it has read: the hand-over to the

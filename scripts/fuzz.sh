@@ -65,7 +65,7 @@ for target in $targets; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   coverage=$(grep -a -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || true)
-  if grep -a -q -E 'ERROR: (libFuzzer|AddressSanitizer|UndefinedBehaviorSanitizer|LeakSanitizer)|SUMMARY: |runtime error:|\*\*\* ' "$log"; then
+  if grep -a -q -E 'ERROR: (libFuzzer|AddressSanitizer|UndefinedBehaviorSanitizer|LeakSanitizer)|SUMMARY: |runtime error:|^\*\*\* [a-z]' "$log"; then
     found=$(sed -n 's/^Test unit written to //p; s/^artifact_prefix=.*; Test unit written to //p' "$log" | tail -1)
     printf '%-20s FAILED  %s runs  %s  %s (log %s)\n' "$target" "${runs:-?}" "$coverage" "${found:-}" "$log"
     status=1

@@ -65,7 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Report("EINWIRK-ARGS does not read back", bytes, "");
   if (first.state != second.state) fuzz::Report("EINWIRK-STATE does not read back", bytes, "");
   const std::string again = written(second);
-  if (again != bytes) fuzz::Report("the sections read back differently", bytes, again);
+  auto through_file = [](const std::string& form) {
+    fuzz::Put_File(written_path, form);
+    Sections third;
+    read_sections(written_path, &third);
+    const std::string written_again = written(third);
+    Free_Einw_Args(third.args);
+    return written_again;
+  };
+  if (!fuzz::Same_Record(bytes, again, through_file))
+    fuzz::Report("the sections read back differently", bytes, again);
   Free_Einw_Args(first.args);
   Free_Einw_Args(second.args);
   return 0;

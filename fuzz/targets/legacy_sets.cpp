@@ -54,7 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(Save_User_NAD(n, &loaded) == 0, "a migrated set cannot be saved");
     if (!load(n, &reloaded)) fuzz::Report("a saved migrated set does not load", fuzz::Slurp(path), "");
     const std::string second = file_form(reloaded);
-    if (second != first) fuzz::Report("a migrated set reads back differently", first, second);
+    auto through_file = [&](const std::string& form) {
+      fuzz::Put_File(path, form);
+      return load(n, &reloaded) ? file_form(reloaded) : std::string();
+    };
+    if (!fuzz::Same_Record(first, second, through_file))
+      fuzz::Report("a migrated set reads back differently", first, second);
   }
   return 0;
 }

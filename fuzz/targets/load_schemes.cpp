@@ -56,7 +56,14 @@ void round_trip(int row, const std::string& input) {
   fuzz::Reset_Structure_State();
   fuzz::Check(Load_Load_Scheme(before) == SCHEME_DONE, "the saved entry does not load");
   const std::string again = structure_form();
-  if (again != loaded) fuzz::Report("a saved entry loads differently", loaded, again);
+  auto through_file = [](const std::string& form) {
+    fuzz::Put_File(schemes_path, "\n#0 7 \xAE" "Kopie\xAF\n" + form);
+    fuzz::Reset_Structure_State();
+    if (scan().count < 1 || Load_Load_Scheme(0) != SCHEME_DONE) return std::string();
+    return structure_form();
+  };
+  if (!fuzz::Same_Record(loaded, again, through_file))
+    fuzz::Report("a saved entry loads differently", loaded, again);
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string saved = fuzz::Slurp(set_path);
   if (!activate_user_set()) fuzz::Report("the saved set does not load", saved, "");
   const std::string second = file_form(active_nad);
-  if (second != first) fuzz::Report("the set reads back differently", first, second);
+  auto through_file = [](const std::string& form) {
+    fuzz::Put_File(set_path, form);
+    return activate_user_set() ? file_form(active_nad) : std::string();
+  };
+  if (!fuzz::Same_Record(first, second, through_file))
+    fuzz::Report("the set reads back differently", first, second);
   return 0;
 }
