@@ -200,7 +200,7 @@ int Close_OLI_File(std::FILE* listing, int* error) {
   if (written && !Break_Signal_Caught() && Rename_Work_File(lst_file_name, oli_file_name) == 1)
     return 0;
   if (written && !why) why = errno;
-  Remove_Work_File(lst_file_name);
+  Discard_Work_File(lst_file_name);
   // The old listing belongs to another model: none is better than that.
   Remove_Work_File(oli_file_name);
   if (error) *error = why;
@@ -307,6 +307,9 @@ int Write_OLI_Page_Header(std::FILE* listing, const OLI_Header_Layout* layout) {
 // ---- error-table files
 
 std::FILE* Open_Error_Table_File(const char* name) {
+  // Made anew rather than emptied: the file system then has nothing of the
+  // old table to write out first.
+  Discard_Work_File(name);
   std::FILE* table = Open_Work_File(name, "w+");
   if (table) std::fputs(kTableHead, table);
   return table;

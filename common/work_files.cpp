@@ -24,6 +24,7 @@ struct Temp_File_Slot {
   char name[4096];  // the whole path, however long TEMP is
 };
 Temp_File_Slot temp_files[TEMP_FILE_SLOTS];
+int open_temp_files = 0;  // so that a run without any never walks the table
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
@@ -122,13 +123,26 @@ std::FILE* Open_Work_File(const char* name, const char* mode) {
   return KAV_fopen(path.c_str(), mode);
 }
 
+namespace {
+
+// A file this program names itself: only the folder separators mapped, no
+// search for another case (that is for shipped data files).
+std::string own(const std::string& path) {
+  std::string p = path;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
+
+}  // namespace
+
 std::FILE* Create_Work_File(const char* name) {
   std::string path;
   if (!name || !prefixed(name, path)) {
     errno = ENAMETOOLONG;
     return nullptr;
   }
-  std::string file = mapped(path);
+  std::string file = own(path);
   unlink(file.c_str());
   // Exclusive: a name that came back meanwhile (or a link put there) is
   // never written through.
@@ -142,6 +156,12 @@ std::FILE* Create_Work_File(const char* name) {
     errno = error;
   }
   return stream;
+}
+
+int Discard_Work_File(const char* name) {
+  std::string path;
+  if (!name || !prefixed(name, path)) return 1;
+  return unlink(own(path).c_str()) == 0 ? 0 : 1;
 }
 
 int Work_File_Exists(const char* name) {
@@ -246,6 +266,7 @@ std::FILE* Open_Temp_File(const char* mode) {
   }
   slot->file = file;
   std::strcpy(slot->name, name.c_str());
+  ++open_temp_files;
   return file;
 }
 
@@ -255,6 +276,7 @@ int Close_Temp_File(std::FILE* file) {
     if (slot.file == file) {
       int closed = std::fclose(file);
       slot.file = nullptr;
+      --open_temp_files;
       std::remove(slot.name);
       slot.name[0] = '\0';
       return closed == 0 ? 1 : 0;
@@ -263,6 +285,7 @@ int Close_Temp_File(std::FILE* file) {
 }
 
 void Close_Temp_Files(void) {
+  if (open_temp_files == 0) return;
   for (Temp_File_Slot& slot : temp_files)
     if (slot.file) Close_Temp_File(slot.file);
 }

@@ -25,6 +25,9 @@ std::FILE* Open_Work_File(const char* name, const char* mode);
 // name, left by an earlier run, is removed first). Null when it cannot be
 // made; errno says why.
 std::FILE* Create_Work_File(const char* name);
+// Removes a work file this program named itself (as Create_Work_File made
+// it): 0 removed, 1 not.
+int Discard_Work_File(const char* name);
 int Work_File_Exists(const char* name);    // 1 exists, 0 not
 int Remove_Work_File(const char* name);    // 0 removed, 1 not
 int Rename_Work_File(const char* old_name, const char* new_name);  // 1 done, 0 not
