@@ -170,7 +170,7 @@ void write_results(std::FILE* listing, Wall_Model* model, int failed, Error_Tabl
 // ---- listing and plot file
 
 std::FILE* Open_OLI_File(const char* number, const char* title, int continue_page) {
-  std::FILE* listing = Create_Work_File(lst_file_name);
+  std::FILE* listing = Create_Work_File(lst_file_name, "w");
   if (!listing) return nullptr;
   number = text_or_empty(number);
   title = text_or_empty(title);
@@ -311,10 +311,7 @@ int Write_OLI_Page_Header(std::FILE* listing, const OLI_Header_Layout* layout) {
 // ---- error-table files
 
 std::FILE* Open_Error_Table_File(const char* name) {
-  // Made anew rather than emptied: the file system then has nothing of the
-  // old table to write out first.
-  Discard_Work_File(name);
-  std::FILE* table = Open_Work_File(name, "w+");
+  std::FILE* table = Create_Work_File(name, "w+");
   if (table) std::fputs(kTableHead, table);
   return table;
 }

@@ -136,8 +136,13 @@ std::string own(const std::string& path) {
 
 }  // namespace
 
-std::FILE* Create_Work_File(const char* name) {
+std::FILE* Create_Work_File(const char* name, const char* mode) {
   std::string path;
+  bool update = mode && std::strcmp(mode, "w+") == 0;
+  if (!mode || (!update && std::strcmp(mode, "w") != 0)) {
+    errno = EINVAL;
+    return nullptr;
+  }
   if (!name || !prefixed(name, path)) {
     errno = ENAMETOOLONG;
     return nullptr;
@@ -146,9 +151,9 @@ std::FILE* Create_Work_File(const char* name) {
   unlink(file.c_str());
   // Exclusive: a name that came back meanwhile (or a link put there) is
   // never written through.
-  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int fd = open(file.c_str(), (update ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
-  std::FILE* stream = fdopen(fd, "w");
+  std::FILE* stream = fdopen(fd, mode);
   if (!stream) {
     int error = errno;
     close(fd);
