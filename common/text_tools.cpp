@@ -215,8 +215,13 @@ char* Read_Text_Block(std::FILE* file) {
 // ---- keyword lines and lines
 
 int Find_Keyword_Line(const char* keyword, std::FILE* file, int* number) {
-  if (!keyword || !file) return 0;
-  std::rewind(file);
+  return Find_Keyword_Line_From(keyword, file, 0, number);
+}
+
+int Find_Keyword_Line_From(const char* keyword, std::FILE* file, long start, int* number) {
+  if (!keyword || !file || start < 0) return 0;
+  std::clearerr(file);
+  if (std::fseek(file, start, SEEK_SET) != 0) return 0;
   std::size_t length = std::strlen(keyword);
   char line[512];
   // A longer line arrives in pieces of 510 characters, each compared alone.

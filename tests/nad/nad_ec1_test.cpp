@@ -67,6 +67,15 @@ TEST_F(EC1_Tables, DefinitionsAllocateZeroedTablesOneToTen) {
   EXPECT_EQ(0, Read_EC1_Table_Definitions(&set));
   Define("#TAB1\nA\nB\n 1 2 3 4 5\n");
   EXPECT_EQ(0, Read_EC1_Table_Definitions(&set));
+  // Layout numbers whose difference would overflow, or beyond any int.
+  Define("#TAB1\nA\nB\n 2147483647 -2147483647 0 0 -2147483648 2147483647 0 0\n 1 1 W\n");
+  EXPECT_EQ(0, Read_EC1_Table_Definitions(&set));
+  Define("#TAB1\nA\nB\n 1 2 3 4 5 6 7 8\n 99999999999 1 W\n");
+  EXPECT_EQ(0, Read_EC1_Table_Definitions(&set));
+  Define("#TAB1\nA\nB\n -1000000 1000000 3 4 1000000 -1000000 7 8\n 1 1 W\n");
+  ASSERT_EQ(1, Read_EC1_Table_Definitions(&set));
+  EXPECT_EQ(2000000, set.tables[0]->layout[4]);
+  EXPECT_EQ(-2000000, set.tables[0]->layout[5]);
   Define("#TAB4\nA\nB\n 1 2 3 4 5 6 7 8\n 1 1 " + std::string(400, 'w') + "\n");
   EXPECT_EQ(1, Read_EC1_Table_Definitions(&set));
   EXPECT_EQ(198u, std::string(set.tables[3]->word).size());
