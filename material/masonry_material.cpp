@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "material/ctools.h"
 #include "material/masonry_strength.h"
@@ -172,8 +173,27 @@ int Reset_Masonry_Material(Masonry_Material* material) {
   return 0;
 }
 
+namespace {
+
+bool All_Finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// The values a caller gives (from a model file among others): one that is not
+// a finite number passes every range test and gives infinite resistances.
+bool Given_Values_Finite(const Masonry_Material* m) {
+  if (!All_Finite({m->gamma_m0, m->zeta, m->k0, m->creep_coefficient, m->creep_slenderness_limit}))
+    return false;
+  return !m->free_parameters ||
+         All_Finite({m->f_k, m->e_m, m->f_bk, m->f_bt, m->f_vk0, m->f_xk1, m->f_xk2});
+}
+
+}  // namespace
+
 int Check_Masonry_Material_Indices(const Masonry_Material* m) {
-  if (!m) return 1;
+  if (!m || !Given_Values_Finite(m)) return 1;
   if (m->free_parameters) return (m->f_k < 0.001 || m->e_m < 0.001 || m->f_bk < 0.001) ? 1 : 0;
   return (!In_Range(m->sfk_index, MASONRY_STRENGTH_CLASSES) ||
           !In_Range(m->mortar_group_index, MASONRY_MORTAR_GROUPS) ||
@@ -220,6 +240,8 @@ int Complete_Masonry_Material(Masonry_Material* m) {
   m->gamma_m = Get_Masonry_Partial_Factor(m->k0, m->gamma_m0);
   m->f_d = Get_Masonry_Design_Strength(m->zeta, m->f_k, m->gamma_m);
   if (m->f_k == 0.0) return 1;
+  // Finite inputs can still overflow (a huge f_k over a tiny gamma_M).
+  if (!All_Finite({m->e_m, m->gamma_m, m->f_d})) return 1;
   // Without German tables the annex gives no modulus: such a material needs
   // free parameters, else the checks would divide by zero.
   if (!m->free_parameters && masonry_annex_record && !Is_Masonry_German_Mode() &&

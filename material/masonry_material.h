@@ -77,8 +77,11 @@ double Get_Mortar_Strength(int mortar_index);
 // Record.
 Masonry_Material* Clear_Masonry_Material(Masonry_Material* material);
 int Reset_Masonry_Material(Masonry_Material* material);
+// 1 when the record cannot be completed: an index out of range, a given value
+// that is not a finite number, or free parameters without f_k, E or f_bk.
 int Check_Masonry_Material_Indices(const Masonry_Material* material);
-// Derives every value; 0 ok, 1 invalid or no strength.
+// Derives every value; 0 ok, 1 invalid, no strength or a value that is not
+// finite.
 int Complete_Masonry_Material(Masonry_Material* material);
 
 // Single values.

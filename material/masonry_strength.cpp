@@ -300,10 +300,14 @@ Coefficients Get_Annex_Coefficients(Coefficient_Set set, double f_b, double f_b_
   return {0.0, 0.0, 0.0};
 }
 
-double Apply_Bounds(double f_b, double lower, double upper) {
-  if (lower > kNoBound && f_b < lower) f_b = lower;
-  if (upper > kNoBound && f_b > upper) f_b = upper;
-  return f_b;
+// Above its range the rule holds with f_b cut to the upper bound (the unit is
+// taken no stronger than the rule knows); below its range it gives no value.
+double Cut_To_Upper_Bound(double f_b, double upper) {
+  return upper > kNoBound && f_b > upper ? upper : f_b;
+}
+
+bool Below_Rule_Range(const Annex_Rule& rule, double f_b) {
+  return rule.lower > kNoBound && f_b < rule.lower - 0.001;
 }
 
 void Append(std::string* notes, const char* text) {
@@ -321,11 +325,31 @@ void Append_Format(std::string* notes, const char* format, ...) {
   notes->append(line);
 }
 
-// f_k by the annex rule, with the computation notes.
+// The line naming the class whose unit strength the bound is, when it is
+// another class than the given one: "Hinweis" above the upper bound,
+// "Achtung" below the lower one.
+void Append_Class_Line(int sfk, double f_b, double bound, std::string* notes) {
+  if (!notes || !In_Range(sfk, MASONRY_STRENGTH_CLASSES)) return;
+  int found = -1;
+  for (int s = 0; s < MASONRY_STRENGTH_CLASSES && found < 0; ++s)
+    if (std::fabs(Get_Annex_Unit_Strength(s) - bound) < 0.001) found = s;
+  if (found < 0 || found == sfk) return;
+  const char* symbol = masonry_plain_notes ? "fbk" : "f╬\\bk╬r";
+  if (sfk > found)
+    Append_Format(notes, " Hinweis: %s(SFK %s) = %.2lf MN/m² > max %s(SFK %s) = %.2lf MN/m²\n", symbol,
+                  Get_Strength_Class_Name(sfk), f_b, symbol, Get_Strength_Class_Name(found), bound);
+  else
+    Append_Format(notes, " Achtung: %s(SFK %s) = %.2lf MN/m² < min %s(SFK %s) = %.2lf MN/m² !!\n",
+                  symbol, Get_Strength_Class_Name(sfk), f_b, symbol, Get_Strength_Class_Name(found),
+                  bound);
+}
+
+// f_k by the annex rule, with the computation notes; f_b within or above
+// the rule's range.
 double Compute_By_Annex_Rule(const Annex_Rule& rule, int sfk, int given_mortar, int rule_mortar,
                              int parallel, int bonded, std::string* notes) {
   const double f_b = Get_Annex_Unit_Strength(sfk);
-  const double f_b_bounded = Apply_Bounds(f_b, rule.lower, rule.upper);
+  const double f_b_bounded = Cut_To_Upper_Bound(f_b, rule.upper);
   const Coefficients c = Get_Annex_Coefficients(rule.set, f_b, f_b_bounded, rule_mortar);
   double k = c.k;
   if (parallel) k *= 0.5;
@@ -347,22 +371,7 @@ double Compute_By_Annex_Rule(const Annex_Rule& rule, int sfk, int given_mortar, 
     Append_Format(notes, plain ? ", ╗ = %.3lf, fm = %.2lf MN/m²" : ", ╗ = %.3lf, f╬\\m╬r = %.2lf MN/m²",
                   c.beta, f_m);
   Append(notes, "\n");
-
-  // The class whose unit strength the bounds gave, when it is another one.
-  if (!In_Range(sfk, MASONRY_STRENGTH_CLASSES)) return f_k;
-  int found = -1;
-  for (int s = 0; s < MASONRY_STRENGTH_CLASSES && found < 0; ++s)
-    if (std::fabs(Get_Annex_Unit_Strength(s) - f_b_bounded) < 0.001) found = s;
-  if (found < 0 || found == sfk) return f_k;
-  const char* symbol = plain ? "fbk" : "f╬\\bk╬r";
-  if (sfk > found)
-    Append_Format(notes, " Hinweis: %s(SFK %s) = %.2lf MN/m² > max %s(SFK %s) = %.2lf MN/m²\n", symbol,
-                  Get_Strength_Class_Name(sfk), f_b, symbol, Get_Strength_Class_Name(found),
-                  f_b_bounded);
-  else
-    Append_Format(notes, " Achtung: %s(SFK %s) = %.2lf MN/m² < min %s(SFK %s) = %.2lf MN/m² !!\n",
-                  symbol, Get_Strength_Class_Name(sfk), f_b, symbol, Get_Strength_Class_Name(found),
-                  f_b_bounded);
+  Append_Class_Line(sfk, f_b, f_b_bounded, notes);
   return f_k;
 }
 
@@ -421,15 +430,18 @@ double Get_DIN_Masonry_Table_Strength(int sfk_index, int mortar_index) {
 }
 
 // DIN 1053-100, Tab. 5: thin-bed mortar gives the mortar III value except in
-// solid calcium-silicate and aerated-concrete units; lightweight mortar in
-// the low classes of clay and calcium-silicate units.
+// solid calcium-silicate and aerated-concrete units, up to class 20 (above
+// it the class-20 value: the thin-bed values of these units stop growing
+// there); lightweight mortar in the low classes of clay and calcium-silicate
+// units.
 double Adjust_Masonry_Table_Strength(int s, int m, int k, double x, int f) {
   if (!In_Range(s, MASONRY_STRENGTH_CLASSES) || !In_Range(m, MASONRY_MORTAR_GROUPS) ||
       !In_Range(k, MASONRY_UNIT_KINDS))
     return x;
   if (m == MORTAR_DM) {
     if ((k == UNIT_CALCIUM_SILICATE || k == UNIT_AERATED_CONCRETE) && f == FORM_SOLID) return x;
-    return kDinTable[s][MORTAR_III];
+    constexpr int kClass20 = 7;
+    return kDinTable[s < kClass20 ? s : kClass20][MORTAR_III];
   }
   const bool lightweight = (m == MORTAR_LM21 || m == MORTAR_LM36);
   if (lightweight && s == 0 && k == UNIT_CLAY) return 1.2;
@@ -472,16 +484,26 @@ double Compute_Masonry_Compressive_Strength(int sfk, int m, int k, int f, int ro
   }
 
   const Rule_Unit unit = Find_Rule_Unit(k, row);
+  const double f_b = Get_Annex_Unit_Strength(sfk);
   Annex_Rule rule;
-  if (Find_Strict_Rule(m, k, f, unit, &rule))
-    return Compute_By_Annex_Rule(rule, sfk, m, m, parallel, bonded, notes);
+  if (Find_Strict_Rule(m, k, f, unit, &rule)) {
+    if (!Below_Rule_Range(rule, f_b))
+      return Compute_By_Annex_Rule(rule, sfk, m, m, parallel, bonded, notes);
+    // Below its range the formula gives no value; raising f_b to the bound
+    // would make the unit stronger than it is.
+    Append(notes, kNotDeterminable);
+    Append_Class_Line(sfk, f_b, rule.lower, notes);
+    return Din_Fallback(sfk, m, k, f, notes, din_fallback);
+  }
 
   Append(notes, kNotDeterminable);
   Append_Reasons(m, k, f, notes);
   int rule_mortar = m;
   if (Similar_Rule_Allowed(m, k) && Find_Similar_Rule(m, k, f, unit, &rule, &rule_mortar)) {
     Append(notes, " Es werden ähnliche Festigkeiten verwendet.\n");
-    return Compute_By_Annex_Rule(rule, sfk, m, rule_mortar, parallel, bonded, notes);
+    if (!Below_Rule_Range(rule, f_b))
+      return Compute_By_Annex_Rule(rule, sfk, m, rule_mortar, parallel, bonded, notes);
+    Append_Class_Line(sfk, f_b, rule.lower, notes);
   }
   return Din_Fallback(sfk, m, k, f, notes, din_fallback);
 }

@@ -20,7 +20,8 @@ constexpr int TYPE_AUSTRIAN = 3;
 constexpr int TYPE_EUROCODE = 4;
 
 // The values one save keeps for its restore: the first concrete, the two
-// factors and every steel. One store for the whole library.
+// factors and every steel. One store for the whole library; it belongs to
+// the set that saved it, and only that set may restore from it.
 struct Kept_Steel {
   int class_index;
   double f_y, f_yk, f_tk, eps_s_design, eps_su, e_s, eps_s;
@@ -28,16 +29,24 @@ struct Kept_Steel {
 
 struct Keeping_Store {
   int kept;
+  const Concrete_Material_Set* owner;
   int has_concrete;
   int class_index, mean_curve;
   double f_ck, alpha, eps_c2, eps_c2u, n, e_cm, density, f_ctm, f_cm;
+  // not recomputed for a free concrete, nor ever for the shortening
+  double f_cd, imposed_shortening;
   double concrete_factor, steel_factor;
   Kept_Steel* steels;
-  int steel_capacity;
   int steel_count;
 };
 
 Keeping_Store keeping_store;
+
+// A negative code names the old code; made 0 before anything reads it, so
+// that the type and the normalisation agree on it.
+void normalize_negative_code(Concrete_Material_Set* set) {
+  if (set->standard_code < 0) set->standard_code = 0;
+}
 
 int computation_type(const Concrete_Material_Set* set) {
   if (set->standard_code == 0) return TYPE_OLD;
@@ -54,7 +63,10 @@ void set_name(char (&name)[24], const char* text) {
 double fallback_factor(double value) { return value >= 0.001 ? value : 1.0; }
 
 void normalize_density(Concrete_Material_Set* set, Concrete_Class_Entry* c) {
-  if (c->density > 2200.0 || set->edition_2008 || set->eurocode_bridges) {
+  // A density below 0.001 (or none at all) is not given: normal weight, not
+  // the lightest lightweight concrete.
+  const bool given = c->density >= 0.001;
+  if (!given || c->density > 2200.0 || set->edition_2008 || set->eurocode_bridges) {
     c->lightweight = 0;
     c->density = 2200.0;
   } else if (c->density < 800.0) {
@@ -265,10 +277,26 @@ void free_keeping_store() {
   std::memset(&keeping_store, 0, sizeof keeping_store);
 }
 
+// A set that ends (or starts anew at the same place) takes its kept values
+// with it: another set there must not restore them.
+void drop_keeping_store_of(const Concrete_Material_Set* set) {
+  if (keeping_store.kept && keeping_store.owner == set) free_keeping_store();
+}
+
+void free_set_arrays(Concrete_Material_Set* set) {
+  if (set->concretes) Free_Memory(__FILE__, __LINE__, "set->concretes", set->concretes);
+  if (set->steels) Free_Memory(__FILE__, __LINE__, "set->steels", set->steels);
+  if (set->ec2) Free_Memory(__FILE__, __LINE__, "set->ec2", set->ec2);
+  set->concretes = nullptr;
+  set->steels = nullptr;
+  set->ec2 = nullptr;
+}
+
 }  // namespace
 
 Concrete_Material_Set* Init_Concrete_Material_Set(Concrete_Material_Set* set) {
   if (!set) return set;
+  drop_keeping_store_of(set);
   set->concrete_count = set->steel_count = 0;
   set->concretes = nullptr;
   set->steels = nullptr;
@@ -279,7 +307,8 @@ Concrete_Material_Set* Init_Concrete_Material_Set(Concrete_Material_Set* set) {
 
 int Alloc_Concrete_Material_Set(Concrete_Material_Set* set, int concrete_count, int steel_count) {
   if (!set || concrete_count < 0 || steel_count < 0) return 1;
-  Free_Concrete_Material_Set(set);
+  // the kept values stay: a restore takes no more steels than the set has
+  free_set_arrays(set);
   set->concrete_count = concrete_count;
   set->steel_count = steel_count;
   int failed = 0;
@@ -327,12 +356,8 @@ void Clear_Concrete_Material_Set(Concrete_Material_Set* set) {
 
 void Free_Concrete_Material_Set(Concrete_Material_Set* set) {
   if (!set) return;
-  if (set->concretes) Free_Memory(__FILE__, __LINE__, "set->concretes", set->concretes);
-  if (set->steels) Free_Memory(__FILE__, __LINE__, "set->steels", set->steels);
-  if (set->ec2) Free_Memory(__FILE__, __LINE__, "set->ec2", set->ec2);
-  set->concretes = nullptr;
-  set->steels = nullptr;
-  set->ec2 = nullptr;
+  free_set_arrays(set);
+  drop_keeping_store_of(set);
 }
 
 void Copy_Concrete_Material_Set(const Concrete_Material_Set* source,
@@ -360,18 +385,15 @@ void Copy_Steel_Class_Entry(const Steel_Class_Entry* source, Steel_Class_Entry* 
 
 int Normalize_Concrete_Material_Set(Concrete_Material_Set* set) {
   if (!set) return 0;
+  normalize_negative_code(set);
   if (set->standard_code != 0) {
     if (set->edition_2008) Set_Standard_Edition_Switch(0);
-    if (set->standard_code < 0) {
-      set->standard_code = 0;
-    } else {
-      set->standard_code = 1;
-      bool eurocode = (set->eurocode || set->eurocode_bridges) && set->ec2;
-      if (set->concrete_factor < 0.001)
-        set->concrete_factor = eurocode ? fallback_factor(set->ec2->gamma_c_sls) : 1.0;
-      if (set->steel_factor < 0.001)
-        set->steel_factor = eurocode ? fallback_factor(set->ec2->gamma_s_sls) : 1.0;
-    }
+    set->standard_code = 1;
+    bool eurocode = (set->eurocode || set->eurocode_bridges) && set->ec2;
+    if (set->concrete_factor < 0.001)
+      set->concrete_factor = eurocode ? fallback_factor(set->ec2->gamma_c_sls) : 1.0;
+    if (set->steel_factor < 0.001)
+      set->steel_factor = eurocode ? fallback_factor(set->ec2->gamma_s_sls) : 1.0;
   }
   bool old_code = set->standard_code == 0;
   if (old_code) {
@@ -427,6 +449,7 @@ int Normalize_Concrete_Material_Set(Concrete_Material_Set* set) {
 
 int Compute_Concrete_Material_Set(Concrete_Material_Set* set, int use_active_annex) {
   if (!set) return 0;
+  normalize_negative_code(set);
   const int type = computation_type(set);
   if (type != TYPE_EUROCODE) {
     if (set->ec2) Set_EC2_Defaults_For_Standard(1, set->ec2);
@@ -475,7 +498,9 @@ void Set_Concrete_Material_Values(Concrete_Material_Set* set, int what, int inde
     if (set->concrete_count <= 0 || !set->concretes) return;
     Concrete_Class_Entry* c = &set->concretes[0];
     c->f_ck = x1;
-    c->alpha = x1 != 0.0 ? x2 / x1 : 0.0;  // x2 is alpha f_ck
+    // x2 is alpha f_ck; without an f_ck alpha is not given (the
+    // normalisation supplies it), not x2 over almost nothing
+    c->alpha = x1 >= 0.001 ? x2 / x1 : 0.0;
     c->eps_c2 = x3;
     c->eps_c2u = x4;
     c->n = x5;
@@ -498,19 +523,15 @@ int Save_Concrete_Material_Set(Concrete_Material_Set* set, double gamma_c, doubl
                                int serviceability) {
   if (!set) return 0;
   int steel_count = set->steels ? set->steel_count : 0;
-  // The store grows with the set; a later save of a set with more steels
-  // would otherwise write past it.
-  if (!keeping_store.steels || steel_count > keeping_store.steel_capacity) {
-    int capacity = steel_count > 0 ? steel_count : 1;
-    Kept_Steel* steels = static_cast<Kept_Steel*>(
-        Allocate_Cleared_Memory(__FILE__, __LINE__, "keeping_store.steels", capacity,
-                                sizeof(Kept_Steel)));
-    if (!steels) return 0;
-    if (keeping_store.steels)
-      Free_Memory(__FILE__, __LINE__, "keeping_store.steels", keeping_store.steels);
-    keeping_store.steels = steels;
-    keeping_store.steel_capacity = capacity;
-  }
+  // The store is sized by this save's steel count; what an earlier save kept
+  // stays until the new store is there.
+  Kept_Steel* steels = static_cast<Kept_Steel*>(Allocate_Cleared_Memory(
+      __FILE__, __LINE__, "keeping_store.steels", steel_count > 0 ? steel_count : 1,
+      sizeof(Kept_Steel)));
+  if (!steels) return 0;
+  free_keeping_store();
+  keeping_store.steels = steels;
+  keeping_store.owner = set;
 
   int type = computation_type(set);
   Concrete_Class_Entry* c = set->concrete_count > 0 && set->concretes ? &set->concretes[0]
@@ -528,6 +549,8 @@ int Save_Concrete_Material_Set(Concrete_Material_Set* set, double gamma_c, doubl
     keeping_store.density = c->density;
     keeping_store.f_ctm = c->f_ctm;
     keeping_store.f_cm = c->f_cm;
+    keeping_store.f_cd = c->f_cd;
+    keeping_store.imposed_shortening = c->imposed_shortening;
   }
   keeping_store.concrete_factor = set->concrete_factor;
   keeping_store.steel_factor = set->steel_factor;
@@ -614,7 +637,7 @@ int Save_Concrete_Material_Set(Concrete_Material_Set* set, double gamma_c, doubl
 }
 
 int Restore_Concrete_Material_Set(Concrete_Material_Set* set) {
-  if (!set || !keeping_store.kept) return 0;
+  if (!set || !keeping_store.kept || keeping_store.owner != set) return 0;
   if (keeping_store.has_concrete && set->concrete_count > 0 && set->concretes) {
     Concrete_Class_Entry* c = &set->concretes[0];
     c->class_index = keeping_store.class_index;
@@ -628,10 +651,13 @@ int Restore_Concrete_Material_Set(Concrete_Material_Set* set) {
     c->density = keeping_store.density;
     c->f_ctm = keeping_store.f_ctm;
     c->f_cm = keeping_store.f_cm;
+    c->f_cd = keeping_store.f_cd;
+    c->imposed_shortening = keeping_store.imposed_shortening;
   }
   set->concrete_factor = keeping_store.concrete_factor;
   set->steel_factor = keeping_store.steel_factor;
-  // only the steels the store holds: the set may have grown since the save
+  // the smaller of the kept and the present steel count: the set may have
+  // been reallocated since the save
   int count = set->steels ? set->steel_count : 0;
   if (count > keeping_store.steel_count) count = keeping_store.steel_count;
   for (int i = 0; i < count; ++i) {

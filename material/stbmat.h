@@ -10,7 +10,8 @@
 // header and each entry's class_index, lightweight, density (and the given
 // values of free entries), Compute_Concrete_Material_Set; at the end
 // Free_Concrete_Material_Set. One thread at a time: the keeping store of
-// save and restore is shared by all sets.
+// save and restore is shared by all sets and holds the values of the one set
+// that saved last.
 #pragma once
 
 struct EC2_Parameters;
@@ -77,7 +78,8 @@ struct Concrete_Material_Set {
 };
 
 // Counts 0, no arrays and no EC2 part, then cleared; for a set holding
-// nothing yet. Returns the set.
+// nothing yet (values a set at the same place had kept are dropped).
+// Returns the set.
 Concrete_Material_Set* Init_Concrete_Material_Set(Concrete_Material_Set* set);
 // Replaces the arrays and EC2 part by new zeroed ones (EC2 part: the
 // DIN 1045-1 value set) and clears the set. 0 ok, 1 null set or no memory
@@ -85,6 +87,7 @@ Concrete_Material_Set* Init_Concrete_Material_Set(Concrete_Material_Set* set);
 int Alloc_Concrete_Material_Set(Concrete_Material_Set* set, int concrete_count, int steel_count);
 // Zeroes the header (counts, arrays and EC2 part kept) and every entry.
 void Clear_Concrete_Material_Set(Concrete_Material_Set* set);
+// Frees the arrays and the EC2 part, and the values this set had kept.
 void Free_Concrete_Material_Set(Concrete_Material_Set* set);
 // Destination gets the source's counts, header, entries and EC2 part.
 void Copy_Concrete_Material_Set(const Concrete_Material_Set* source,
@@ -103,12 +106,15 @@ int Compute_Concrete_Material_Set(Concrete_Material_Set* set, int use_active_ann
 void Set_Concrete_Material_Values(Concrete_Material_Set* set, int what, int index, double x1,
                                   double x2, double x3, double x4, double x5, double x6,
                                   double x7);
-// Keeps the first concrete and all steels and prepares the set for its
-// analysis_kind with gamma_c, gamma_s (serviceability 1: the set's
-// serviceability factors). 1 done, 0 no memory for the keeping store.
+// Keeps the first concrete and all steels (in place of what any set kept
+// before) and prepares the set for its analysis_kind with gamma_c, gamma_s
+// (serviceability 1: the set's serviceability factors). 1 done, 0 no memory
+// for the keeping store (nothing changed).
 int Save_Concrete_Material_Set(Concrete_Material_Set* set, double gamma_c, double gamma_s,
                                int serviceability);
-// Writes the kept values back and recomputes. 0 nothing kept, else 1.
+// Writes the kept values back (steels: the smaller of the kept and the
+// present count) and recomputes. 0 when nothing is kept or another set kept
+// it (nothing changed), else 1.
 int Restore_Concrete_Material_Set(Concrete_Material_Set* set);
 // 1 while values of a save are kept.
 int Is_Concrete_Material_Set_Saved(void);

@@ -126,3 +126,47 @@ TEST(Refresh, AUserSetOfTheUsersFolderDesignsTheWallAndIsPrinted) {
     expect_listing_checks(folder.path / "B12_07.OLI");
   }
 }
+
+// Given material values from the model file that are not finite numbers, or
+// a modulus of 0, end the run with the material error: no check may pass on
+// an infinite resistance.
+TEST(Refresh, MaterialValuesThatCannotHoldGiveTheMaterialError) {
+  struct Case {
+    const char* example;
+    std::string values;  // k0, f_k, zeta, E, creep coefficient
+    int free_parameters;
+  } cases[] = {
+      {"din_wall", " 1.250000 inf 0.850000 5000.000000 -1.000000", 1},
+      {"din_wall", " 1.250000 5.000000 0.850000 0.000000 -1.000000", 1},
+      {"en_wall", " 0.000000 nan 0.850000 5000.000000 -1.000000", 1},
+      {"en_wall", " 0.000000 0.000000 0.850000 0.000000 inf", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example + c.values);
+    Temp_Folder folder;
+    fs::copy(fs::path(TORVA_SOURCE_DIR) / "examples" / c.example, folder.path);
+    // The options block: its head line, then the classes; the third line
+    // holds the values above, the seventh the free-parameter switch and
+    // f_bk, f_bt, f_vk0.
+    std::string model = Slurp(folder.path / "B12_07.INP");
+    std::size_t line = model.find("\n 0 27\n");
+    ASSERT_NE(line, std::string::npos);
+    auto replace_line = [&](int n, const std::string& text) {
+      std::size_t at = line + 1;
+      for (int i = 0; i < n; ++i) at = model.find('\n', at) + 1;
+      model.replace(at, model.find('\n', at) - at, text);
+    };
+    replace_line(2, c.values);
+    replace_line(6, " -1 " + std::to_string(c.free_parameters) +
+                        " 12.000000 0.400000 0.220000 19.000000 0.000000");
+    Put(folder.path / "B12_07.INP", model);
+    ASSERT_EQ(refresh(folder.path), 1);
+    std::string out = Slurp(folder.path / "B12_07.OLI");
+    EXPECT_NE(out.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n !!! Fehler bei der Materialbeschreibung !!! "
+                       "Programmabbruch !!!\n#END_OF_TEXT\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("erfolgreich"), std::string::npos);
+    expect_listing_checks(folder.path / "B12_07.OLI");
+  }
+}

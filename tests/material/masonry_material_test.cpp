@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "masonry_fixture.h"
 #include "material/masonry_strength.h"
@@ -144,6 +145,57 @@ TEST_F(MasonryMaterial, FreeParametersKeepAGivenCreepCoefficient) {
   Masonry_Material before = bad;
   EXPECT_EQ(Complete_Masonry_Material(&bad), 1);
   EXPECT_EQ(std::memcmp(&bad, &before, sizeof bad), 0);
+}
+
+// A given value that is not a finite number (a model file may hold "inf" or
+// "nan") passes every range test; the material must not complete with it.
+TEST_F(MasonryMaterial, NonFiniteGivenValuesFail) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* field;
+    double Masonry_Material::*value;
+    bool free_only;  // derived without free parameters
+  } fields[] = {
+      {"f_k", &Masonry_Material::f_k, true},       {"e_m", &Masonry_Material::e_m, true},
+      {"f_bk", &Masonry_Material::f_bk, true},     {"f_bt", &Masonry_Material::f_bt, true},
+      {"f_vk0", &Masonry_Material::f_vk0, true},   {"f_xk1", &Masonry_Material::f_xk1, true},
+      {"f_xk2", &Masonry_Material::f_xk2, true},   {"k0", &Masonry_Material::k0, false},
+      {"gamma_m0", &Masonry_Material::gamma_m0, false}, {"zeta", &Masonry_Material::zeta, false},
+      {"creep_coefficient", &Masonry_Material::creep_coefficient, false},
+      {"creep_slenderness_limit", &Masonry_Material::creep_slenderness_limit, false},
+  };
+  for (int annex : {-1, 1}) {
+    if (annex < 0)
+      Use_Din();
+    else
+      Use_Annex(annex);
+    for (const auto& f : fields) {
+      for (double bad : {inf, -inf, nan}) {
+        SCOPED_TRACE(::testing::Message() << f.field << " = " << bad << ", annex " << annex);
+        Masonry_Material free = Free(5, 5000, 12, 1.0);
+        free.*f.value = bad;
+        Masonry_Material before = free;
+        EXPECT_EQ(Complete_Masonry_Material(&free), 1);
+        EXPECT_EQ(std::memcmp(&free, &before, sizeof free), 0);
+        if (f.free_only) continue;
+        Masonry_Material typed = Typed(5, MORTAR_IIA, UNIT_CALCIUM_SILICATE, FORM_SOLID);
+        typed.creep_coefficient = 1.0;
+        typed.*f.value = bad;
+        EXPECT_EQ(Complete_Masonry_Material(&typed), 1);
+      }
+    }
+  }
+  // Finite values that overflow in the design strength fail as well.
+  Masonry_Material huge = Free(1e308, 5000, 12, 1.0);
+  huge.gamma_m0 = 0.001;
+  huge.k0 = 0.001;
+  EXPECT_EQ(Complete_Masonry_Material(&huge), 1);
+  // E not positive: nothing to divide by.
+  for (double e : {0.0, -5000.0}) {
+    Masonry_Material m = Free(5, e, 12, 1.0);
+    EXPECT_EQ(Complete_Masonry_Material(&m), 1) << e;
+  }
 }
 
 TEST_F(MasonryMaterial, OtherAnnexNeedsFreeParameters) {

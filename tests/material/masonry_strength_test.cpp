@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "masonry_fixture.h"
 #include "material/masonry_strength.h"
@@ -51,7 +52,9 @@ TEST_F(DinStrength, ThinBedAndLightweightMortarExceptions) {
       {C20, MORTAR_DM, UNIT_CALCIUM_SILICATE, FORM_SOLID, 10.0},     // keeps the DM value
       {C20, MORTAR_DM, UNIT_AERATED_CONCRETE, FORM_SOLID, 10.0},
       {C20, MORTAR_DM, UNIT_CALCIUM_SILICATE, FORM_PERFORATED, 7.5},  // mortar III value
-      {C28, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, 9.4},
+      {C28, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, 7.5},              // III only up to "20"
+      {C28, MORTAR_DM, UNIT_CONCRETE, FORM_SOLID, 7.5},
+      {C28, MORTAR_DM, UNIT_CALCIUM_SILICATE, FORM_SOLID, 11.6},
       {C2, MORTAR_DM, UNIT_CLAY, FORM_SOLID, 0.0},                    // III has no value
       {C36, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, 0.0},              // DM not permitted
       {C2, MORTAR_LM21, UNIT_CLAY, FORM_PERFORATED, 1.2},
@@ -87,20 +90,19 @@ TEST_F(AnnexStrength, FormulaOverUnitsMortarsAndClasses) {
       {C12, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, ROW_HLZA, 0, 3.902373},
       {C28, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, ROW_HLZB, 0, 5.261509},  // f_b cut to 25
       {C28, MORTAR_IIIA, UNIT_CLAY, FORM_PERFORATED, ROW_HLZB, 0, 10.272443},
-      {C2, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, ROW_HLZA, 0, 2.140900},  // f_b raised to 5
+      {C4, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, ROW_HLZA, 0, 2.140900},  // f_b 5: lowest of P
       {C8, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, ROW_HLZE, 0, 3.524466},  // P38
-      {C2, MORTAR_III, UNIT_CLAY, FORM_PERFORATED, ROW_HLZE, 0, 4.411915},
       {C8, MORTAR_IIA, UNIT_CLAY, FORM_PERFORATED, ROW_HLZW, 0, 3.144660},  // PE
       {C20, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, ROW_HLZT, 0, 3.110587},
       {C6, MORTAR_III, UNIT_CLAY, FORM_PERFORATED, ROW_HLZW, 0, 2.928196},
       {C60, MORTAR_II, UNIT_CLAY, FORM_SOLID, -1, 0, 10.216902},  // S, cut to 45
       {C8, MORTAR_IIA, UNIT_CLAY, FORM_SOLID, -1, 1, 3.793558},   // bonded: 0.8 K
       // clay, thin-bed mortar
-      {C2, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZE, 0, 3.073294},  // T
+      {C6, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZE, 0, 3.073294},  // T, f_b 7.5
       {C12, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZE, 0, 4.659743},
       {C28, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZB, 1, 6.282058},  // bonded: no effect
       {C12, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZA, 0, 5.592944},  // as III, row HLzA
-      {C2, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZA, 0, 2.864012},
+      {C4, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZA, 0, 2.864012},
       {C8, MORTAR_DM, UNIT_CLAY, FORM_HOLLOW_BLOCK, -1, 0, 4.411915},
       // calcium silicate
       {C20, MORTAR_III, UNIT_CALCIUM_SILICATE, FORM_SOLID, -1, 0, 9.068146},
@@ -224,10 +226,6 @@ TEST_F(AnnexStrength, ClassLinesWhenTheBoundsChangeTheUnitStrength) {
                        " Hinweis: f╬\\bk╬r(SFK 60) = 75.00 MN/m² > max f╬\\bk╬r(SFK 36) = 45.00 MN/m²\n");
 
   Set_Masonry_Plain_Notes(1);
-  Strength(C2, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZE, 0, &notes);
-  EXPECT_EQ(notes, std::string(kHeading) +
-                       " fk = K*fbk^║ = 3.07 MN/m², K = 0.75, ║ = 0.700, fbk = 7.50 MN/m²\n"
-                       " Achtung: fbk(SFK 2) = 2.50 MN/m² < min fbk(SFK 6) = 7.50 MN/m² !!\n");
   Strength(C8, MORTAR_II, UNIT_CLAY, FORM_SOLID, -1, 0, &notes);
   EXPECT_EQ(notes, std::string(kHeading) +
                        " fk = K*fbk^║*fm^╗ = 4.24 MN/m², K = 0.95, ║ = 0.585, fbk = 10.00 MN/m², "
@@ -238,6 +236,111 @@ TEST_F(AnnexStrength, ClassLinesWhenTheBoundsChangeTheUnitStrength) {
   Strength(C28, MORTAR_III, UNIT_LIGHTWEIGHT_CONCRETE, FORM_PERFORATED, 0, 0, &notes);
   EXPECT_EQ(notes.find("SFK"), std::string::npos);
   EXPECT_NE(notes.find(" = 7.94 MN/m²"), std::string::npos);
+}
+
+// The DIN value that stands in for the annex rule: the table with its
+// exceptions, where the table has a value.
+double Din_Value(int sfk, int mortar, int kind, int form) {
+  double x = Get_DIN_Masonry_Table_Strength(sfk, mortar);
+  return x > 0.001 ? Adjust_Masonry_Table_Strength(sfk, mortar, kind, x, form) : 0.0;
+}
+
+// The annex formula holds only within its rule's range of f_b. A unit below
+// the lower bound is not raised to it (which made it up to 125 % stronger
+// than DIN gives, or gave a strength where DIN has none): it takes the DIN
+// value with the fallback flag, or none at all (material error).
+TEST_F(AnnexStrength, BelowTheRuleRangeTheDinTableHolds) {
+  Use_Annex(1);
+  const std::vector<int> normal = {MORTAR_II, MORTAR_IIA, MORTAR_III, MORTAR_IIIA};
+  const struct {
+    const char* rule;
+    std::vector<int> mortars;
+    int kind, form, row;
+    double lower;  // lower bound on f_b
+  } rules[] = {
+      {"P, HLzA", normal, UNIT_CLAY, FORM_PERFORATED, ROW_HLZA, 5},
+      {"P, HLzB", normal, UNIT_CLAY, FORM_HOLLOW_BLOCK, ROW_HLZB, 5},
+      {"PE, HLzW", normal, UNIT_CLAY, FORM_PERFORATED, ROW_HLZW, 5},
+      {"PE, HLzT", normal, UNIT_CLAY, FORM_PERFORATED, ROW_HLZT, 5},
+      {"P38, HLzE", normal, UNIT_CLAY, FORM_PERFORATED, ROW_HLZE, 10},
+      {"S with BP", normal, UNIT_CLAY, FORM_SOLID, ROW_HLZA, 5},
+      {"S with BE", normal, UNIT_CLAY, FORM_SOLID, ROW_HLZW, 5},
+      {"S with B38", normal, UNIT_CLAY, FORM_SOLID, ROW_HLZE, 10},
+      {"P, KS", normal, UNIT_CALCIUM_SILICATE, FORM_PERFORATED, -1, 5},
+      {"T, PHLzE", {MORTAR_DM}, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZE, 7.5},
+      {"T, PHLzB", {MORTAR_DM}, UNIT_CLAY, FORM_SOLID, ROW_PHLZB, 7.5},
+      {"as III, P", {MORTAR_DM}, UNIT_CLAY, FORM_PERFORATED, -1, 5},
+      {"as III, P38", {MORTAR_DM}, UNIT_CLAY, FORM_PERFORATED, ROW_HLZE, 10},
+      {"as HLzA", normal, UNIT_CLAY, FORM_PERFORATED, -1, 5},
+  };
+  int below = 0;
+  for (const auto& r : rules) {
+    for (int mortar : r.mortars) {
+      for (int sfk = C2; sfk <= C60; ++sfk) {
+        SCOPED_TRACE(::testing::Message() << r.rule << ", mortar " << mortar << ", class " << sfk);
+        std::string notes;
+        int fallback = -1;
+        const double f_k = Strength(sfk, mortar, r.kind, r.form, r.row, 0, &notes, &fallback);
+        if (Get_Annex_Unit_Strength(sfk) >= r.lower - 0.001) {
+          EXPECT_GT(f_k, 0.1);  // the annex formula
+          EXPECT_EQ(fallback, 0);
+          continue;
+        }
+        ++below;
+        const double din = Din_Value(sfk, mortar, r.kind, r.form);
+        EXPECT_DOUBLE_EQ(f_k, din);
+        EXPECT_EQ(fallback, din > 0.001 ? 1 : 0);
+        EXPECT_NE(notes.find(" Achtung: f╬\\bk╬r(SFK "), std::string::npos) << notes;
+        EXPECT_EQ(notes.ends_with(kDinLine), din > 0.001) << notes;
+        EXPECT_EQ(notes.find(kHeading), std::string::npos) << notes;
+        EXPECT_EQ(Strength(sfk, mortar, r.kind, r.form, r.row), f_k);  // the same without notes
+      }
+    }
+  }
+  EXPECT_EQ(below, 64);
+
+  // The cells that were lifted to the bound.
+  const struct {
+    int sfk, mortar, kind, form, row;
+    double lifted, f_k;
+  } cells[] = {
+      {C2, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, ROW_HLZA, 2.140900, 1.5},
+      {C2, MORTAR_III, UNIT_CLAY, FORM_PERFORATED, ROW_HLZE, 4.411915, 0.0},  // DIN: none
+      {C4, MORTAR_IIA, UNIT_CLAY, FORM_PERFORATED, ROW_HLZE, 3.943304, 2.5},
+      {C6, MORTAR_III, UNIT_CLAY, FORM_PERFORATED, ROW_HLZE, 4.411915, 3.7},
+      {C2, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZE, 3.073294, 0.0},
+      {C4, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZE, 3.073294, 2.8},
+      {C2, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZA, 2.864012, 0.0},
+      {C2, MORTAR_II, UNIT_CALCIUM_SILICATE, FORM_PERFORATED, -1, 2.140900, 1.5},
+  };
+  for (const auto& c : cells) {
+    int fallback = -1;
+    EXPECT_DOUBLE_EQ(Strength(c.sfk, c.mortar, c.kind, c.form, c.row, 0, nullptr, &fallback), c.f_k)
+        << "class " << c.sfk << " mortar " << c.mortar << " row " << c.row << ", was " << c.lifted;
+    EXPECT_EQ(fallback, c.f_k > 0 ? 1 : 0);
+  }
+}
+
+TEST_F(AnnexStrength, BelowTheRuleRangeNotes) {
+  Use_Annex(1);
+  std::string notes;
+  Strength(C2, MORTAR_II, UNIT_CLAY, FORM_PERFORATED, ROW_HLZA, 0, &notes);
+  EXPECT_EQ(notes, std::string(kNotDeterminable) +
+                       " Achtung: f╬\\bk╬r(SFK 2) = 2.50 MN/m² < min f╬\\bk╬r(SFK 4) = 5.00 MN/m² !!\n" +
+                       kDinLine);
+  // No DIN value either: the notes explain the material error.
+  Set_Masonry_Plain_Notes(1);
+  Strength(C2, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_PHLZE, 0, &notes);
+  EXPECT_EQ(notes, std::string(kNotDeterminable) +
+                       " Achtung: fbk(SFK 2) = 2.50 MN/m² < min fbk(SFK 6) = 7.50 MN/m² !!\n");
+  // The similar rule has its range too.
+  Set_Masonry_Plain_Notes(0);
+  Strength(C4, MORTAR_DM, UNIT_CLAY, FORM_PERFORATED, ROW_HLZE, 0, &notes);
+  EXPECT_EQ(notes, std::string(kNotDeterminable) + " ** Mauerziegel mit Dünnbettmörtel ** \n" +
+                       " ** diese Kombination aus Stein und Mörtel ** \n nicht vorgesehen ist.\n" +
+                       " Es werden ähnliche Festigkeiten verwendet.\n" +
+                       " Achtung: f╬\\bk╬r(SFK 4) = 5.00 MN/m² < min f╬\\bk╬r(SFK 8) = 10.00 MN/m² !!\n" +
+                       kDinLine);
 }
 
 TEST_F(AnnexStrength, NoRuleFallsBackToTheDinTable) {

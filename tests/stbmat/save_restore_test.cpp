@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "material/concrete_classes.h"
 #include "nad/nad_ec2.h"
@@ -227,29 +228,89 @@ TEST_F(Save, EveryCodeComesBack) {
   }
 }
 
-// One store serves all sets; a set that has grown since the last save must
-// neither write nor read past it.
-TEST_F(Save, StoreFollowsTheSteelCount) {
+// One store serves all sets, and it belongs to the set that saved last:
+// another set cannot restore from it, and it goes with its set.
+TEST_F(Save, TheStoreBelongsToTheSetThatSaved) {
   Material_Set_Holder small(1, 1);
   Fill_Set(small, Code::Din, 8, 2200, {3});
   Compute_Concrete_Material_Set(&small.set, 0);
-  ASSERT_EQ(Save_Concrete_Material_Set(&small.set, 1.5, 1.15, 0), 1);
-
   Material_Set_Holder big(1, 6);
   Fill_Set(big, Code::Din, 8, 2200, {3, 4, 7, 8, 9, 10});
   Compute_Concrete_Material_Set(&big.set, 0);
+
+  ASSERT_EQ(Save_Concrete_Material_Set(&small.set, 1.5, 1.15, 0), 1);
+  const Concrete_Class_Entry before = big.concrete();
+  const Steel_Class_Entry steel_before = big.steel(0);
+  const double factor_before = big.set.concrete_factor;
+  EXPECT_EQ(Restore_Concrete_Material_Set(&big.set), 0);  // not big's
+  EXPECT_EQ(std::memcmp(&big.concrete(), &before, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&big.steel(0), &steel_before, sizeof steel_before), 0);
+  EXPECT_DOUBLE_EQ(big.set.concrete_factor, factor_before);
+  EXPECT_EQ(Is_Concrete_Material_Set_Saved(), 1);
+  EXPECT_EQ(Restore_Concrete_Material_Set(&small.set), 1);
+
+  // Sized at each save: six steels after one.
+  ASSERT_EQ(Save_Concrete_Material_Set(&small.set, 1.5, 1.15, 0), 1);
   ASSERT_EQ(Save_Concrete_Material_Set(&big.set, 1.5, 1.15, 0), 1);
+  EXPECT_EQ(Restore_Concrete_Material_Set(&small.set), 0);  // big saved last
   EXPECT_EQ(Restore_Concrete_Material_Set(&big.set), 1);
   EXPECT_EQ(big.steel(5).class_index, 10);
   EXPECT_DOUBLE_EQ(big.steel(5).f_y, 600);
 
+  // A restore takes the smaller of the kept and the present steel count.
+  ASSERT_EQ(Save_Concrete_Material_Set(&big.set, 1.5, 1.15, 0), 1);
+  ASSERT_EQ(Alloc_Concrete_Material_Set(&big.set, 1, 2), 0);
+  Fill_Set(big, Code::Din, 8, 2200, {3, 3});
+  EXPECT_EQ(Restore_Concrete_Material_Set(&big.set), 1);
+  EXPECT_EQ(big.steel(1).class_index, 4);
   ASSERT_EQ(Save_Concrete_Material_Set(&small.set, 1.5, 1.15, 0), 1);
-  EXPECT_EQ(Restore_Concrete_Material_Set(&big.set), 1);  // the kept steel only
-  EXPECT_EQ(big.steel(5).class_index, 10);
+  ASSERT_EQ(Alloc_Concrete_Material_Set(&small.set, 1, 3), 0);
+  Fill_Set(small, Code::Din, 8, 2200, {7, 7, 7});
+  EXPECT_EQ(Restore_Concrete_Material_Set(&small.set), 1);
+  EXPECT_EQ(small.steel(0).class_index, 3);
+  EXPECT_EQ(small.steel(2).class_index, 7);
+
+  // Freed with its set: a new set in the same place finds nothing.
+  ASSERT_EQ(Save_Concrete_Material_Set(&small.set, 1.5, 1.15, 0), 1);
+  Free_Concrete_Material_Set(&small.set);
+  EXPECT_EQ(Is_Concrete_Material_Set_Saved(), 0);
+  Init_Concrete_Material_Set(&small.set);
+  ASSERT_EQ(Alloc_Concrete_Material_Set(&small.set, 1, 1), 0);
+  EXPECT_EQ(Restore_Concrete_Material_Set(&small.set), 0);
+  Concrete_Material_Set bare;  // no arrays: Init may start it anew
+  Init_Concrete_Material_Set(&bare);
+  ASSERT_EQ(Save_Concrete_Material_Set(&bare, 1.5, 1.15, 0), 1);
+  Init_Concrete_Material_Set(&bare);
+  EXPECT_EQ(Is_Concrete_Material_Set_Saved(), 0);
 
   Material_Set_Holder none(0, 0);
   EXPECT_EQ(Save_Concrete_Material_Set(&none.set, 1.5, 1.15, 0), 1);
   EXPECT_EQ(Restore_Concrete_Material_Set(&none.set), 1);
+}
+
+// The save changes f_cd and the imposed shortening; a free concrete does not
+// recompute its given f_cd, and nothing recomputes the shortening.
+TEST_F(Save, AFreeConcreteGetsItsOwnValuesBack) {
+  Material_Set_Holder h(1, 1);
+  Fill_Set(h, Code::Eurocode, 30, 2200, {3}, 1.5, 1.15);
+  Set_Concrete_Material_Values(&h.set, 0, 0, 30, 25.5, -2.1, -3.4, 1.8, 30000, 2.0);
+  h.concrete().imposed_strain = -0.5;
+  h.concrete().imposed_shortening = 0.2;
+  Compute_Concrete_Material_Set(&h.set, 0);
+  ASSERT_DOUBLE_EQ(h.concrete().f_cd, 17);
+  for (int kind : {0, 1, 2, 3}) {
+    SCOPED_TRACE(kind);
+    h.set.analysis_kind = kind;
+    h.set.modular_ratio = 10;
+    ASSERT_EQ(Save_Concrete_Material_Set(&h.set, 1.35, 1.2, 0), 1);
+    EXPECT_NE(h.concrete().f_cd, 17);
+    EXPECT_DOUBLE_EQ(h.concrete().imposed_shortening, 0.5);
+    ASSERT_EQ(Restore_Concrete_Material_Set(&h.set), 1);
+    EXPECT_DOUBLE_EQ(h.concrete().f_cd, 17);
+    EXPECT_DOUBLE_EQ(h.concrete().imposed_shortening, 0.2);
+    EXPECT_DOUBLE_EQ(h.concrete().e_cm, 30000);
+    EXPECT_DOUBLE_EQ(h.concrete().eps_c2, -2.1);
+  }
 }
 
 }  // namespace

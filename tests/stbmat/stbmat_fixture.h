@@ -1,5 +1,6 @@
 // Material sets for the tests: allocated and computed in one step, freed
-// with the holder; the library's shared state is put back after each test.
+// with the holder (and with it what a save kept); the library's shared
+// state is put back after each test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -47,10 +48,8 @@ inline void Fill_Set(Material_Set_Holder& h, Code code, int concrete_class, doub
 class Material_Set_Test : public ::testing::Test {
  protected:
   void TearDown() override {
-    if (Is_Concrete_Material_Set_Saved()) {
-      Material_Set_Holder scratch(1, 64);
-      Restore_Concrete_Material_Set(&scratch.set);
-    }
+    // the kept values went with the set that saved them
+    EXPECT_EQ(Is_Concrete_Material_Set_Saved(), 0);
     Set_Standard_Edition_Switch(1);
   }
 };

@@ -106,6 +106,9 @@ TEST_F(Set, DensityRule) {
       {2400, 1, Code::Din, 0, 2200, 0},     {1600, 1, Code::Din, 1, 2200, 0},
       {1600, 1, Code::Bridges, 0, 2200, 0}, {1600, 1, Code::Austrian, 0, 2200, 0},
       {1600, 0, Code::Eurocode, 0, 1600, 1},
+      // not given: normal weight, with or without the flag
+      {0, 0, Code::Eurocode, 0, 2200, 0},   {0.0005, 1, Code::Din, 0, 2200, 0},
+      {-5, 0, Code::Din, 0, 2200, 0},       {0.001, 0, Code::Eurocode, 0, 800, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.density);
@@ -293,21 +296,29 @@ TEST_F(Set, UniformFactor) {
   EXPECT_DOUBLE_EQ(one.set.concrete_factor, 1.0);
 }
 
+// The code is normalised before the type is chosen: a clean old-code set
+// (beta_WN, beta_R and their tensile strength), not newer f_ck values with
+// the old design strengths.
 TEST_F(Set, NegativeCodeIsAnOldCodeSet) {
   Material_Set_Holder h(2, 2);
   Fill_Set(h, Code::Din, 2, 2200, {3, 1});
   h.set.standard_code = -1;
+  h.set.edition_2008 = 1;
   h.concrete(1).class_index = 7;
+  Set_Standard_Edition_Switch(1);
   Compute_Concrete_Material_Set(&h.set, 0);
   EXPECT_EQ(h.set.standard_code, 0);
-  EXPECT_DOUBLE_EQ(h.concrete(0).f_ck, 28);
+  EXPECT_EQ(h.set.edition_2008, 0);
+  EXPECT_EQ(Get_Standard_Edition_Switch(), 1);  // an old-code set names no edition
+  EXPECT_STREQ(h.concrete(0).name, " B35");
+  EXPECT_DOUBLE_EQ(h.concrete(0).f_ck, 35);
   EXPECT_DOUBLE_EQ(h.concrete(0).f_cd, 23.0);
   EXPECT_DOUBLE_EQ(h.concrete(0).e_cm, 34000);
-  EXPECT_DOUBLE_EQ(h.concrete(0).f_cm, 36);
-  EXPECT_NEAR(h.concrete(0).f_ctm, 0.25 * std::pow(28.0, 2.0 / 3.0), 1e-12);
+  EXPECT_DOUBLE_EQ(h.concrete(0).f_cm, 40);
+  EXPECT_NEAR(h.concrete(0).f_ctm, 2.67497, 5e-6);
   EXPECT_DOUBLE_EQ(h.concrete(0).f_ctk_005, h.concrete(0).f_ctm);
   EXPECT_EQ(h.concrete(1).class_index, 1);
-  EXPECT_DOUBLE_EQ(h.concrete(1).f_ck, 20);
+  EXPECT_DOUBLE_EQ(h.concrete(1).f_ck, 25);
   EXPECT_DOUBLE_EQ(h.concrete(1).f_cd, 17.5);
   EXPECT_EQ(h.steel(0).class_index, 2);
   EXPECT_DOUBLE_EQ(h.steel(0).eps_s_design, 3.0);
@@ -370,6 +381,7 @@ TEST_F(Set, FreeEntriesKeepTheirValues) {
   Set_Concrete_Material_Values(&h.set, 0, 0, 30, 25.5, -2.1, -3.4, 1.8, 0, 0);
   Set_Concrete_Material_Values(&h.set, 1, 0, 450, 470, 99, 30, 0, 99, 99);
   Set_Concrete_Material_Values(&h.set, 1, 7, 1, 1, 1, 1, 1, 1, 1);  // no such steel
+  Set_Concrete_Material_Values(&h.set, 1, -1, 1, 1, 1, 1, 1, 1, 1);
   Set_Concrete_Material_Values(&h.set, 2, 0, 1, 1, 1, 1, 1, 1, 1);  // nothing
   EXPECT_DOUBLE_EQ(h.concrete().alpha, 0.85);
   Compute_Concrete_Material_Set(&h.set, 0);
@@ -393,6 +405,46 @@ TEST_F(Set, FreeEntriesKeepTheirValues) {
   // a given f_ctm, e_cm and f_cd stay on the next computation
   Compute_Concrete_Material_Set(&h.set, 0);
   EXPECT_DOUBLE_EQ(c.f_cd, 17);
+}
+
+// Values that were not given, or given as almost nothing, and the negative
+// code: what the first concrete comes out with.
+TEST_F(Set, NotGivenValuesAndTheNegativeCode) {
+  struct Case {
+    const char* what;
+    Code code;
+    int concrete_class;
+    double density;
+    double f_ck, alpha_f_ck;  // free concrete: x1 and x2 of the values
+    int standard_code;        // given in place of the code's, when not 99
+    double e_cm, f_ctm, f_cd;
+  } cases[] = {
+      // C25/30, factors 1.5 and 1.15: not the lightweight concrete of 800
+      // (E_cm 4162, f_ctm 1.59)
+      {"no density", Code::Eurocode, 8, 0, 0, 0, 99, 31475.81, 2.56496, 14.1667},
+      {"density 0.0005", Code::Eurocode, 8, 0.0005, 0, 0, 99, 31475.81, 2.56496, 14.1667},
+      {"density 0.001", Code::Eurocode, 8, 0.001, 0, 0, 99, 4162.10, 1.58561, 12.5},  // alpha_lcc
+      {"density 800", Code::Eurocode, 8, 800, 0, 0, 99, 4162.10, 1.58561, 12.5},
+      {"DIN 1045-1, no density", Code::Din, 8, 0, 0, 0, 99, 26662.63, 2.56496, 14.1667},
+      // the old code's B35: beta_WN 35, beta_R 23, 0.25 beta_WN^(2/3)
+      {"negative code", Code::Din, 2, 2200, 0, 0, -1, 34000, 2.67497, 23.0},
+      // a free concrete with f_ck below 0.001: alpha from the part (0.85),
+      // not 1 / 0.0005
+      {"free, no f_ck", Code::Eurocode, 30, 2200, 0.0005, 1.0, 99, 30000, 2.0, 0.0005 * 0.85 / 1.5},
+      {"free, f_ck 30", Code::Eurocode, 30, 2200, 30, 25.5, 99, 30000, 2.0, 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Material_Set_Holder h(1, 1);
+    Fill_Set(h, c.code, c.concrete_class, c.density, {3}, 1.5, 1.15);
+    if (c.standard_code != 99) h.set.standard_code = c.standard_code;
+    if (c.concrete_class == 30)
+      Set_Concrete_Material_Values(&h.set, 0, 0, c.f_ck, c.alpha_f_ck, -2, -3.5, 2, 30000, 2.0);
+    Compute_Concrete_Material_Set(&h.set, 0);
+    EXPECT_NEAR(h.concrete().e_cm, c.e_cm, 0.01);
+    EXPECT_NEAR(h.concrete().f_ctm, c.f_ctm, 5e-6);
+    EXPECT_NEAR(h.concrete().f_cd, c.f_cd, 5e-5);
+  }
 }
 
 TEST_F(Set, LimitDepthRatio) {
