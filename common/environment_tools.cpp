@@ -2,6 +2,8 @@
 // plan tool, archiver, and the picture sheet.
 #include "common/environment_tools.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,6 +50,31 @@ bool tool_path(const char* tool, std::string* path, bool report) {
   }
   *path = std::string(exec) + "/" + tool;
   return path->size() < 4000;
+}
+
+// The tool's result file in TEMP has a fixed name that anyone who can
+// write there could plant first. A stale entry goes before the tool runs;
+// afterwards only a regular file of our own is read, never through a link.
+std::string result_file_path(const char* tool) {
+  const char* temp = KAVGetEnv("TEMP");
+  if (!temp || !*temp) return std::string();
+  char mapped[4096];
+  std::string path = std::string(temp) + "/" + tool + ".tmp";
+  if (!Map_Platform_Path(path.c_str(), mapped, sizeof mapped)) return std::string();
+  return mapped;
+}
+
+std::FILE* open_own_result_file(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return nullptr;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    close(fd);
+    return nullptr;
+  }
+  std::FILE* f = fdopen(fd, "r");
+  if (!f) close(fd);
+  return f;
 }
 
 bool runnable(const std::string& path) {
@@ -175,6 +202,8 @@ Component_Selection* Select_Component(int number) {
     not_installed(COMPONENT_SELECTION_TOOL);
     return nullptr;
   }
+  std::string result = result_file_path(COMPONENT_SELECTION_TOOL);
+  if (!result.empty()) unlink(result.c_str());
   std::fflush(nullptr);
   char digits[16];
   std::snprintf(digits, sizeof digits, "%d", number);
@@ -185,10 +214,8 @@ Component_Selection* Select_Component(int number) {
     return nullptr;
   }
   wait_for_tool("KAV - Bauteilauswahl", process, "Bitte wählen Sie ein Bauteil aus");
-  const char* temp = KAVGetEnv("TEMP");
-  if (!temp || !*temp) return nullptr;
-  std::string result = std::string(temp) + "/" + COMPONENT_SELECTION_TOOL + ".tmp";
-  std::FILE* f = KAV_fopen(result.c_str(), "r");
+  if (result.empty()) return nullptr;
+  std::FILE* f = open_own_result_file(result);
   if (!f) return nullptr;
   selection = Component_Selection{};
   bool ok = std::fscanf(f, "%d%d", &selection.first, &selection.second) == 2;
@@ -203,7 +230,7 @@ Component_Selection* Select_Component(int number) {
     if (selection.count != 0) read_quoted(f, selection.text_7, sizeof selection.text_7);
   }
   std::fclose(f);
-  KAVRemoveFile(result.c_str(), 0);
+  unlink(result.c_str());
   return ok ? &selection : nullptr;
 }
 

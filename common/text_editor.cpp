@@ -2,9 +2,10 @@
 //
 // The text is edited in place in the caller's buffer of capacity + 1 bytes.
 // Every byte after the text is 0, so the text can grow by shifting it right
-// and shrink by zeroing what it frees. The caret stands before a character
-// and never after the last one; texts normally end with a line break, which
-// therefore stays the last character.
+// and shrink by zeroing what it frees. The caret stands before a character;
+// texts normally end with a line break, which it never passes, so that the
+// break stays the last character. A text without a final line break can be
+// reached at its very end: typing there appends.
 #include "common/text_editor.h"
 
 #include <algorithm>
@@ -59,12 +60,13 @@ int boundary_offset(const Text_Editor_State* s, const char* line, int n) {
 }
 
 char* text_end(const Text_Editor_State* s) { return s->text + s->length; }
-// The last character, before which the caret may stand at the most.
-char* last_character(const Text_Editor_State* s) { return s->length > 0 ? text_end(s) - 1 : s->text; }
+bool ends_with_break(const Text_Editor_State* s) { return s->length > 0 && text_end(s)[-1] == '\n'; }
+// The furthest the caret may go: before the final line break, else the end.
+char* caret_limit(const Text_Editor_State* s) { return ends_with_break(s) ? text_end(s) - 1 : text_end(s); }
 
 void hold_caret(Text_Editor_State* s) {
   if (s->caret < s->text) s->caret = s->text;
-  if (s->caret > last_character(s)) s->caret = last_character(s);
+  if (s->caret > caret_limit(s)) s->caret = caret_limit(s);
 }
 
 bool has_selection(const Text_Editor_State* s) {
@@ -104,9 +106,9 @@ void cut_lines(Text_Editor_State* s, int available) {
       ++q;
     }
     if (*q == '\n') {
-      p = q + 1;
+      p = q + 1;  // the empty line after a final line break is entered next
     } else if (*q == 0) {
-      p = q;
+      return;  // the text's last line holds its end: no empty line after it
     } else {
       // Too wide: after the last blank, else at the point of excess (one
       // character at least, so that a narrow editor still advances).
@@ -119,6 +121,19 @@ void cut_lines(Text_Editor_State* s, int available) {
 int line_length(const Text_Editor_State* s, int k) {
   if (k + 1 < s->line_count) return static_cast<int>(s->lines[k + 1] - s->lines[k]);
   return static_cast<int>(text_end(s) - s->lines[k]);
+}
+
+// The last line the caret can reach: the empty line after a final line
+// break is never one.
+int last_caret_line(const Text_Editor_State* s) {
+  return ends_with_break(s) ? std::max(0, s->line_count - 2) : std::max(0, s->line_count - 1);
+}
+
+// Boundaries a line offers the caret: before each of its characters, and
+// after the last one on the text's last line when no line break ends it.
+int line_boundaries(const Text_Editor_State* s, int k) {
+  int n = line_length(s, k);
+  return k == s->line_count - 1 && !ends_with_break(s) ? n + 1 : std::max(n, 1);
 }
 
 int caret_line(const Text_Editor_State* s) {
@@ -241,13 +256,13 @@ char* caret_at_mouse(Text_Editor_State* s, int mx, int my) {
   if (s->line_count == 0) return s->text;
   int k = s->first_line + (my - s->y1 - 7) / LINE_PITCH;
   k = std::max(k, 0);
-  if (k >= s->line_count) return last_character(s);
+  if (k >= s->line_count) return caret_limit(s);
   char* start = s->lines[k];
-  int n = line_length(s, k);
+  int n = line_boundaries(s, k);
   int offset = mx - (s->x1 + 7);
   Pop_RFont(s->font);
   int best = 0, best_distance = -1;
-  for (int i = 0; i < std::max(n, 1); ++i) {
+  for (int i = 0; i < n; ++i) {
     int d = std::abs(boundary_offset(s, start, i) - offset);
     if (best_distance < 0 || d < best_distance) {
       best = i;
@@ -308,14 +323,14 @@ void move_caret(Text_Editor_State* s, int dx, int dy) {
   s->caret = s->text + offset;
   if (dy != 0 && s->line_count > 0) {
     int k = caret_line(s);
-    bool stays = (dy < 0 && k == 0) || (dy > 0 && k >= s->line_count - 2);
+    bool stays = (dy < 0 && k == 0) || (dy > 0 && k >= last_caret_line(s));
     if (!stays) {
       Pop_RFont(s->font);
       char* start = s->lines[k];
       int offset = boundary_offset(s, start, static_cast<int>(s->caret - start));
-      int target = std::clamp(k + dy, 0, std::max(0, s->line_count - 2));
+      int target = std::clamp(k + dy, 0, last_caret_line(s));
       char* line = s->lines[target];
-      int n = line_length(s, target);
+      int n = line_boundaries(s, target);
       int i = 0;
       while (i < n - 1 && boundary_offset(s, line, i) < offset) ++i;
       s->caret = line + i;
@@ -327,18 +342,20 @@ void move_caret(Text_Editor_State* s, int dx, int dy) {
   draw_caret(s);
 }
 
-// Copies the selection to the clipboard; false when there is none.
-void copy_selection(const Text_Editor_State* s) {
-  if (!has_selection(s)) return;
+// Copies the selection to the clipboard; false when there is none or the
+// clipboard did not take it.
+bool copy_selection(const Text_Editor_State* s) {
+  if (!has_selection(s)) return false;
   char* from = std::min(s->selection_start, s->selection_end);
   char* to = std::max(s->selection_start, s->selection_end);
   std::size_t n = static_cast<std::size_t>(to - from);
   char* copy = static_cast<char*>(std::malloc(n + 1));
-  if (!copy) return;
+  if (!copy) return false;
   std::memcpy(copy, from, n);
   copy[n] = 0;
-  KAVSetClipboardText(copy);
+  bool copied = KAVSetClipboardText(copy) == 0;
   std::free(copy);
+  return copied;
 }
 
 // Only line breaks and code page 850 characters come in from the
@@ -433,13 +450,13 @@ void handle_key(Text_Editor_State* s, int key) {
   switch (key) {
     case KAV_KEY_CTRL_A:
       s->selection_start = s->text;
-      s->selection_end = last_character(s);
+      s->selection_end = caret_limit(s);
       s->caret = s->selection_end;
       break;
     case KAV_KEY_CTRL_C: copy_selection(s); break;
     case KAV_KEY_CTRL_X:
-      copy_selection(s);
-      delete_selection(s);
+      // Nothing is lost: the selection goes only once the clipboard has it.
+      if (copy_selection(s)) delete_selection(s);
       break;
     case KAV_KEY_CTRL_V: paste(s); break;
     case KAV_KEY_BACKSPACE:
@@ -453,7 +470,7 @@ void handle_key(Text_Editor_State* s, int key) {
     case KAV_KEY_DELETE:
       if (has_selection(s))
         delete_selection(s);
-      else if (s->caret < last_character(s))
+      else if (s->caret < caret_limit(s))
         delete_range(s, s->caret, s->caret + 1);
       break;
     case KAV_KEY_HOME:
@@ -465,9 +482,9 @@ void handle_key(Text_Editor_State* s, int key) {
       int k = caret_line(s);
       if (key == KAV_KEY_HOME && s->line_count > 0) s->caret = s->lines[k];
       if (key == KAV_KEY_END && s->line_count > 0)
-        s->caret = k + 1 < s->line_count ? s->lines[k + 1] - 1 : s->lines[k];
+        s->caret = k + 1 < s->line_count ? s->lines[k + 1] - 1 : (ends_with_break(s) ? s->lines[k] : text_end(s));
       if (key == KAV_KEY_CTRL_HOME) s->caret = s->text;
-      if (key == KAV_KEY_CTRL_END) s->caret = last_character(s);
+      if (key == KAV_KEY_CTRL_END) s->caret = caret_limit(s);
       break;
     }
     case KAV_KEY_UP: move_caret(s, 0, -1); break;

@@ -119,6 +119,18 @@ bool takes_hover(const View_Area_Item* it) {
   return it->kind == VIEW_ITEM_HOT_SPOT && (it->aux != 0 || it->text != nullptr);
 }
 
+// A press that ended the pass outside the area is the sheet's: it goes back
+// to the head of the queue, so that the sheet's next wait sees it (a
+// button, a tab, another field) instead of the area's click taking it.
+int take_message(int classes, const Placement& p) {
+  int kind = GetKAVMessage(classes);
+  if (kind == KAV_MSG_LEFT_DOWN && M_LEFT && !inside(p.view, M_XPOS, M_YPOS)) {
+    Repost_Mouse_Press();
+    M_LEFT = 0;
+  }
+  return kind;
+}
+
 // Follows the mouse over one item until it leaves; true when the pass must
 // end.
 bool hover_over(Scrollable_View_Area* a, View_Area_Item* it, const Placement& p,
@@ -137,7 +149,7 @@ bool hover_over(Scrollable_View_Area* a, View_Area_Item* it, const Placement& p,
   if (tip) Show_Tooltip(tip, 1);
   int kind = 0;
   while (!stop_flag_set(a)) {
-    kind = GetKAVMessage(classes);
+    kind = take_message(classes, p);
     if (M_LEFT || !inside(item, M_XPOS, M_YPOS) || !inside(p.view, M_XPOS, M_YPOS) ||
         pass_must_end(a, kind, r))
       break;
@@ -424,8 +436,9 @@ void Run_Hover_Pass(int area) {
   InitKAVMessage();
   int classes = hover_classes(a);
   while (!stop_flag_set(a)) {
-    int kind = GetKAVMessage(classes);
     Placement p = placement_of(a);
+    int kind = take_message(classes, p);
+    p = placement_of(a);
     Screen_Rect r = hover_rect(a, p);
     if (pass_must_end(a, kind, r)) return;
     for (View_Area_Item* it = a->head; it; it = it->next) {

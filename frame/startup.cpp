@@ -35,7 +35,11 @@ bool first_word_is(const char* text, const char* word) {
 // Steps 9 to 16: graphics, palette, display settings, help, close request,
 // frame title, the full-screen sheet with the main buttons, the driver.
 [[noreturn]] void start_interactive(void) {
-  if (Init_Grafik_Mode() != 0) end_with(0);
+  if (Init_Grafik_Mode() != 0) {
+    // Nothing to show the sheets on: say so rather than end silently.
+    std::fprintf(stderr, "klw_100: kein Fenster und kein Skript (DISPLAY, KAV_SCRIPT): die Blätter können nicht geöffnet werden\n");
+    end_with(0);
+  }
   Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
   Init_RFont();

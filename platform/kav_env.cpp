@@ -86,12 +86,22 @@ std::intptr_t KAVSpawnvToFile(const char* program, char* const argv[], const cha
   if (!Map_Platform_Path(program, mapped, sizeof mapped) || !Map_Platform_Path(output, out, sizeof out))
     return -1;
   char* fallback_argv[] = {mapped, nullptr};
+  // The output file is created anew and exclusively: a link or a file that
+  // someone put there first is never followed or written into (report files
+  // have fixed names in TEMP, where others may write too).
+  if (unlink(out) != 0 && errno != ENOENT) return -1;
+  int fd = open(out, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
   posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  if (posix_spawn_file_actions_init(&actions) != 0) {
+    close(fd);
+    return -1;
+  }
   pid_t pid = 0;
-  int started = posix_spawn_file_actions_addopen(&actions, 1, out, O_WRONLY | O_CREAT | O_TRUNC, 0644) == 0 &&
+  int started = posix_spawn_file_actions_adddup2(&actions, fd, 1) == 0 &&
                 posix_spawn(&pid, mapped, &actions, nullptr, argv ? argv : fallback_argv, environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
+  close(fd);
   if (!started) return -1;
   return exit_code_of(pid);
 }
@@ -161,10 +171,10 @@ const char* KAVGetFrameTitle(void) { return frame_title.c_str(); }
 
 namespace {
 int (*clipboard_get)(char*, int) = nullptr;
-void (*clipboard_set)(const char*) = nullptr;
+int (*clipboard_set)(const char*) = nullptr;
 }  // namespace
 
-void KAVSetClipboardHandlers(int (*get)(char*, int), void (*set)(const char*)) {
+void KAVSetClipboardHandlers(int (*get)(char*, int), int (*set)(const char*)) {
   clipboard_get = get;
   clipboard_set = set;
 }
@@ -175,12 +185,10 @@ int KAVGetClipboardText(char* buffer, int size) {
   copy_bounded(buffer, static_cast<std::size_t>(size), clipboard_text);
   return static_cast<int>(std::strlen(buffer));
 }
-void KAVSetClipboardText(const char* text) {
-  if (clipboard_set) {
-    clipboard_set(text ? text : "");
-    return;
-  }
+int KAVSetClipboardText(const char* text) {
+  if (clipboard_set) return clipboard_set(text ? text : "") == 0 ? 0 : 1;
   clipboard_text = text ? text : "";
+  return 0;
 }
 
 // ---- directory search

@@ -52,9 +52,9 @@ const char* KAVGetFrameTitle(void);
 
 // Clipboard (code page 850 text).
 int KAVGetClipboardText(char* buffer, int size);
-void KAVSetClipboardText(const char* text);
+int KAVSetClipboardText(const char* text);  // 0 when the clipboard holds the text
 // The window library hands over the window's clipboard (null: our own).
-void KAVSetClipboardHandlers(int (*get)(char* buffer, int size), void (*set)(const char* text));
+void KAVSetClipboardHandlers(int (*get)(char* buffer, int size), int (*set)(const char* text));
 
 // Directory search with a wildcard pattern ("*" and "?") in the last
 // component of the path. First field: the found name.

@@ -55,6 +55,7 @@ struct KAVTest_Control {
   int state;
   const char* text;     // button text, field text, ...
   const char* comment;  // tooltip of a button
+  intptr_t handle;      // what the Add_..._to_PS call gave
 };
 enum {
   KAVTEST_BUTTON = 1, KAVTEST_HELP, KAVTEST_CHECK, KAVTEST_RADIO, KAVTEST_FLOAT, KAVTEST_TEXT,
@@ -69,6 +70,17 @@ int KAVTest_Get_Control(int sheet, int index, KAVTest_Control* control);
 // The first control of the topmost sheet with the code; 0 when found.
 int KAVTest_Find_Control(int code, KAVTest_Control* control);
 int KAVTest_Text_Visible(const char* text);  // 1 when a drawn text contains it
+// The texts on the screen, in the order drawn: for layout checks.
+struct KAVTest_Text {
+  int x, y;                // base point
+  int x1, y1, x2, y2;      // the whole text: its cells from the ascent to the descent
+  int vx1, vy1, vx2, vy2;  // the part that shows (less where a viewport clipped it)
+  int sheet;    // the sheet on top when it was drawn (-1: none, or it is closed)
+  int control;  // the control of that sheet whose own text it is (caption, value, label), -1
+  const char* text;
+};
+int KAVTest_Text_Count(void);
+int KAVTest_Get_Text(int index, KAVTest_Text* text);  // 0 when there is one
 uint32_t KAVTest_Pixel(int x, int y);        // 0xRRGGBB
 int KAVTest_Write_PNG(const char* path);     // 0 when written
 int KAVTest_Write_State(const char* path);

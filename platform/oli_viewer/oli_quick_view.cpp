@@ -2,6 +2,8 @@
 #include "platform/oli_viewer/oli_quick_view.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 
 #include "platform/cairo/oli_pdf.h"
 #include "platform/kav_env.h"
@@ -56,16 +58,31 @@ std::string OLI_Rendering_Path(const char* listing, const char* extension) {
   return std::string(mapped) + "." + extension;
 }
 
+namespace {
+// The user asked for a printout: what became of it is told in a box.
+int tell(int result, std::initializer_list<std::string> lines) {
+  Init_Message();
+  for (const std::string& line : lines) Fill_Message(line.c_str());
+  Draw_Message();
+  return result;
+}
+}  // namespace
+
 int Quick_OLI_Print(const char* listing, const char*) {
+  std::string name = listing ? listing : "";
   OLI_Document document;
-  if (Read_OLI_Listing(listing, &document) != 0) return 1;
+  if (Read_OLI_Listing(listing, &document) != 0)
+    return tell(1, {"Die Druckliste kann nicht gelesen werden:", name});
   std::string pdf;
-  if (write_pdf(&document, listing, &pdf) != 0) return 1;
+  if (write_pdf(&document, listing, &pdf) != 0)
+    return tell(1, {"Das PDF der Druckliste kann nicht geschrieben werden:", pdf.empty() ? name : pdf});
   const char* command = KAVGetEnv("KAV_PRINT_COMMAND");
-  if (!command || !*command) return 0;
+  if (!command || !*command)
+    return tell(0, {"Kein Druckbefehl eingestellt (KAV_PRINT_COMMAND).", "Die Druckliste steht als PDF in", pdf});
   std::string program = command, file = pdf;
   char* argv[] = {program.data(), file.data(), nullptr};
-  return KAVSpawnv(0, program.c_str(), argv) == 0 ? 0 : 1;
+  if (KAVSpawnv(0, program.c_str(), argv) == 0) return 0;
+  return tell(1, {"Der Druckbefehl ist fehlgeschlagen:", program, "Die Druckliste steht als PDF in", pdf});
 }
 
 int Quick_OLI_View(const char* listing, const char* component_id) {

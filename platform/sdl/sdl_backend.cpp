@@ -140,7 +140,7 @@ int clipboard_get(char* buffer, int size) {
   return static_cast<int>(n);
 }
 
-void clipboard_set(const char* text) { SDL_SetClipboardText(screen_to_utf8(text ? text : "").c_str()); }
+int clipboard_set(const char* text) { return SDL_SetClipboardText(screen_to_utf8(text ? text : "").c_str()) == 0 ? 0 : 1; }
 
 bool open(int w, int h, const char* title) {
   // The program catches its signals itself.

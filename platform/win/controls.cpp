@@ -2,6 +2,7 @@
 // buttons with their labels, number and text fields with the in-place
 // editors, escape areas; the drawing and press dispatch of every kind.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,8 +93,60 @@ struct EditResult {
   bool take;
 };
 
-// The line editor behind Short_Edit_Float and Short_Edit_Text.
-EditResult edit_line(int x, int y, std::string& t, int capacity, int visible) {
+// What a number field takes: an optional sign, digits with at most one
+// decimal sign ("," or "."), an optional exponent, blanks around. Not "nan",
+// "inf", hexadecimal forms or values beyond the range of a double: a field
+// holding one of those would be saved into the user's files.
+bool readable_number(const std::string& t, double* out) {
+  std::size_t i = 0, n = t.size();
+  while (i < n && t[i] == ' ') ++i;
+  std::string plain;
+  if (i < n && (t[i] == '+' || t[i] == '-')) plain += t[i++];
+  int digits = 0;
+  bool decimal = false;
+  for (; i < n; ++i) {
+    char c = t[i];
+    if (c >= '0' && c <= '9') {
+      plain += c;
+      ++digits;
+    } else if ((c == ',' || c == '.') && !decimal) {
+      plain += '.';
+      decimal = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    plain += 'e';
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) plain += t[i++];
+    int exponent_digits = 0;
+    for (; i < n && t[i] >= '0' && t[i] <= '9'; ++i, ++exponent_digits) plain += t[i];
+    if (exponent_digits == 0) return false;
+  }
+  while (i < n && t[i] == ' ') ++i;
+  if (i != n) return false;
+  double v = std::strtod(plain.c_str(), nullptr);
+  if (!std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+
+// An empty number field keeps its value; anything else must be a number.
+bool number_field_text_ok(const std::string& t) {
+  double v = 0;
+  return t.find_first_not_of(' ') == std::string::npos || readable_number(t, &v);
+}
+
+const char* const not_a_number_note = "keine gültige Zahl - Esc behält den alten Wert";
+
+// The line editor behind Short_Edit_Float and Short_Edit_Text. With a check,
+// Enter, Tab, Up and Down end the edit only when the text passes it;
+// otherwise the editor stays open, the text marked, and a note below the
+// box says why. A press outside ends it as always.
+EditResult edit_line(int x, int y, std::string& t, int capacity, int visible,
+                     bool (*check)(const std::string&) = nullptr) {
   capacity = std::max(1, capacity);
   visible = std::max(1, visible);
   if (static_cast<int>(t.size()) > capacity) t.resize(static_cast<std::size_t>(capacity));
@@ -118,6 +171,28 @@ EditResult edit_line(int x, int y, std::string& t, int capacity, int visible) {
     }
     int px = x + 8 + 8 * (caret - offset) - 2;
     vline(px, y + 3, y + 16, 0x0000FF);
+    show(false);
+  };
+  Snapshot under_note;
+  bool note_shown = false;
+  auto hide_note = [&]() {
+    if (!note_shown) return;
+    put_back(under_note);
+    note_shown = false;
+  };
+  auto show_note = [&]() {
+    hide_note();
+    int n = static_cast<int>(std::strlen(not_a_number_note));
+    int w = text_width(not_a_number_note, n) + 12, h = 19;
+    int left = std::clamp(x, 0, std::max(0, scr.width - w - 1));
+    int top = box.y2 + 2;
+    if (top + h >= scr.height) top = box.y1 - 2 - h;
+    Rect r{left, top, left + w, top + h};
+    under_note = take(r);
+    fill(r, 0xFFFFE0);
+    frame_rect(r, 0xC00000);
+    text(left + 6, top + 14, not_a_number_note, n, 0xC00000, 0x1000);
+    note_shown = true;
     show(false);
   };
   auto erase_marked = [&]() {
@@ -168,6 +243,15 @@ EditResult edit_line(int x, int y, std::string& t, int capacity, int visible) {
     }
     int k = keys.front().code;
     keys.pop_front();
+    hide_note();
+    bool leaving = k == 13 || k == 9 || k == KAV_KEY_UP || k == KAV_KEY_DOWN;
+    if (leaving && check && !check(t)) {
+      sel_from = 0;
+      sel_to = caret = static_cast<int>(t.size());
+      draw();
+      show_note();
+      continue;
+    }
     if (k == 13 || k == 9) {
       result = {k, true};
       LAST_SHEET_EDIT_KEY = k;
@@ -204,9 +288,11 @@ EditResult edit_line(int x, int y, std::string& t, int capacity, int visible) {
         continue;
       case 3:
       case 24: {
+        // Cut takes the text away only once the clipboard holds it.
         int a = std::min(sel_from, sel_to), b = std::max(sel_from, sel_to);
-        if (a < b) KAVSetClipboardText(t.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a)).c_str());
-        if (k == 24) erase_marked();
+        bool copied = a < b && KAVSetClipboardText(t.substr(static_cast<std::size_t>(a),
+                                                            static_cast<std::size_t>(b - a)).c_str()) == 0;
+        if (k == 24 && copied) erase_marked();
         break;
       }
       case 22: {
@@ -225,24 +311,11 @@ EditResult edit_line(int x, int y, std::string& t, int capacity, int visible) {
     sel_from = sel_to = caret;
     draw();
   }
+  hide_note();
   put_back(under);
   scr.view = saved_view;
   auto_mark_text = true;
   return result;
-}
-
-bool parse_number(std::string t, double* out) {
-  for (char& ch : t)
-    if (ch == ',') ch = '.';
-  std::size_t a = t.find_first_not_of(' ');
-  if (a == std::string::npos) return false;
-  t = t.substr(a);
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (!end || *end || end == t.c_str()) return false;
-  *out = v;
-  return true;
 }
 
 void track_button(Control* c, bool* inside) {
@@ -350,6 +423,9 @@ void draw_button_face(Control* c, bool pressed) {
 void draw_control(Control* c) {
   // Only the topmost sheet draws; a sheet below is covered.
   if (c->state == 0 || c->sheet != top_sheet()) return;
+  // What a scrollable area shows is the program's, not the area's own.
+  int outer_owner = text_owner;
+  if (c->kind != C_AREA) text_owner = c->serial;
   switch (c->kind) {
     case C_BUTTON:
     case C_HELP: draw_button_face(c, false); break;
@@ -365,6 +441,7 @@ void draw_control(Control* c) {
     default: break;
   }
   draw_labels(c);
+  text_owner = outer_owner;
 }
 
 void hide_control(Control* c) {
@@ -652,9 +729,9 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   std::string t = b;
   std::size_t first = t.find_first_not_of(' ');
   t = first == std::string::npos ? "" : t.substr(first);
-  EditResult r = edit_line(x, y, t, 40, visible);
+  EditResult r = edit_line(x, y, t, 40, visible, number_field_text_ok);
   double v = 0;
-  if (r.take && parse_number(t, &v)) *value = v;
+  if (r.take && readable_number(t, &v)) *value = v;
   return r.key;
 }
 

@@ -18,6 +18,7 @@ namespace kw {
 
 Screen scr;
 std::vector<TextRecord> texts;
+int text_owner = 0;
 
 namespace {
 // The first 16 entries as the display settings of the environment leave
@@ -223,22 +224,33 @@ void text_plain(int x, int y, const char* s, int n, uint32_t c, int font) {
   changed();
 }
 
+void record_text(const Rect& full, int x, int y, const char* s, int n, uint32_t c) {
+  Rect box = clip(full, scr.view);
+  if (is_empty(box) || scr.op == 3) return;
+  // A text drawn again at the same place or a pixel beside it (bold,
+  // shadows) is one text covering both.
+  auto unite = [](Rect a, const Rect& b) {
+    return Rect{std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+  };
+  for (auto it = texts.rbegin(); it != texts.rend() && it - texts.rbegin() < 4; ++it)
+    if (std::abs(it->y - y) <= 1 && std::abs(it->x - x) <= 1 && it->text == std::string(s, n)) {
+      it->rgb = c;
+      it->full = unite(it->full, full);
+      it->box = unite(it->box, box);
+      return;
+    }
+  if (texts.size() >= max_texts) texts.erase(texts.begin(), texts.begin() + max_texts / 4);
+  Sheet* on = top_sheet();
+  texts.push_back({box, x, y, std::string(s, static_cast<std::size_t>(n)), c, full, on ? on->serial : 0, text_owner});
+}
+
 void text(int x, int y, const char* s, int n, uint32_t c, int font) {
   if (!s) return;
   if (n < 0) n = static_cast<int>(std::strlen(s));
   n = static_cast<int>(strnlen(s, static_cast<std::size_t>(n)));
   if (n <= 0) return;
   text_plain(x, y, s, n, c, font);
-  Rect box = clip({x, y - 10, x + 8 * n - 4 + ((font & 0x10000) ? 1 : 0), y + 2}, scr.view);
-  if (is_empty(box) || scr.op == 3) return;
-  // A text drawn again at the same place (bold, shadows) is one text.
-  for (auto it = texts.rbegin(); it != texts.rend() && it - texts.rbegin() < 4; ++it)
-    if (it->y == y && std::abs(it->x - x) <= 1 && it->text == std::string(s, n)) {
-      it->rgb = c;
-      return;
-    }
-  if (texts.size() >= max_texts) texts.erase(texts.begin(), texts.begin() + max_texts / 4);
-  texts.push_back({box, x, y, std::string(s, static_cast<std::size_t>(n)), c});
+  record_text({x, y - 10, x + text_width(s, n) - 1 + ((font & 0x10000) ? 1 : 0), y + 2}, x, y, s, n, c);
 }
 
 Snapshot take(Rect r) {
@@ -543,6 +555,12 @@ void pxBTxt(int x1, int y1, int, int, const char* s, int length, int rotation) {
         set_pixel(x, y, c);
       }
   }
+  // Recorded with the box it covers when turned.
+  int extent = n > 0 ? text_width(s, n) - 1 : 0;
+  Rect turned = rotation == 256   ? Rect{x1 - 10, y1 - extent, x1 + 2, y1}
+                : rotation == 512 ? Rect{x1 - extent, y1 - 2, x1, y1 + 10}
+                                  : Rect{x1 - 2, y1, x1 + 10, y1 + extent};
+  if (n > 0) record_text(turned, x1, y1, s, n, c);
   changed();
 }
 

@@ -490,7 +490,8 @@ int KAVTest_Get_Control(int sheet, int index, KAVTest_Control* out) {
   if (index < 0 || index >= static_cast<int>(s->controls.size())) return 1;
   const Control* c = s->controls[static_cast<std::size_t>(index)];
   *out = {c->kind, c->code, c->r.x1, c->r.y1, c->r.x2, c->r.y2, c->state,
-          c->kind == C_TEXT && c->buffer ? c->buffer : c->text.c_str(), c->comment.c_str()};
+          c->kind == C_TEXT && c->buffer ? c->buffer : c->text.c_str(), c->comment.c_str(),
+          reinterpret_cast<intptr_t>(c)};
   return 0;
 }
 
@@ -507,6 +508,24 @@ int KAVTest_Find_Control(int code, KAVTest_Control* out) {
 }
 
 int KAVTest_Text_Visible(const char* text) { return text && text_visible(text) ? 1 : 0; }
+
+int KAVTest_Text_Count(void) { return static_cast<int>(texts.size()); }
+
+int KAVTest_Get_Text(int index, KAVTest_Text* out) {
+  if (!out || index < 0 || index >= static_cast<int>(texts.size())) return 1;
+  const TextRecord& t = texts[static_cast<std::size_t>(index)];
+  int sheet = -1, control = -1;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    if (sheets[i]->serial != t.sheet) continue;
+    sheet = static_cast<int>(i);
+    const std::vector<Control*>& controls = sheets[i]->controls;
+    for (std::size_t k = 0; k < controls.size() && t.owner; ++k)
+      if (controls[k]->serial == t.owner) control = static_cast<int>(k);
+  }
+  *out = {t.x, t.y, t.full.x1, t.full.y1, t.full.x2, t.full.y2, t.box.x1, t.box.y1, t.box.x2, t.box.y2,
+          sheet, control, t.text.c_str()};
+  return 0;
+}
 
 uint32_t KAVTest_Pixel(int x, int y) {
   ensure_screen();

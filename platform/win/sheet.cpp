@@ -199,6 +199,11 @@ bool handle_key(Sheet* s, KeyEntry& k, int* code) {
 
 Sheet* top_sheet() { return sheets.empty() ? nullptr : sheets.back(); }
 
+int next_serial() {
+  static int serial = 0;
+  return ++serial;
+}
+
 void hover_at(int x, int y) {
   if (Sheet* s = top_sheet()) update_hover(s, x, y);
 }
@@ -212,6 +217,7 @@ Control* new_control(int kind, Rect r, int state, int code) {
   Sheet* s = top_sheet();
   if (!s) return nullptr;
   Control* c = new Control;
+  c->serial = next_serial();
   c->kind = kind;
   c->r = r;
   c->state = state;
@@ -414,6 +420,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int flag, cons
   if (sheets.size() >= max_sheets) return 1;
   hide_tooltip();
   Sheet* s = new Sheet;
+  s->serial = next_serial();
   s->r = make_rect(x1, y1, x2, y2);
   s->defined = s->r;
   s->title = title ? title : "";

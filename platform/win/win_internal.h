@@ -30,7 +30,12 @@ struct TextRecord {
   int x, y;
   std::string text;
   uint32_t rgb;
+  Rect full;         // the whole text, as if nothing clipped it
+  int sheet = 0;     // serial of the sheet on top when it was drawn (0: none)
+  int owner = 0;     // serial of the control whose own text it is (0: none)
 };
+// The control whose own texts are being drawn (its caption, value, labels).
+extern int text_owner;
 struct Screen {
   int width = 1024, height = 768;
   std::vector<uint32_t> px;  // 0xRRGGBB
@@ -61,6 +66,7 @@ void cover_texts(const Rect& r);
 // Text with its base line at y, clipped to the view, recorded as visible.
 void text(int x, int y, const char* s, int n, uint32_t c, int font);
 void text_plain(int x, int y, const char* s, int n, uint32_t c, int font);  // not recorded
+void record_text(const Rect& full, int x, int y, const char* s, int n, uint32_t c);
 struct Snapshot {
   Rect r;
   std::vector<uint32_t> px;
@@ -167,7 +173,7 @@ struct Backend {
   bool (*inject)(const Event& e);  // script input through the window's own queue
   void (*inject_close)();
   int (*clipboard_get)(char* buffer, int size);
-  void (*clipboard_set)(const char* text);
+  int (*clipboard_set)(const char* text);  // 0 when the clipboard took it
 };
 extern const Backend* backend;  // null: no window
 #ifdef TORVA_HAVE_SDL2
@@ -207,6 +213,7 @@ struct ListEntry {
   int colour;
 };
 struct Control {
+  int serial = 0;  // never reused: recorded texts name their control by it
   int kind = 0;
   int code = 0;
   Rect r;
@@ -276,6 +283,7 @@ struct Decoration {
   int s1, s2;
 };
 struct Sheet {
+  int serial = 0;  // never reused
   Rect r, defined;
   std::string title;
   bool title_bar = false, full_screen = false;
@@ -300,6 +308,7 @@ struct Sheet {
 extern std::vector<Sheet*> sheets;
 extern bool auto_mark_text;
 Sheet* top_sheet();
+int next_serial();
 void hover_at(int x, int y);  // tooltips of the topmost sheet's buttons
 Control* control_of(intptr_t handle);  // null for a handle that is gone
 Control* new_control(int kind, Rect r, int state, int code);

@@ -63,6 +63,27 @@ TEST_F(MainSheet, GeometryTypedIntoTheFieldsReachesTheModelAtTheNextWait) {
   EXPECT_EQ(0, KAVTest_Sheet_Count());
 }
 
+TEST_F(MainSheet, NanInTheHeightFieldKeepsTheOldHeight) {
+  wall_model.height = 2.5;
+  Step_Driver d;
+  d.add([] {
+    Found_Item h = At_Position(VIEW_ITEM_FLOAT_FIELD, 40, 210);
+    return Click_Field(h) + "type nan\nkey Enter\n";
+  });
+  d.add([] {
+    EXPECT_TRUE(KAVTest_Text_Visible(Text("keine gültige Zahl").c_str()));
+    return std::string("key Esc\n") + Wake();
+  });
+  d.add([this] {
+    EXPECT_DOUBLE_EQ(2.5, wall_model.height);
+    return std::string();
+  });
+  Add_Finish(d, 0);
+  d.start();
+  EXPECT_EQ(0, Edit_Wall_Main_Sheet());
+  EXPECT_DOUBLE_EQ(2.5, wall_model.height);
+}
+
 TEST_F(MainSheet, APillarHasTwoSupportsAndItsWidthInCentimetres) {
   wall_model.support = 3;
   wall_model.length = 1.24;
@@ -135,6 +156,7 @@ TEST_F(MainSheet, AnAnnexWithoutGermanTablesForcesFreeParametersAtEveryPass) {
 }
 
 TEST_F(MainSheet, TheMainButtonsOpenTheirSheets) {
+  unsetenv("KAV_PRINT_COMMAND");
   wall_model.options->strength_class = 5;
   Step_Driver d;
   d.add("button 2\nexpect_sheet MATERIAL\nbutton 1\n");
@@ -158,7 +180,10 @@ TEST_F(MainSheet, TheMainButtonsOpenTheirSheets) {
   d.add([this] {
     EXPECT_TRUE(std::filesystem::exists(folder + "/B12_07.OLI"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/B12_07.OLI.pdf"));
-    return std::string();
+    // Without a print command the user is told where the PDF went.
+    EXPECT_EQ(2, KAVTest_Sheet_Count());
+    EXPECT_NE(std::string::npos, std::string(KAVTest_Last_Message()).find("B12_07.OLI.pdf"));
+    return std::string("key Enter\n");
   });
   Add_Finish(d, 1);
   d.start();

@@ -55,12 +55,23 @@ TEST_F(OptionSheets, MaterialWithoutAStrengthIsToldAfterOk) {
   Masonry_Design_Options* o = wall_model.options;
   o->free_parameters = 1;
   o->f_k = 0.0;
-  script("button 2\n");
+  // The message is a box on the screen, closed with Enter; nothing goes to
+  // standard error while graphics run.
+  bool boxed = false;
+  Step_Driver d;
+  d.add("button 2\n");
+  d.add([&boxed] {
+    boxed = KAVTest_Sheet_Count() == 2 &&
+            KAVTest_Text_Visible(Text("Die Druckfestigkeit von Mauerwerk mit Mörtel kann nicht").c_str());
+    return std::string("key Enter\n");
+  });
+  d.start();
   testing::internal::CaptureStderr();
   EXPECT_EQ(1, Edit_Material_Sheet(9, &wall_model.options));
-  std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(std::string::npos, err.find("Die Druckfestigkeit von Mauerwerk mit Mörtel kann nicht bestimmt werden!"))
-      << err;
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+  EXPECT_TRUE(boxed);
+  EXPECT_TRUE(d.done());
+  EXPECT_STREQ("Die Druckfestigkeit von Mauerwerk mit Mörtel kann nicht bestimmt werden!\n", KAVTest_Last_Message());
   EXPECT_DOUBLE_EQ(0.0, wall_model.options->f_k);
 }
 

@@ -75,6 +75,7 @@ TEST_F(Program, ArgumentTable) {
     std::vector<std::string> arguments;
     int code;
     std::string out;
+    bool interactive = false;  // opens the sheets: without a window one line says why not
   } cases[] = {
       {{}, 0, usage},
       {{"B12", "1", "7"}, 0, usage},
@@ -94,13 +95,13 @@ TEST_F(Program, ArgumentTable) {
       // "-refresh" counts only as the first word of exactly the fifth.
       {{"B12", "1", "7", "5", " -refresh"}, 1, ""},
       {{"B12", "1", "7", "5", "-refresh und mehr"}, 1, ""},
-      {{"B12", "1", "7", "5", "-refreshed"}, 0, ""},
-      {{"B12", "1", "7", "5", "-REFRESH"}, 0, ""},
-      {{"B12", "1", "7", "5", "-refresh", "x"}, 0, ""},
-      {{"B12", "1", "7", "5", "x", "-refresh"}, 0, ""},
+      {{"B12", "1", "7", "5", "-refreshed"}, 0, "", true},
+      {{"B12", "1", "7", "5", "-REFRESH"}, 0, "", true},
+      {{"B12", "1", "7", "5", "-refresh", "x"}, 0, "", true},
+      {{"B12", "1", "7", "5", "x", "-refresh"}, 0, "", true},
       // Interactive: no window can be opened here, so the start ends with 0.
-      {{"B12", "1", "7", "5"}, 0, ""},
-      {{"B12", "2", "7", "5"}, 0, ""},
+      {{"B12", "1", "7", "5"}, 0, "", true},
+      {{"B12", "2", "7", "5"}, 0, "", true},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -113,6 +114,9 @@ TEST_F(Program, ArgumentTable) {
     if (!c.arguments.empty() && c.arguments[0].size() == 249) {
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
       EXPECT_NE(r.err.find("_07.OLI: Schreibfehler: Liste nicht schreibbar\n"), std::string::npos);
+    } else if (c.interactive) {
+      EXPECT_EQ(r.err, "klw_100: kein Fenster und kein Skript (DISPLAY, KAV_SCRIPT): die Blätter können nicht geöffnet werden\n")
+          << shown;
     } else {
       EXPECT_EQ(r.err, "") << shown;
     }

@@ -77,6 +77,29 @@ TEST_F(EnvTools, ArchiverChecksInOrderAndRunsWithoutAShell) {
 }
 
 // A viewer that still runs is brought up; one that has ended is started anew.
+TEST_F(EnvTools, FixedNameFilesInTempAreNeverFollowed) {
+  // A link planted at the report's name: the report is a new file, the
+  // link's target stays as it was.
+  tool("7za", "echo bericht");
+  fs::path archive = root / "a.7z", victim = root / "victim.txt";
+  std::ofstream(archive) << "7z";
+  std::ofstream(victim) << "unberührt";
+  fs::create_symlink(victim, temp / "7zprot.txt");
+  EXPECT_EQ(Extract_with_7za(archive.c_str(), "a.txt", target.c_str()), 0);
+  EXPECT_EQ(Slurp(victim), "unberührt");
+  EXPECT_FALSE(fs::is_symlink(temp / "7zprot.txt"));
+  EXPECT_EQ(Slurp(temp / "7zprot.txt"), "bericht\n");
+  // A result file that was there before the tool ran is not read; one the
+  // tool left as a link is not followed.
+  std::ofstream(temp / "kavbauteil.tmp") << "5 6\n\xAE" "A\xAF \xAE" "B\xAF \xAE" "C\xAF\n\xAE" "D\xAF \xAE" "E\xAF \xAE" "F\xAF\n0\n";
+  fs::path planted = root / "planted.txt";
+  fs::copy_file(temp / "kavbauteil.tmp", planted);
+  tool("kavbauteil", "exit 0");
+  EXPECT_EQ(Select_Component(1), nullptr);
+  tool("kavbauteil", "ln -s \"" + planted.string() + "\" \"$TEMP/kavbauteil.tmp\"");
+  EXPECT_EQ(Select_Component(1), nullptr);
+}
+
 TEST_F(EnvTools, PhotoViewerIsStartedOnceWhileItRuns) {
   unsetenv("EXEC");
   Show_Photo("bild.jpg");

@@ -105,6 +105,23 @@ TEST_F(LoadsSheet, BreakLeavesTheModelUntouched) {
   EXPECT_EQ(std::memcmp(&before, m.get(), sizeof before), 0);
 }
 
+TEST_F(LoadsSheet, APressRightAfterAMoveOverTheTableReachesTheSheet) {
+  // The pointer rests on the table, then goes to a tab, to OK or BREAK and
+  // presses there in one move: no press is lost.
+  struct Case {
+    const char* then;
+    int result;
+  };
+  const Case cases[] = {{"button 2\n", 1}, {"button 1\n", 0}, {"button 10004\nexpect nicht EC6\nbutton 2\n", 1}};
+  for (const Case& c : cases) {
+    auto m = sample_model();
+    script("button 10001\nmove " + field(0, 1) + "\nmove " + field(1, 2) + "\n" + c.then);
+    EXPECT_EQ(Edit_Design_Loads_Sheet(m.get(), 0), c.result) << c.then;
+    EXPECT_EQ(KAVTest_Pending(), 0) << c.then;
+    EXPECT_EQ(KAVTest_Sheet_Count(), 0) << c.then;
+  }
+}
+
 TEST_F(LoadsSheet, EmptiedListAndReorderedRows) {
   auto m = sample_model();
   // Register 2: the only rare point deleted; register 1: the first point

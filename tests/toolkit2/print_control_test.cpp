@@ -118,6 +118,17 @@ TEST_F(PrintControl, RemarksEditedStayEvenWhenTheSheetIsCancelled) {
   Free_Memory("test", __LINE__, "remarks", remarks);
 }
 
+TEST_F(PrintControl, TypingAtTheEndOfRemarksWithoutAFinalLineBreakAppends) {
+  Print_Control_Settings pc = defaults();
+  char* remarks = heap_text("(Decke über EG)");
+  script("click " + remarks_button() + "\nclick " + comment_editor() + "\nkey Ctrl+End\ntype XY\n");
+  script("click " + comment_confirm() + "\nbutton 2\n");
+  EXPECT_EQ(Edit_Print_Control_with_Remarks(&pc, &remarks), 1);
+  ASSERT_NE(remarks, nullptr);
+  EXPECT_STREQ(remarks, "(Decke über EG)XY");
+  Free_Memory("test", __LINE__, "remarks", remarks);
+}
+
 TEST_F(PrintControl, RemarksOfFourCharactersOrFewerAreDropped) {
   struct Case {
     const char* typed;

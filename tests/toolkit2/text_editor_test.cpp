@@ -82,7 +82,7 @@ TEST_F(TextEditor, LinesWrapAfterTheirLastBlankOrAtTheWidth) {
       {"aaaa bbbbbb\n", {0, 5, 12}},
       {"kurz\n\nzwei\n", {0, 5, 6, 11}},
       {word + "\n", hard},
-      {"ohne Umbruch", {0, 5, 12}},
+      {"ohne Umbruch", {0, 5}},  // its last line holds the end: no empty line after it
   };
   for (const Case& c : cases) {
     Editor e;
@@ -116,6 +116,39 @@ TEST_F(TextEditor, CaretKeysEditingKeysAndCodePage850) {
   EXPECT_EQ(seen, (std::vector<int>{5, 11, 25, 25, 0, 19}));
   EXPECT_STREQ(e.buffer, "erste\n\nMa\xE1 weite Zeile\ndritte\n");
   EXPECT_EQ(e.state->length, static_cast<int>(std::strlen(e.buffer)));
+}
+
+TEST_F(TextEditor, ATextWithoutAFinalLineBreakIsReachedAtItsEnd) {
+  // The end of the text, by End, Ctrl+End, Right or a click past the
+  // last character: what is typed there is appended.
+  const char* ways[] = {"key End\n", "key Ctrl+End\n", "key End\nkey Right\nkey Right\n"};
+  for (const char* way : ways) {
+    Editor e;
+    e.open("(Decke über EG)", 100, 300, 100);
+    script("click " + e.at_char(0, 0) + "\n" + way + "type XY\nclick " + e.outside() + "\nkey Esc\n");
+    run_sheet(e.area);
+    EXPECT_STREQ(e.buffer, "(Decke über EG)XY") << way;
+    Destroy_All_View_Areas();
+    Undefine_Prop_Sheet();
+  }
+  Editor e;
+  e.open("zwei\nZeilen", 100, 300, 100);
+  script("click " + e.at_char(30, 1) + "\ntype !\nkey Ctrl+A\nkey Ctrl+C\nclick " + e.outside() + "\nkey Esc\n");
+  run_sheet(e.area);
+  EXPECT_STREQ(e.buffer, "zwei\nZeilen!");
+  char clip[64] = "";
+  KAVGetClipboardText(clip, sizeof clip);
+  EXPECT_STREQ(clip, "zwei\nZeilen!");  // select all takes the whole text
+}
+
+TEST_F(TextEditor, CutKeepsTheSelectionWhenTheClipboardRefusesIt) {
+  Editor e;
+  e.open("behalten\n", 100, 300, 100);
+  KAVSetClipboardHandlers([](char* b, int) { return b[0] = 0, 0; }, [](const char*) { return 1; });
+  script("click " + e.at_char(0, 0) + "\nkey Ctrl+A\nkey Ctrl+X\nclick " + e.outside() + "\nkey Esc\n");
+  run_sheet(e.area);
+  KAVSetClipboardHandlers(nullptr, nullptr);
+  EXPECT_STREQ(e.buffer, "behalten\n");
 }
 
 TEST_F(TextEditor, SelectAllCopyCutAndPaste) {

@@ -38,8 +38,13 @@ TEST(QuickListing, PrintHandsThePdfToTheCommand) {
   ASSERT_TRUE(write_file(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$1\")/printed\"\n"));
   ASSERT_EQ(chmod(script.c_str(), 0755), 0);
   unsetenv("KAV_PRINT_COMMAND");
+  // Without a print command the user is told where the PDF is (without
+  // graphics: on standard error).
+  testing::internal::CaptureStderr();
   EXPECT_EQ(Quick_OLI_Print(listing.c_str(), "POS1"), 0);
   std::string pdf = folder + "/a b;touch pwned.OLI.pdf";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Kein Druckbefehl eingestellt (KAV_PRINT_COMMAND).\nDie Druckliste steht als PDF in\n" + pdf + "\n");
   EXPECT_TRUE(exists(pdf));
   EXPECT_FALSE(exists(folder + "/printed"));
   setenv("KAV_PRINT_COMMAND", script.c_str(), 1);
@@ -47,7 +52,9 @@ TEST(QuickListing, PrintHandsThePdfToTheCommand) {
   EXPECT_EQ(Slurp(folder + "/printed"), "1\n" + pdf + "\n");
   EXPECT_FALSE(exists(folder + "/pwned"));
   setenv("KAV_PRINT_COMMAND", (folder + "/no-such-program").c_str(), 1);
+  testing::internal::CaptureStderr();
   EXPECT_NE(Quick_OLI_Print(listing.c_str(), "POS1"), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Der Druckbefehl ist fehlgeschlagen:"), std::string::npos);
   unsetenv("KAV_PRINT_COMMAND");
 }
 

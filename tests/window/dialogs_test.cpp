@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/window/window_fixture.h"
 
@@ -44,6 +45,38 @@ TEST_F(Dialogs, AnswerIsYesByKeyButtonOrDefault) {
   EXPECT_EQ(KAVTest_Pending(), 0);
 }
 
+TEST_F(Dialogs, PrintMessageIsABoxItsLinesWrappedToTheScreen) {
+  // A message being put together is not disturbed by one printed between.
+  Init_Message();
+  Fill_Message("vorher");
+  std::string path(150, 'p');
+  std::string text = "Kurz\nDie Liste steht in " + path;
+  std::vector<std::string> seen;
+  KAVTest_Call([](void* p) {
+    auto* texts = static_cast<std::vector<std::string>*>(p);
+    for (int i = 0; i < KAVTest_Text_Count(); ++i) {
+      KAVTest_Text t;
+      KAVTest_Get_Text(i, &t);
+      texts->push_back(t.text);
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      KAVTest_Sheet_Title(KAVTest_Sheet_Count() - 1, &x1, &y1, &x2, &y2);
+      EXPECT_TRUE(t.x1 >= x1 && t.x2 <= x2) << t.text;
+    }
+  }, &seen);
+  script("key Enter");
+  PrintMessage(text.c_str());
+  EXPECT_EQ(KAVTest_Pending(), 0);
+  EXPECT_EQ(KAVTest_Sheet_Count(), 0);
+  EXPECT_EQ(KAVTest_Last_Message(), text + "\n");
+  std::string joined;
+  for (const std::string& s : seen)
+    if (s != "Meldung") joined += s + "|";
+  EXPECT_NE(joined.find("Kurz|Die Liste steht in|ppp"), std::string::npos) << joined;
+  script("key Enter");
+  Draw_Message();
+  EXPECT_STREQ(KAVTest_Last_Message(), "vorher\n");
+}
+
 TEST(MessagesWithoutInput, GoToStandardErrorAndAnswerNo) {
   Init_Helpview(nullptr, nullptr);
   testing::internal::CaptureStderr();
@@ -55,8 +88,9 @@ TEST(MessagesWithoutInput, GoToStandardErrorAndAnswerNo) {
   Fill_Message("Wirklich?");
   EXPECT_EQ(Answer_is_Yes(1), 0);
   Helpview("GLOBAL_HELP");
+  PrintMessage("Zeile 1\nZeile 2");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "ABBRUCH\nKAV ist nicht korrekt installiert\nWirklich?\nHilfe «GLOBAL_HELP»\n");
+            "ABBRUCH\nKAV ist nicht korrekt installiert\nWirklich?\nHilfe «GLOBAL_HELP»\nZeile 1\nZeile 2\n");
 }
 
 namespace {

@@ -13,8 +13,9 @@ TEST_F(Fields, NumberFieldTakesCommaAndPointAndEscKeepsTheValue) {
     const char* key;
     double expected;
   };
-  const Case cases[] = {{"1,5", "Enter", 1.5}, {"2.25", "Tab", 2.25}, {"7,0", "Esc", 3.0},
-                        {"abc", "Enter", 3.0}, {"", "Enter", 3.0},   {"-0,125", "Down", -0.125}};
+  const Case cases[] = {{"1,5", "Enter", 1.5},     {"2.25", "Tab", 2.25}, {"7,0", "Esc", 3.0},
+                        {"", "Enter", 3.0},        {"-0,125", "Down", -0.125}, {" +1,5e3 ", "Enter", 1500.0},
+                        {"1e-400", "Enter", 0.0}};
   for (const Case& c : cases) {
     double value = 3.0;
     sheet();
@@ -25,6 +26,34 @@ TEST_F(Fields, NumberFieldTakesCommaAndPointAndEscKeepsTheValue) {
     script(s + "key " + c.key + "\n");
     EXPECT_EQ(Edit_Prop_Sheet(), 7) << c.typed;
     EXPECT_DOUBLE_EQ(value, c.expected) << c.typed << " " << c.key;
+    Undefine_Prop_Sheet();
+  }
+}
+
+TEST_F(Fields, NumberFieldRefusesWhatIsNoNumberAndSaysWhy) {
+  // The editor stays open with a note below; Esc then keeps the old value,
+  // a press outside too.
+  const char* refused[] = {"abc", "nan", "NAN", "inf", "-Infinity", "1e400", "-1e999", "0x10", "0x1p3",
+                           "1,5,5", "1e", "+", ",", "3 4"};
+  for (const char* typed : refused) {
+    double value = 3.0;
+    sheet();
+    Add_Float_to_PS(150, 150, 1, 7, &value, 6, "%6.2f");
+    Activate_Prop_Sheet();
+    bool noted = false;
+    script(std::string("click 160 160\ntype ") + typed + "\nkey Enter\nkey Tab\nkey Down\n");
+    KAVTest_Call([](void* p) { *static_cast<bool*>(p) = KAVTest_Text_Visible("keine gültige Zahl") != 0; }, &noted);
+    script("key Esc\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7) << typed;
+    EXPECT_TRUE(noted) << typed;
+    EXPECT_FALSE(KAVTest_Text_Visible("keine gültige Zahl")) << typed;
+    EXPECT_DOUBLE_EQ(value, 3.0) << typed;
+    script(std::string("click 160 160\ntype ") + typed + "\nkey Enter\npress 400 400\nrelease 400 400\nkey Esc\n");
+    Set_Windows_Break_Button(9);
+    int codes[2] = {Edit_Prop_Sheet(), Edit_Prop_Sheet()};
+    EXPECT_EQ(codes[0], 7) << typed;
+    EXPECT_EQ(codes[1], 9) << typed;
+    EXPECT_DOUBLE_EQ(value, 3.0) << typed;
     Undefine_Prop_Sheet();
   }
 }

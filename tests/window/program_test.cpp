@@ -168,7 +168,10 @@ TEST_F(Program, BadScriptAndFailedExpectationEndTheRunWithAMessage) {
   EXPECT_NE(wrong.err.find("Kein solcher Text"), std::string::npos) << wrong.err;
   environment.erase("KAV_SCRIPT");  // neither script nor window: graphics cannot start
   environment["KAV_WINDOW"] = "none";
-  EXPECT_EQ(run("", "2").code, 0);
+  Outcome none = run("", "2");
+  EXPECT_EQ(none.code, 0);
+  // One line says why nothing opened.
+  EXPECT_EQ(none.err, "klw_100: kein Fenster und kein Skript (DISPLAY, KAV_SCRIPT): die Blätter können nicht geöffnet werden\n");
 }
 
 TEST_F(Program, SameRunInARealWindowUnderXvfb) {
