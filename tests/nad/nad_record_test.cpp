@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -228,16 +229,13 @@ TEST(Factor_Readers, ValuesThatCannotBeFactorsKeepTheDefaults) {
   std::FILE* f = Stream_Of(" 5 0 nan 0 -1 inf 1.05 1.2 2.5 1.01 1.3 -2");
   EXPECT_EQ(0, Read_EC9_Parameters(f, &ec9));
   std::fclose(f);
-  EXPECT_DOUBLE_EQ(1.1, ec9.gamma_m0);
-  EXPECT_DOUBLE_EQ(1.25, ec9.gamma_m2);
-  EXPECT_DOUBLE_EQ(1.25, ec9.gamma_mp);
-  EXPECT_DOUBLE_EQ(1.25, ec9.gamma_mw);
-  EXPECT_DOUBLE_EQ(1.05, ec9.gamma_ms_ser);
-  EXPECT_DOUBLE_EQ(1.2, ec9.gamma_ms_ult);
-  EXPECT_DOUBLE_EQ(2.5, ec9.gamma_ma);
-  EXPECT_DOUBLE_EQ(1.01, ec9.gamma_mp_ser);
-  EXPECT_DOUBLE_EQ(1.3, ec9.constant_c);
-  EXPECT_DOUBLE_EQ(1.1, ec9.gamma_m1);
+  auto expect_values = [](std::initializer_list<double> expected, std::initializer_list<double> read) {
+    ASSERT_EQ(expected.size(), read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_DOUBLE_EQ(expected.begin()[i], read.begin()[i]) << i;
+  };
+  expect_values({1.1, 1.25, 1.25, 1.25, 1.05, 1.2, 2.5, 1.01, 1.3, 1.1},
+                {ec9.gamma_m0, ec9.gamma_m2, ec9.gamma_mp, ec9.gamma_mw, ec9.gamma_ms_ser, ec9.gamma_ms_ult,
+                 ec9.gamma_ma, ec9.gamma_mp_ser, ec9.constant_c, ec9.gamma_m1});
 
   // EC3, both sub-parts of block version 5.
   EC3_Parameters ec3;
@@ -248,21 +246,19 @@ TEST(Factor_Readers, ValuesThatCannotBeFactorsKeepTheDefaults) {
   std::fclose(f);
   const EC3_1_Parameters& a = ec3.ec3_1;
   EXPECT_EQ(5, a.version);
-  const double ec3_1_read[] = {a.gamma_m0, a.gamma_m1, a.gamma_m2, a.gamma_m0_acc, a.gamma_m1_acc,
-                               a.gamma_m2_acc, a.gamma_m_fi, a.lambda_lt0, a.beta_lt, a.factor_f, a.k_c};
-  const double ec3_1_expected[] = {1.0, 1.0, 1.1, 1.0, 1.05, 1.25, 1.2, 0.4, 0.75, 1.0, 0.9};
-  for (int i = 0; i < 11; ++i) EXPECT_DOUBLE_EQ(ec3_1_expected[i], ec3_1_read[i]) << i;
+  expect_values({1.0, 1.0, 1.1, 1.0, 1.05, 1.25, 1.2, 0.4, 0.75, 1.0, 0.9},
+                {a.gamma_m0, a.gamma_m1, a.gamma_m2, a.gamma_m0_acc, a.gamma_m1_acc, a.gamma_m2_acc,
+                 a.gamma_m_fi, a.lambda_lt0, a.beta_lt, a.factor_f, a.k_c});
   EXPECT_EQ(1, a.ltb_modify_chi);
   EXPECT_EQ(0, a.kc_from_table);
-  const double bow[10] = {350, 500, 250, 250, 200, 150, 250, 200, 150, 100};
-  for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(bow[i], a.bow_imperfection[i]) << i;
+  const double* bow = a.bow_imperfection;
+  expect_values({350, 500, 250, 250, 200, 150, 250, 200, 150, 100},
+                {bow[0], bow[1], bow[2], bow[3], bow[4], bow[5], bow[6], bow[7], bow[8], bow[9]});
   const EC3_8_Parameters& b = ec3.ec3_8;
   EXPECT_EQ(5, b.version);
-  const double ec3_8_read[] = {b.gamma_m3, b.gamma_m4, b.gamma_m5, b.gamma_m6_ser, b.gamma_m7,
-                               b.gamma_m3_ser, b.eta, b.gamma_mf[0], b.gamma_mf[1], b.gamma_mf[2],
-                               b.gamma_mf[3], b.gamma_m_ser, b.gamma_mu};
-  const double ec3_8_expected[] = {1.25, 1.1, 1.0, 1.2, 1.1, 1.3, 1.2, 1.1, 1.15, 1.2, 1.4, 1.0, 1.2};
-  for (int i = 0; i < 13; ++i) EXPECT_DOUBLE_EQ(ec3_8_expected[i], ec3_8_read[i]) << i;
+  expect_values({1.25, 1.1, 1.0, 1.2, 1.1, 1.3, 1.2, 1.1, 1.15, 1.2, 1.4, 1.0, 1.2},
+                {b.gamma_m3, b.gamma_m4, b.gamma_m5, b.gamma_m6_ser, b.gamma_m7, b.gamma_m3_ser, b.eta,
+                 b.gamma_mf[0], b.gamma_mf[1], b.gamma_mf[2], b.gamma_mf[3], b.gamma_m_ser, b.gamma_mu});
   EXPECT_EQ(2, b.shear_lag_note);
 }
 
