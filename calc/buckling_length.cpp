@@ -47,13 +47,20 @@ void Unit_Bond_Factors(double overlap, double unit_height, double unit_length, d
   }
 }
 
-// DIN 1053-100, 9.7.2; DIN EN 1996-1-1, 5.5.1.2 (5.6): held on three sides.
+// DIN 1053-100, 9.7.2; DIN EN 1996-1-1, 5.5.1.2 (5.6): held on three sides
+// (under the Eurocode for h up to 3.5 l).
 double Three_Sided_Buckling_Coefficient(double c, double h, double l, double alpha_3) {
   double rho = c / (1.0 + Get_Square(alpha_3 * c * h / (3.0 * l)));
   return rho < 0.3 ? 0.3 : rho;
 }
 
-// DIN 1053-100, 9.7.2; DIN EN 1996-1-1, 5.5.1.2 (5.7), (5.8): held on four sides.
+// DIN EN 1996-1-1, 5.5.1.2 (5.7): held on three sides with h > 3.5 l.
+double Three_Sided_Long_Buckling_Coefficient(double h, double l) {
+  double rho = 1.5 * l / h;
+  return rho < 0.3 ? 0.3 : rho;
+}
+
+// DIN 1053-100, 9.7.2; DIN EN 1996-1-1, 5.5.1.2 (5.8), (5.9): held on four sides.
 double Four_Sided_Buckling_Coefficient(double c, double h, double l, double alpha_4) {
   if (alpha_4 * h / l > 1.0) return 0.5 * l / (alpha_4 * h);
   return c / (1.0 + Get_Square(alpha_4 * c * h / l));
@@ -151,6 +158,14 @@ double en_coefficient(int support, double c, double h, double l, const Masonry_D
   }
   double alpha_3, alpha_4;
   Unit_Bond_Factors(o->overlap, o->masonry_unit_height, o->masonry_unit_length, &alpha_3, &alpha_4);
+  if (support == 2 && h > 3.5 * l) {
+    double raw = 1.5 * l / h;
+    double rho = Three_Sided_Long_Buckling_Coefficient(h, l);
+    Log_Printf(log, " dreiseitig gehaltene Wand mit h╬\\w╬r > 3.5%sl╬\\w╬r:", OLI_DOT);
+    Log_Printf(log, " ╗╬\\k╬r = 1.5%sl╬\\w╬r/h╬\\w╬r = %.3lf\n", OLI_DOT, raw);
+    if (raw < 0.3) Log_Printf(log, " ╗╬\\k╬r < 0.3  ê  ╗╬\\k╬r = 0.3\n");
+    return rho;
+  }
   if (support == 2) {
     double raw = c / (1.0 + Get_Square(alpha_3 * c * h / (3.0 * l)));
     double rho = Three_Sided_Buckling_Coefficient(c, h, l, alpha_3);

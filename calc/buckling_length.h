@@ -33,6 +33,9 @@ void Unit_Bond_Factors(double overlap, double unit_height, double unit_length, d
 // Held on three sides: c / (1 + (alpha_3 c h / (3 l))²), at least 0.3;
 // alpha_3 = 1 under DIN.
 double Three_Sided_Buckling_Coefficient(double c, double h, double l, double alpha_3);
+// Held on three sides and higher than 3.5 l (Eurocode): 1.5 l / h, at least
+// 0.3.
+double Three_Sided_Long_Buckling_Coefficient(double h, double l);
 // Held on four sides: 0.5 l / (alpha_4 h) when alpha_4 h / l > 1, else
 // c / (1 + (alpha_4 c h / l)²); alpha_4 = 1 under DIN.
 double Four_Sided_Buckling_Coefficient(double c, double h, double l, double alpha_4);

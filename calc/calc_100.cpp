@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* kInvalidModelLine =
-    " !!! Ungültige Eingabedaten: Höhe, Länge oder Dicke ¾ 0 !!!\n";
 constexpr const char* kMaterialLine =
     " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n";
 constexpr const char* kServiceabilityMaterialLine =
@@ -141,7 +139,9 @@ void set_buckling_length(Calc_Run* run) {
   }
   r->buckling_length_ratio = r->length_used > 0.0 ? r->buckling_length / r->length_used : 0.0;
   r->slenderness = r->buckling_length / run->d;
-  if (r->support_used == 0)
+  // EN 1996-1-1 6.1.2.2 (6.6): e_init = h_ef / 450 for every wall, free-standing
+  // ones too; DIN 1053-100 takes none for a free-standing wall.
+  if (r->support_used == 0 && !run->eurocode)
     r->e_init = 0.0;
   else
     r->e_init = m->initial_eccentricity > 0.0005 ? m->initial_eccentricity : r->buckling_length / 450.0;
@@ -299,7 +299,7 @@ double max_utilisation(const Calc_Run* run) {
                      p.shear_u_inplane})
       take_max(&u, v);
   }
-  for (double v : {r->part_u, r->basement_u, r->plate_u_n, r->plate_u_mx, r->plate_u_mz,
+  for (double v : {r->part_u, r->basement_u, r->plate_u_n, r->plate_u_n_mz, r->plate_u_mx, r->plate_u_mz,
                    r->plate_u_b_vertical, r->plate_u_b_horizontal})
     take_max(&u, v);
   return u;
@@ -329,7 +329,7 @@ int Calculate_Masonry_Wall(Wall_Model* model, std::FILE* errors, std::FILE* log)
   Reset_Wall_Results(run.results);
   if (Validate_Wall_Model(model) != 0) {
     // Without this line the listing would show neither results nor a reason.
-    if (errors) std::fputs(kInvalidModelLine, errors);
+    if (errors) std::fprintf(errors, " !!! Ungültige Eingabedaten: %s !!!\n", Wall_Model_Invalid_Data(model));
     return 1;
   }
   run.options = model->options;

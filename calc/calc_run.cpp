@@ -63,6 +63,10 @@ void Mark_No_Design_Loads(Calc_Run* run) {
   Log_Printf(run->log, " keine Bemessungslasten vorhanden ?? \n");
 }
 
+void Mark_Unverified_Check(Calc_Run* run, int verified) {
+  if (verified == 0) run->results->status_flags |= STATUS_INCOMPLETE;
+}
+
 int Skip_Point_Without_Compression(Calc_Run* run, double normal_force, int* tension) {
   if (tension) *tension = 0;
   // Written so that a force that is not a number is skipped too.

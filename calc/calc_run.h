@@ -120,6 +120,10 @@ void Log_ULS_Limit_State(const Calc_Run* run);
 // " keine Bemessungslasten vorhanden ?? \n" to the log.
 void Mark_No_Design_Loads(Calc_Run* run);
 
+// A check whose design points were all skipped (for want of compression)
+// verified nothing, which is no success: STATUS_INCOMPLETE when verified is 0.
+void Mark_Unverified_Check(Calc_Run* run, int verified);
+
 // A point without compression (N > -0.001) is skipped. 1 when the point is
 // to be skipped: the no-compression line (the value as entered) goes to the
 // log; real tension (N > 0.001) also sets STATUS_TENSION | STATUS_FAILED and

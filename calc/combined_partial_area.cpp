@@ -127,6 +127,7 @@ int Check_Combined_Bending_Buckling(Calc_Run* run) {
     Log_Printf(log, "\n");
     return 0;
   }
+  int verified = 0;
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = m->uls_points[i];
     if (p.position != 0 && p.position != 3) continue;
@@ -144,6 +145,7 @@ int Check_Combined_Bending_Buckling(Calc_Run* run) {
       }
       continue;
     }
+    ++verified;
     Log_Point_Header(log, count, number, p.position);
     if (run->per_metre)
       Log_Printf(log, " N╬\\Ed╬r = -n╬\\Ed╬r%sl╬\\w╬r = %.2lf kN \n", OLI_DOT, n_ed);
@@ -169,6 +171,7 @@ int Check_Combined_Bending_Buckling(Calc_Run* run) {
     pr.comb_u = u;
     Log_Printf(log, "\n");
   }
+  Mark_Unverified_Check(run, verified);
   Log_Printf(log, "\n");
   return 0;
 }

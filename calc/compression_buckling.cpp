@@ -175,7 +175,8 @@ void compression_perpendicular(Calc_Run* run, const Design_Point& p, Point_Resul
   if (run->general_rules) Log_Printf(log, " + e╬\\init╬r");
   if (run->e_t > 0.001) Log_Printf(log, " + e╬\\t╬r");
   Log_Printf(log, " = %.2lf cm", e * 100.0);
-  if (r->support_used > 0) e = log_minimum_eccentricity(log, e, d, "d╬\\w╬r", 1);
+  // EN 1996-1-1 6.1.2.2 (6.5): at least 0.05 t, free-standing walls too.
+  if (r->support_used > 0 || run->eurocode) e = log_minimum_eccentricity(log, e, d, "d╬\\w╬r", 1);
   log_eccentricity_class(log, e, d, "d╬\\w╬r", 1);
   pr.compr_e_perp = e;
 
@@ -206,7 +207,8 @@ void compression_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr,
 
   double e = std::fabs(m_ed / n_ed);
   Log_Printf(log, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = %.3lf m", e);
-  if (run->pillar && r->support_used > 0) e = log_minimum_eccentricity(log, e, l_w, "l╬\\w╬r", 0);
+  if (run->pillar && (r->support_used > 0 || run->eurocode))
+    e = log_minimum_eccentricity(log, e, l_w, "l╬\\w╬r", 0);
   log_eccentricity_class(log, e, l_w, "l╬\\w╬r", 0);
   pr.compr_e_inplane = e;
 
@@ -477,6 +479,7 @@ int Check_Compression(Calc_Run* run) {
     Log_Printf(run->log, "\n");
     return 0;
   }
+  int verified = 0;
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = m->uls_points[i];
     Point_Result& pr = r->points[i];
@@ -501,12 +504,14 @@ int Check_Compression(Calc_Run* run) {
       }
       continue;
     }
+    ++verified;
     if (direction != 2) compression_perpendicular(run, p, pr, count, number, n_ed);
     if (direction != 1) compression_inplane(run, p, pr, count, number, n_ed);
     if (direction == 0 && run->options->oblique_bending && pr.compr_u_inplane > 0.001 &&
         pr.compr_u_perp > 0.001)
       compression_oblique(run, p, pr, count, number, n_ed);
   }
+  Mark_Unverified_Check(run, verified);
   Log_Printf(run->log, "\n");
   return 0;
 }
@@ -535,6 +540,7 @@ int Check_Buckling(Calc_Run* run) {
     Log_Printf(run->log, "\n");
     return 0;
   }
+  int verified = 0;
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = m->uls_points[i];
     if (p.position != 0 && p.position != 3) continue;
@@ -558,11 +564,13 @@ int Check_Buckling(Calc_Run* run) {
       }
       continue;
     }
+    ++verified;
     if (r->slenderness > 0.001) buckling_perpendicular(run, p, pr, count, number, n_ed);
     if (run->pillar) buckling_inplane(run, p, pr, count, number, n_ed);
     if (run->options->oblique_bending && pr.buckl_u_perp > 0.001 && pr.buckl_u_inplane > 0.001)
       buckling_biaxial(run, p, pr, count, number, n_ed);
   }
+  Mark_Unverified_Check(run, verified);
   Log_Printf(run->log, "\n");
   return 0;
 }

@@ -174,6 +174,9 @@ void Effective_Check_Options(const Wall_Model* model, Masonry_Design_Options* co
     Clear_Masonry_Options(copy);
   // A slab bearing centred is not a full bearing, as the calculation takes it.
   copy->slab_full_bearing = Effective_Slab_Full_Bearing(model->options);
+  // A creep coefficient given without its limit: the limit the calculation used.
+  if (copy->creep_coefficient > 0.001 && copy->limit_slenderness < 0.001)
+    copy->limit_slenderness = model->results.creep_slenderness_limit;
   if (model->element_type == 1) {
     copy->check_flexural_tension = 0;
     copy->check_basement_wall = 0;

@@ -28,6 +28,10 @@ double Compute_Flexural_Resistance(double f_xd, double d) { return f_xd * d * d 
 
 double Compute_Tension_Resistance(double d, double f_x2d) { return d * f_x2d * 1000.0; }
 
+double Compute_Edge_Tensile_Stress(double n_z, double m_z, double d) {
+  return (n_z / d + 6.0 * std::fabs(m_z) / (d * d)) * 0.001;
+}
+
 double Compute_Arching_Strength(double f_d, double d, double span) {
   return f_d * (d / span) * (d / span);
 }
@@ -60,11 +64,12 @@ void log_verdict(std::FILE* log, int failed) {
 
 // Grading of every sub-check: above 1.001 a failure with the code appended;
 // from 0.999 to 1.001 stored as 1.0. The utilisation line and the verdict
-// follow in the log. 1 on failure.
-int grade(Plate_Run* pr, double* u, const char* code, const char* line) {
+// follow in the log. 1 on failure. A utilisation that only enters a combined
+// verdict (verdict 0) is logged with its verdict but neither fails nor marks.
+int grade(Plate_Run* pr, double* u, const char* code, const char* line, int verdict = 1) {
   if (!std::isfinite(*u)) *u = 10.0;
   int failed = *u > 1.001;
-  if (failed) {
+  if (failed && verdict) {
     pr->r->status_flags |= STATUS_FAILED | STATUS_U_ABOVE_1;
     if (pr->r->plate_bending_remark[0]) Append_Remark(pr->r->plate_bending_remark, ", ");
     Append_Remark(pr->r->plate_bending_remark, code);
@@ -292,6 +297,9 @@ void check_perpendicular_plane(Plate_Run* pr, int tension) {
   }
   r->plate_sigma_dd = pr->sigma_dd;
   r->plate_f_x2d = f_x2d;
+  // Tension and moment together (DIN): the edge stress of both governs; the
+  // single utilisations are only shown.
+  const int interaction = tension && std::fabs(pr->m_z) > 0.001;
   if (tension) {
     double n_zrd = Compute_Tension_Resistance(pr->d, f_x2d);
     double u = Compute_Plate_Utilisation(pr->n_z, n_zrd);
@@ -300,7 +308,8 @@ void check_perpendicular_plane(Plate_Run* pr, int tension) {
                " Bemessungswert der aufnehmbaren Zugkraft n╬\\zRd╬r = d╬\\w╬r%sf╬\\x2d╬r = %.2lf "
                "kN/m  %s  n╬\\zEd╬r\n",
                OLI_DOT, n_zrd, Relation_Sign_Ge(n_zrd, pr->n_z));
-    grade(pr, &u, "U╬\\n╬r>1", " Querschnittsausnutzung U╬\\n╬r = n╬\\zEd╬r/n╬\\zRd╬r = %.3lf");
+    grade(pr, &u, "U╬\\n╬r>1", " Querschnittsausnutzung U╬\\n╬r = n╬\\zEd╬r/n╬\\zRd╬r = %.3lf",
+          !interaction);
     r->plate_u_n = u;
   }
   if (std::fabs(pr->m_z) > 0.001) {
@@ -311,9 +320,17 @@ void check_perpendicular_plane(Plate_Run* pr, int tension) {
                " Bemessungswert des aufnehmbaren Biegemoments m╬\\zRd╬r = f╬\\x2d╬r%sd╬\\w╬r╬/2╬r/6 = "
                "%.2lf kNm/m  %s  m╬\\zEd╬r\n",
                OLI_DOT, m_zrd, Relation_Sign_Ge(m_zrd, std::fabs(pr->m_z)));
-    grade(pr, &u, "U╬\\mz╬r>1", " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = %.3lf");
+    grade(pr, &u, "U╬\\mz╬r>1", " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = %.3lf",
+          !interaction);
     r->plate_u_mz = u;
     if (pr->rules != RULES_DIN) check_arching(pr, 1, pr->m_z);
+  }
+  if (interaction) {
+    double u = Compute_Plate_Utilisation(Compute_Edge_Tensile_Stress(pr->n_z, pr->m_z, pr->d), f_x2d);
+    grade(pr, &u, "U╬\\n+mz╬r>1",
+          " Zug und Biegezug: U = (n╬\\zEd╬r/d╬\\w╬r+6" OLI_DOT
+          "m╬\\zEd╬r/d╬\\w╬r╬/2╬r)/f╬\\x2d╬r = U╬\\n╬r+U╬\\mz╬r = %.3lf");
+    r->plate_u_n_mz = u;
   }
 }
 
@@ -371,8 +388,11 @@ int Check_Plate_Bending_Tension(Calc_Run* run) {
   if (std::fabs(pr.m_z) > 0.001 || tension) check_perpendicular_plane(&pr, tension);
 
   Wall_Results* r = pr.r;
-  if (r->plate_u_n <= 1.0 && r->plate_u_mz <= 1.0 && r->plate_u_b_horizontal <= 1.0 &&
-      r->plate_u_mx <= 1.0 && r->plate_u_b_vertical <= 1.0)
+  // With tension and moment together the interaction stands for both.
+  int tension_ok = r->plate_u_n_mz > 0.0 ? r->plate_u_n_mz <= 1.0
+                                          : r->plate_u_n <= 1.0 && r->plate_u_mz <= 1.0;
+  if (tension_ok && r->plate_u_b_horizontal <= 1.0 && r->plate_u_mx <= 1.0 &&
+      r->plate_u_b_vertical <= 1.0)
     Append_Remark(r->plate_bending_remark, "ok");
   return 0;
 }

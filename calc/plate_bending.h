@@ -27,6 +27,10 @@ double Compute_Overlap_Flexural_Strength_Limit(double f_bt);
 double Compute_Flexural_Resistance(double f_xd, double d);
 // Resisting tensile force per metre: d f_x2d [kN/m] (DIN 1053-100).
 double Compute_Tension_Resistance(double d, double f_x2d);
+// Tensile stress at the edge of the section from the tension and the moment
+// together, both per metre: n / d + 6 |m| / d² [N/mm²] with n in kN/m, m in
+// kNm/m and d in m (DIN 1053-100: the limit holds for both actions at once).
+double Compute_Edge_Tensile_Stress(double n_z, double m_z, double d);
 // Design lateral strength of a wall arching between supports at the span
 // l_a: q_lat,d = f_d (d / l_a)² (EN 1996-1-1 6.3.2).
 double Compute_Arching_Strength(double f_d, double d, double span);

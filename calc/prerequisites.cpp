@@ -266,8 +266,11 @@ void Print_Conclusion(std::FILE* log, Wall_Model* model) {
     int area = (r->status_flags & STATUS_AREA_BELOW_400) != 0;
     int slab = (r->check_flags & CHECK_BUCKLING) && (r->status_flags & STATUS_BUCKLING_BY_FUNCTION) &&
                r->support_used > 0 && Effective_Slab_Full_Bearing(o);
+    // The check ran when it came to the bearing depth (stored in m, the
+    // option in cm).
+    double wind_depth_cm = r->wind_bearing_depth * 100.0;
     int wind = (r->check_flags & CHECK_WIND_MINIMUM_LOAD) && r->support_used > 0 &&
-               std::fabs(r->wind_bearing_depth - o->slab_bearing_depth) > 0.001;
+               r->wind_bearing_depth > 0.0 && std::fabs(wind_depth_cm - o->slab_bearing_depth) > 0.001;
     int shear = (r->status_flags & STATUS_INITIAL_SHEAR) != 0;
     int basement = (r->check_flags & CHECK_BASEMENT_WALL) != 0;
     if (area || slab || wind || shear || basement) {
@@ -290,7 +293,7 @@ void Print_Conclusion(std::FILE* log, Wall_Model* model) {
         std::fprintf(log,
                      " Nw. der Mindestauflast: die Mindestauflagertiefe von a = %.1lf cm muss "
                      "eingehalten werden \n",
-                     r->wind_bearing_depth);
+                     wind_depth_cm);
       if (shear)
         std::fprintf(log,
                      " Schubnachweis: Bei Ansatz der Anfangsscherfestigkeit ist der "

@@ -299,6 +299,7 @@ int Check_Eccentricity_Limit(Calc_Run* run) {
     r->status_flags |= STATUS_INCOMPLETE;
     Log_Printf(run->log, " keine Lasten vorhanden ?? \n");
   }
+  int verified = 0;
   // Rare list: under DIN both directions of each point, under the annex the
   // perpendicular one. A restricted calculation direction verifies the
   // direction it names.
@@ -322,6 +323,7 @@ int Check_Eccentricity_Limit(Calc_Run* run) {
         }
         continue;
       }
+      ++verified;
       if (direction != 2) eccentricity_perpendicular(run, p, er, rare, i + 1);
       if (!annex && direction != 1) eccentricity_inplane(run, p, er, rare, i + 1);
     }
@@ -341,9 +343,11 @@ int Check_Eccentricity_Limit(Calc_Run* run) {
         }
         continue;
       }
+      ++verified;
       eccentricity_inplane(run, p, er, frequent, i + 1);
     }
   }
+  Mark_Unverified_Check(run, verified);
   Log_Printf(run->log, "\n");
   return 0;
 }
@@ -372,6 +376,7 @@ int Check_Edge_Strain(Calc_Run* run) {
     Log_Printf(log, "\n");
     return 0;
   }
+  int verified = 0;
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = points[i];
     if (p.position == 3) continue;
@@ -387,6 +392,7 @@ int Check_Edge_Strain(Calc_Run* run) {
       }
       continue;
     }
+    ++verified;
     Edge_Values perp{&er.edge_e_perp,     &er.edge_sigma_perp, &er.edge_eps_d_perp,
                      &er.edge_eps_z_perp, &er.edge_eps_r_perp, er.edge_perp_remark};
     Edge_Values inplane{&er.edge_e_inplane,     &er.edge_sigma_inplane, &er.edge_eps_d_inplane,
@@ -398,6 +404,7 @@ int Check_Edge_Strain(Calc_Run* run) {
       edge_strain_direction(run, p, EDGE_WALL_INPLANE, inplane, count, i + 1, frequent);
     }
   }
+  Mark_Unverified_Check(run, verified);
   Log_Printf(log, "\n");
   return 0;
 }

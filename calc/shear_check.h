@@ -30,10 +30,10 @@ double Compute_Shear_Design_Stress(double n_ed, double a_c);
 // (mu 0.6 plate shear, DIN 1053-100 and DIN EN 1996-1-1/NA NDP to 3.6.2;
 // mu 0.4 in-plane and EN 1996-1-1 3.6.2 (3.5)).
 double Compute_Shear_Strength_Friction(double f_vk0, double mu, double sigma_dd);
-// Cap of f_vk under the basic rules: 0.065 f_bt, 0.045 f_bt with unmortared
-// head joints (EN 1996-1-1 3.6.2(3)). The standard takes f_b; f_bt is the
-// smaller strength, so the cap errs on the safe side and is kept.
-double Compute_Shear_Strength_Cap(double f_bt, int head_joints_unmortared);
+// Cap of f_vk under the basic rules: 0.065 f_b, 0.045 f_b with unfilled
+// perpendicular joints, f_b the normalised compressive strength of the units
+// (EN 1996-1-1 3.6.2 (3.5)).
+double Compute_Shear_Strength_Cap(double f_b, int head_joints_unmortared);
 // Shear strength from unit tension (failure of the units):
 // f_vk2 = 0.45 f_bt sqrt(1 + sigma_Dd / f_bt), written as
 // 0.45 sqrt(f_bt (f_bt + sigma_Dd)) so that a unit without tensile strength
@@ -105,8 +105,9 @@ void Log_Shear_Verdict(std::FILE* log, int failed);
 // line break of its own before the closing one.
 int Log_Compressed_Length(std::FILE* log, double l_c, int trailing_break);
 // A compressed thickness or length not above 0.001: the code into the
-// remark, STATUS_PHI_NOT_POSITIVE | STATUS_FAILED.
-void Fail_Compressed_Extent(Calc_Run* run, char* remark, const char* code);
+// remark, STATUS_PHI_NOT_POSITIVE | STATUS_FAILED, and the direction's U is
+// that of no resistance, 10, in either direction.
+void Fail_Compressed_Extent(Calc_Run* run, char* remark, const char* code, double* u);
 
 // " aufnehmbare Querkraft V_Rd = <terms> = ... kN  <=  V_Ed = ... kN": terms
 // are the resistance's formula as the listing writes it.

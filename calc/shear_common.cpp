@@ -22,8 +22,8 @@ double Compute_Shear_Strength_Friction(double f_vk0, double mu, double sigma_dd)
   return f_vk0 + mu * sigma_dd;
 }
 
-double Compute_Shear_Strength_Cap(double f_bt, int head_joints_unmortared) {
-  return (head_joints_unmortared ? 0.045 : 0.065) * f_bt;
+double Compute_Shear_Strength_Cap(double f_b, int head_joints_unmortared) {
+  return (head_joints_unmortared ? 0.045 : 0.065) * f_b;
 }
 
 double Compute_Shear_Strength_Unit_Tension(double f_bt, double sigma_dd) {
@@ -120,8 +120,9 @@ int Log_Compressed_Length(std::FILE* log, double l_c, int trailing_break) {
   return 1;
 }
 
-void Fail_Compressed_Extent(Calc_Run* run, char* remark, const char* code) {
+void Fail_Compressed_Extent(Calc_Run* run, char* remark, const char* code, double* u) {
   Append_Remark(remark, code);
+  *u = 10.0;
   run->results->status_flags |= STATUS_FAILED | STATUS_PHI_NOT_POSITIVE;
 }
 
@@ -135,8 +136,11 @@ int rule_set_of(const Calc_Run* run) {
 // A point without compression: its number line, the force line, tension
 // marks; the forces are stored, no direction is verified.
 void skip_point(Calc_Run* run, const Design_Point* dp, Point_Result* pr, int number) {
-  Log_Point_Mark(run->log, run->model->uls_count);
-  Log_Printf(run->log, " LF %d:", number);
+  // The number only names the point among others, as the mark does.
+  if (run->model->uls_count > 1) {
+    Log_Point_Mark(run->log, run->model->uls_count);
+    Log_Printf(run->log, " LF %d:", number);
+  }
   int tension = 0;
   Skip_Point_Without_Compression(run, dp->normal_force, &tension);
   if (tension) {
@@ -205,19 +209,24 @@ int Check_Shear(Calc_Run* run) {
 
   Log_ULS_Limit_State(run);
   int count = Bounded_Point_Count(m->uls_count);
-  int counted = 0;
+  int counted = 0, verified = 0;
   for (int i = 0; i < count; ++i) {
     const Design_Point* dp = &m->uls_points[i];
     if (std::fabs(dp->shear_in_plane) < 0.001 && std::fabs(dp->shear_perpendicular) < 0.001)
       continue;
     ++counted;
     Point_Result* pr = &run->results->points[i];
-    if (dp->normal_force > -0.001)
+    if (dp->normal_force > -0.001) {
       skip_point(run, dp, pr, i + 1);
-    else
+    } else {
       verify_point(run, &rules, dp, pr, i + 1);
+      ++verified;
+    }
   }
-  if (counted == 0) Mark_No_Design_Loads(run);
+  if (counted == 0)
+    Mark_No_Design_Loads(run);
+  else
+    Mark_Unverified_Check(run, verified);
   Log_Printf(run->log, "\n");
   return 0;
 }

@@ -174,8 +174,8 @@ void Check_Wall_In_Plane_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Po
   Log_In_Plane_Eccentricity(log, p->e_inplane, l_w);
 
   if (Log_Compressed_Length(log, p->l_c, 1)) {
-    // No resistance; the element checks still run against U = 0.
-    Fail_Compressed_Extent(run, pr->shear_inplane_remark, "l╬\\c╬r¾0");
+    // No resistance (U 10); the element checks are still logged.
+    Fail_Compressed_Extent(run, pr->shear_inplane_remark, "l╬\\c╬r¾0", &pr->shear_u_inplane);
   } else {
     double l_s = shear_effective_length(rules, l_w, p->l_c);
     log_effective_length(log, rules, l_s);
@@ -185,9 +185,9 @@ void Check_Wall_In_Plane_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Po
     // set (DIN 1053-100; EN 1996-1-1 3.6.2; DIN EN 1996-1-1/NA NDP to 3.6.2).
     double f_vk0 = rules->unmortared ? 0.5 * rules->f_vk0 : rules->f_vk0;
     double f_vk1 = Compute_Shear_Strength_Friction(f_vk0, 0.4, sigma_dd);
-    // Basic rules: the cap 0.065 f_bt (safe side of 0.065 f_b) as f_vk2.
+    // Basic rules: the cap 0.065 f_b of f_vk as f_vk2.
     double f_vk2 = set == SHEAR_RULES_EC_BASIC
-                       ? Compute_Shear_Strength_Cap(mat->f_bt, rules->unmortared)
+                       ? Compute_Shear_Strength_Cap(mat->f_bk, rules->unmortared)
                        : Compute_Shear_Strength_Unit_Tension(mat->f_bt, sigma_dd);
     // Aerated-concrete units with mortared head joints.
     if (o->masonry_unit_kind == UNIT_AERATED_CONCRETE && !rules->unmortared) f_vk2 *= 1.2;
@@ -216,8 +216,8 @@ void Check_Wall_In_Plane_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Po
                  OLI_DOT, OLI_DOT, f_vk2);
     else
       Log_Printf(log,
-                 "                                   f╬\\vk2╬r = %.3lf%sf╬\\bt╬r = %.2lf N/mm²  mit  f╬\\bt╬r = %.2lf N/mm²\n",
-                 rules->unmortared ? 0.045 : 0.065, OLI_DOT, f_vk2, mat->f_bt);
+                 "                                   f╬\\vk2╬r = %.3lf%sf╬\\b╬r = %.2lf N/mm²  mit  f╬\\b╬r = %.2lf N/mm²\n",
+                 rules->unmortared ? 0.045 : 0.065, OLI_DOT, f_vk2, mat->f_bk);
     Log_Printf(log,
                " Bemessungswert der Schubfestigkeit f╬\\vd╬r = min(f╬\\vk1╬r,f╬\\vk2╬r)/└╬\\M╬r = "
                "%.2lf N/mm²\n",

@@ -16,7 +16,7 @@ struct Plate_Strength {
   double f_vk0;  // used: reduced with unmortared head joints
   double mu;
   double f_vk;   // before the cap
-  double cap;    // basic rules only
+  double cap;    // basic rules only: 0.065 f_b (0.045 f_b)
   int capped;
   double f_vd;
   double c;
@@ -35,8 +35,7 @@ Plate_Strength plate_strength(const Calc_Run* run, const Shear_Rules* rules, dou
   s.f_vk = Compute_Shear_Strength_Friction(s.f_vk0, s.mu, sigma_dd);
   double f_vk = s.f_vk;
   if (rules->rule_set == SHEAR_RULES_EC_BASIC) {
-    // 0.065 f_bt in place of the standard's 0.065 f_b: on the safe side.
-    s.cap = Compute_Shear_Strength_Cap(mat->f_bt, rules->unmortared);
+    s.cap = Compute_Shear_Strength_Cap(mat->f_bk, rules->unmortared);
     if (f_vk > s.cap) {
       f_vk = s.cap;
       s.capped = 1;
@@ -62,9 +61,9 @@ void log_plate_strength(std::FILE* log, const Calc_Run* run, const Shear_Rules* 
              OLI_DOT, s->f_vk, s->mu);
   if (s->capped)
     Log_Printf(log,
-               "   f╬\\vk╬r > %.3lf%sf╬\\bt╬r  ê  f╬\\vk╬r = %.2lf N/mm²  mit  f╬\\bt╬r = %.2lf "
+               "   f╬\\vk╬r > %.3lf%sf╬\\b╬r  ê  f╬\\vk╬r = %.2lf N/mm²  mit  f╬\\b╬r = %.2lf "
                "N/mm²\n",
-               rules->unmortared ? 0.045 : 0.065, OLI_DOT, s->cap, mat->f_bt);
+               rules->unmortared ? 0.045 : 0.065, OLI_DOT, s->cap, mat->f_bk);
   Log_Printf(log, " Bemessungswert der Schubfestigkeit f╬\\vd╬r = f╬\\vk╬r/└╬\\M╬r = %.2lf N/mm²\n",
              s->f_vd);
   if (rules->rule_set == SHEAR_RULES_EC_BASIC) return;
@@ -119,7 +118,7 @@ void Check_Plate_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Point* p) 
              OLI_DOT);
   if (p->d_c <= 0.001) {
     Log_Printf(log, " ¾ 0  ê  ╬HFehler !!\n");
-    Fail_Compressed_Extent(run, pr->shear_perp_remark, "d╬\\c╬r¾0");
+    Fail_Compressed_Extent(run, pr->shear_perp_remark, "d╬\\c╬r¾0", &pr->shear_u_perp);
     return;
   }
   Log_Printf(log, " ¾ d╬\\w╬r  ê  d╬\\c╬r = %.2lf cm\n", p->d_c * 100.0);
@@ -147,8 +146,7 @@ void Check_Plate_Shear(Calc_Run* run, const Shear_Rules* rules, Shear_Point* p) 
       // only; when there is none the plate direction has no resistance
       // either (a negative length would give a negative V_Rd graded "ok").
       if (Log_Compressed_Length(log, p->l_c, 1)) {
-        Fail_Compressed_Extent(run, pr->shear_perp_remark, "l╬\\c╬r¾0");
-        pr->shear_u_perp = 10.0;
+        Fail_Compressed_Extent(run, pr->shear_perp_remark, "l╬\\c╬r¾0", &pr->shear_u_perp);
         return;
       }
     }
@@ -203,7 +201,7 @@ void Check_Pillar_Second_Direction(Calc_Run* run, const Shear_Rules* rules, Shea
              p->m_ed_inplane, p->v_ed_inplane);
   Log_In_Plane_Eccentricity(log, p->e_inplane, l_w);
   if (Log_Compressed_Length(log, p->l_c, 0)) {
-    Fail_Compressed_Extent(run, pr->shear_inplane_remark, "l╬\\c╬r¾0");
+    Fail_Compressed_Extent(run, pr->shear_inplane_remark, "l╬\\c╬r¾0", &pr->shear_u_inplane);
     return;
   }
 

@@ -195,7 +195,9 @@ void basement_din_rules(Calc_Run* run) {
     if (two_way) Log_Printf(log, " = %.2lf kN ", k * n_lim);
     Log_Printf(log, "\n");
   } else {
-    // The German annex verifies nothing more without a backfill weight.
+    // The German annex verifies nothing more without a backfill weight, so
+    // not every check was made.
+    r->status_flags |= STATUS_INCOMPLETE;
     Log_Printf(log, "\n");
     return;
   }
@@ -365,6 +367,8 @@ int Check_Basement_Wall(Calc_Run* run) {
     Log_Printf(log, " oberer Bemessungswert der Wandnormalkraft N╬\\Ed,sup╬r = %.2lf kN \n", f.n_sup);
   }
   if (std::fabs(f.n_inf) < 0.001 && std::fabs(f.n_sup) < 0.001) {
+    // No point gave a normal force: nothing was verified.
+    r->status_flags |= STATUS_INCOMPLETE;
     Log_Printf(log, " N╬\\Ed,inf╬r = N╬\\Ed,sup╬r = 0  ê  Nachweis nicht erforderlich\n");
     Log_Printf(log, "\n");
     return 0;

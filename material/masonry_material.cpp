@@ -234,6 +234,16 @@ int Complete_Masonry_Material(Masonry_Material* m) {
           Get_Masonry_Creep_Coefficient(m->masonry_unit_kind, m->mortar_group_index,
                                         &m->creep_slenderness_limit);
   }
+  // A creep coefficient given without a limit: the slenderness up to which
+  // creep may be neglected by the norm (DIN 1053-100 9.9.1.3: 10; EN 1996-1-1
+  // 6.1.2.2(2): 15, by unit kind under the German annex), never 0.
+  if (m->creep_coefficient > 0.001 && m->creep_slenderness_limit < 0.001) {
+    if (m->free_parameters)
+      m->creep_slenderness_limit = masonry_annex_record ? 15.0 : 10.0;
+    else
+      Get_Masonry_Creep_Coefficient(m->masonry_unit_kind, m->mortar_group_index,
+                                    &m->creep_slenderness_limit);
+  }
   if (m->k0 < 0.001) m->k0 = masonry_annex_record ? 1.0 : 1.25;
   if (m->gamma_m0 < 0.001) m->gamma_m0 = masonry_annex_record ? masonry_annex_record->gamma_m_persistent : 1.5;
   if (m->zeta < 0.001) m->zeta = Is_Other_Annex() ? 1.0 : 0.85;

@@ -1,5 +1,6 @@
 #include "model/model_100.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -243,6 +244,62 @@ bool read_items(std::FILE* file, Wall_Model* model) {
   return true;
 }
 
+// ---- validation
+
+char invalid_data[160];
+
+// Sizes beyond these are no wall the calculation can design (a slip of the
+// unit or a damaged file); each is far above what a wall can measure.
+constexpr double kMaxHeight = 1000.0;     // m
+constexpr double kMaxLength = 1000.0;     // m
+constexpr double kMaxThickness = 1000.0;  // cm
+
+const char* invalid(const char* format, ...) __attribute__((format(printf, 1, 2)));
+const char* invalid(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(invalid_data, sizeof invalid_data, format, args);
+  va_end(args);
+  return invalid_data;
+}
+
+// Written so that a value that is not a number is outside too.
+bool size_ok(double value, double max) { return value >= 0.001 && value <= max; }
+bool index_ok(int value, int max) { return value >= 0 && value <= max; }
+
+const char* invalid_size(const char* name, double value, const char* unit, double max) {
+  return invalid("%s = %g %s, erlaubt 0.001 bis %g %s", name, value, unit, max, unit);
+}
+
+const char* invalid_index(const char* name, int value, int max) {
+  return invalid("%s = %d, erlaubt 0 bis %d", name, value, max);
+}
+
+const char* invalid_value(const char* name, double value) {
+  return invalid("%s = %g ist keine Zahl", name, value);
+}
+
+// The first value of the points of a list that the calculation cannot use.
+const char* invalid_point(const Design_Point* points, int count, const char* list) {
+  for (int i = 0; i < count; ++i) {
+    const Design_Point& p = points[i];
+    if (!index_ok(p.position, 3))
+      return invalid("%s %d: Lage = %d, erlaubt 0 bis 3", list, i + 1, p.position);
+    const struct {
+      const char* name;
+      double value;
+    } values[] = {{"Normalkraft", p.normal_force},
+                  {"Moment in Wandebene", p.moment_in_plane},
+                  {"Querkraft in Wandebene", p.shear_in_plane},
+                  {"Moment senkrecht zur Wandebene", p.moment_perpendicular},
+                  {"Querkraft senkrecht zur Wandebene", p.shear_perpendicular}};
+    for (const auto& v : values)
+      if (!std::isfinite(v.value))
+        return invalid("%s %d: %s = %g ist keine Zahl", list, i + 1, v.name, v.value);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Init_Wall_Model(Wall_Model* model) {
@@ -268,12 +325,58 @@ void Init_Wall_Model(Wall_Model* model) {
   Reset_Wall_Results(&model->results);
 }
 
+const char* Wall_Model_Invalid_Data(const Wall_Model* model) {
+  if (!model) return "kein Wandmodell";
+  if (!size_ok(model->thickness, kMaxThickness))
+    return invalid_size("Dicke", model->thickness, "cm", kMaxThickness);
+  if (!size_ok(model->length, kMaxLength)) return invalid_size("Länge", model->length, "m", kMaxLength);
+  if (!size_ok(model->height, kMaxHeight)) return invalid_size("Höhe", model->height, "m", kMaxHeight);
+  const Masonry_Design_Options* o = model->options;
+  if (!o) return "Bemessungsoptionen fehlen";
+  if (!index_ok(model->support, 3)) return invalid_index("Lagerung", model->support, 3);
+  if (!index_ok(model->element_type, 1)) return invalid_index("Bauteilart", model->element_type, 1);
+  if (!index_ok(model->standard, 1)) return invalid_index("Norm", model->standard, 1);
+  if (!index_ok(model->loads_as_resultants, 1))
+    return invalid_index("Eingabeart", model->loads_as_resultants, 1);
+  if (!index_ok(model->print_control.direction_selector, 2))
+    return invalid_index("Ausgaberichtung", model->print_control.direction_selector, 2);
+  const struct {
+    const char* name;
+    int count;
+    const Design_Point* points;
+  } lists[] = {{"Bemessungspunkt (GZT)", model->uls_count, model->uls_points},
+               {"Punkt seltene EWK (GZG)", model->sls_rare_count, model->sls_rare_points},
+               {"Punkt häufige EWK (GZG)", model->sls_frequent_count, model->sls_frequent_points}};
+  for (const auto& list : lists) {
+    if (!index_ok(list.count, kMaxDesignPoints))
+      return invalid("Anzahl %s = %d, erlaubt 0 bis %d", list.name, list.count, kMaxDesignPoints);
+    if (const char* reason = invalid_point(list.points, list.count, list.name)) return reason;
+  }
+  // The further loads and the values of the checks that carry them.
+  const struct {
+    const char* name;
+    double value;
+  } loads[] = {{"Lagerplattenlast F_1d", model->bearing_plate_load},
+               {"Zugkraft n_Ed,z", model->tension_force_z},
+               {"Moment m_Ed,z", model->moment_z},
+               {"Moment m_Ed,x", model->moment_x},
+               {"Länge der Lagerplatte", o->plate_length},
+               {"Breite der Lagerplatte", o->plate_width},
+               {"Ausmitte der Lagerplatte", o->plate_eccentricity},
+               {"Randabstand der Lagerplatte", o->plate_edge_distance},
+               {"Windlast q_Ewd", o->wind_load},
+               {"Deckenauflagertiefe", o->slab_bearing_depth},
+               {"Wichte der Anschüttung", o->backfill_weight},
+               {"Anschütthöhe", o->fill_height},
+               {"Beiwert K_gh", o->k_gh}};
+  for (const auto& load : loads)
+    if (!std::isfinite(load.value)) return invalid_value(load.name, load.value);
+  return nullptr;
+}
+
 int Validate_Wall_Model(Wall_Model* model) {
-  // Written so that a size that is not a number is invalid too.
-  if (!(model->thickness >= 0.001) || !(model->length >= 0.001) || !(model->height >= 0.001))
-    return 1;
+  if (Wall_Model_Invalid_Data(model)) return 1;
   Masonry_Design_Options* o = model->options;
-  if (!o) return 1;
   o->gamma_m = Get_Masonry_Safety_Factor(o->safety_factor_choice, o->gamma_m);
   o->zeta = Get_Masonry_Reduction_Factor(o->safety_factor_choice, o->zeta);
   return 0;
@@ -295,9 +398,8 @@ int Read_Wall_Model(std::FILE* file, Wall_Model* model) {
   }
   Set_Masonry_Norm(norm_id_of(model));
   if (Validate_Wall_Model(model) != 0) {
-    std::snprintf(read_failure, sizeof read_failure, "%s",
-                  model->options ? "Datenfehler: Abmessung kleiner als 0.001"
-                                 : "Datenfehler: Bemessungsoptionen nicht lesbar");
+    std::snprintf(read_failure, sizeof read_failure, "Datenfehler: %s",
+                  model->options ? Wall_Model_Invalid_Data(model) : "Bemessungsoptionen nicht lesbar");
     if (!refresh_mode) Show_Data_Error();
     return 2;
   }

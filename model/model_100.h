@@ -84,8 +84,16 @@ extern Wall_Model wall_model;
 // the memory-shortage exit.
 void Init_Wall_Model(Wall_Model* model);
 
-// 1 when a size is below 0.001 or the options are missing; otherwise sets
-// gamma_m and zeta of the options for their design situation and returns 0.
+// Why the calculation cannot honour the model (cp850 text), or null when it
+// can: a size outside 0.001 .. 1000 (thickness in cm, length and height in
+// m) or not a number, an index outside its range (support, element type,
+// code, kind of loads, output direction, point counts and positions), a
+// value of a design point or a further load that is not a finite number, or
+// missing options. The text lives until the next call.
+const char* Wall_Model_Invalid_Data(const Wall_Model* model);
+
+// 1 when Wall_Model_Invalid_Data gives a reason; otherwise sets gamma_m and
+// zeta of the options for their design situation and returns 0.
 int Validate_Wall_Model(Wall_Model* model);
 
 // Writes the model in format version 8. 0 success; 1 at the first write that

@@ -182,6 +182,7 @@ struct Wall_Results {
   double plate_m_zRd;
   double plate_m_xRd;
   double plate_u_n;
+  double plate_u_n_mz;    // tension and moment m_z together (DIN), else 0
   int plate_point_index;  // governing ULS point, -1 when none
 
   // Wind minimum load.

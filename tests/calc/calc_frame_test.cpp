@@ -163,14 +163,20 @@ TEST_F(Frame, NoCheckSwitchedOn) {
 }
 
 TEST_F(Frame, InvalidModelSaysWhyInTheErrorTable) {
-  for (double* size : {&m.height, &m.length, &m.thickness}) {
+  struct Row {
+    double* size;
+    const char* reason;
+  } rows[] = {{&m.height, "Höhe = 0 m, erlaubt 0.001 bis 1000 m"},
+              {&m.length, "Länge = 0 m, erlaubt 0.001 bis 1000 m"},
+              {&m.thickness, "Dicke = 0 cm, erlaubt 0.001 bis 1000 cm"}};
+  for (const Row& row : rows) {
     SetUp();
-    *size = 0.0;
+    *row.size = 0.0;
     // Leftovers of an earlier run must not survive.
     m.results.status_flags = 0x7;
     std::string log, errors;
     EXPECT_EQ(run(&log, &errors), 1);
-    EXPECT_EQ(errors, " !!! Ungültige Eingabedaten: Höhe, Länge oder Dicke ¾ 0 !!!\n");
+    EXPECT_EQ(errors, std::string(" !!! Ungültige Eingabedaten: ") + row.reason + " !!!\n");
     EXPECT_EQ(log, "");
     EXPECT_EQ(r().status_flags, 0);
   }

@@ -99,7 +99,7 @@ TEST_F(Driver, FailedCalculationListsTheErrorTableAndTheRegulations) {
   m.print_control.annex_parameters = 1;  // DIN: no annex block
   ASSERT_EQ(Calculate_And_Print(&m, 0), 0);
   std::string out = listing();
-  std::string table = kHead + " !!! Ungültige Eingabedaten: Höhe, Länge oder Dicke ¾ 0 !!!\n#END_OF_TEXT\n";
+  std::string table = kHead + " !!! Ungültige Eingabedaten: Dicke = 0 cm, erlaubt 0.001 bis 1000 cm !!!\n#END_OF_TEXT\n";
   std::size_t at = out.find(table);
   ASSERT_NE(at, std::string::npos) << out;
   std::string rest = out.substr(at + table.size());
@@ -117,7 +117,7 @@ TEST_F(Driver, ErrorOnlyFailureClosesTheTableBehindItsLines) {
   EXPECT_EQ(Calculate_And_Print(&m, 1), 1);
   EXPECT_FALSE(fs::exists(prefix + "_07.OLI"));
   EXPECT_EQ(file("_07.ERR"),
-            kHead + " !!! Ungültige Eingabedaten: Höhe, Länge oder Dicke ¾ 0 !!!\n#END_OF_TEXT\n");
+            kHead + " !!! Ungültige Eingabedaten: Dicke = 0 cm, erlaubt 0.001 bis 1000 cm !!!\n#END_OF_TEXT\n");
 }
 
 TEST_F(Driver, DetailedModeCopiesTheLog) {

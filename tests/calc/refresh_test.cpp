@@ -67,7 +67,7 @@ TEST(Refresh, WithoutAModelFileTheDefaultsSayWhyThereAreNoResults) {
   Temp_Folder folder;
   ASSERT_EQ(refresh(folder.path), 1);
   std::string out = Slurp(folder.path / "B12_07.OLI");
-  EXPECT_NE(out.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n !!! Ungültige Eingabedaten: Höhe, Länge oder Dicke ¾ 0 "
+  EXPECT_NE(out.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n !!! Ungültige Eingabedaten: Dicke = 0 cm, erlaubt 0.001 bis 1000 cm "
                      "!!!\n#END_OF_TEXT\n"),
             std::string::npos)
       << out;

@@ -81,6 +81,21 @@ class Checks : public ::testing::Test {
     }
     return result;
   }
+  // A plain wall of the code chosen: h = 3 m, l_w = 1 m, d = 24 cm, f_k 6,
+  // E 6000, no creep, no slab bearing, one ULS point N = 300 kN without
+  // moments; loads per metre = totals.
+  void plain_wall(int support) {
+    m.support = support;
+    m.height = 3.0;
+    m.length = 1.0;
+    m.thickness = 24.0;
+    m.options->f_k = 6.0;
+    m.options->e_modulus = 6000.0;
+    m.options->creep_coefficient = 0.0;
+    m.options->slab_full_bearing = 0;
+    m.uls_count = 1;
+    m.uls_points[0] = Design_Point{0, -300.0, 0.0, 0.0, 0.0, 0.0};
+  }
   const Wall_Results& r() const { return m.results; }
   // The status bits of the checks, without the per-wall bits of the frame
   // (no bearing plate, buckling length by the rule).

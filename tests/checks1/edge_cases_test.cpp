@@ -26,18 +26,7 @@ std::string capture(const std::function<void(std::FILE*)>& writer) {
 // A = 2400 cm², loads per metre = totals.
 class Edge : public Checks {
  protected:
-  void wall() {
-    m.support = 1;
-    m.height = 3.0;
-    m.length = 1.0;
-    m.thickness = 24.0;
-    m.options->f_k = 6.0;
-    m.options->e_modulus = 6000.0;
-    m.options->creep_coefficient = 0.0;
-    m.options->slab_full_bearing = 0;
-    m.uls_count = 1;
-    m.uls_points[0] = Design_Point{0, -300.0, 0.0, 0.0, 0.0, 0.0};
-  }
+  void wall() { plain_wall(1); }
 };
 
 TEST_F(Edge, BucklingLengthRules) {
@@ -70,7 +59,11 @@ TEST_F(Edge, BucklingLengthRules) {
       // 0.67 x 3 / 2.5 = 0.804 <= 1: 1 / (1 + 0.804²) = 0.607380 -> 1.822140 m.
       {"en four", 1, 3, 0, 0, 0.0, 0.24, 3.0, 2.5, 1.0, 0.0, 60, 200, 250, 1.822140},
       // l = 2: alpha_4 h / l = 1.005 > 1: 2 / (2 x 0.67 x 3) = 0.497512 -> 1.492537 m.
-      {"en four long", 1, 3, 0, 0, 0.0, 0.24, 3.0, 2.0, 1.0, 0.0, 60, 200, 250, 1.492537},
+      {"en four long", 1, 3, 0, 0, 0.0, 0.24, 3.0, 2.0, 1.0, 0.0, 60, 200, 250, 1.492537},      // Eurocode three-sided (alpha_3 = 1, c = 1): h = 3.5 l still by (5.6),
+      // 1 / (1 + (3.5 / 3)²) = 0.423529 -> 1.482353 m; h = 4 l by (5.7),
+      // 1.5 l / h = 0.375 -> 1.5 m (by (5.6) it was 0.36).
+      {"en three 3.5 l", 1, 2, 0, 0, 0.0, 0.24, 3.5, 1.0, 1.0, 0.0, 100, 248, 498, 1.482353},
+      {"en three 4 l", 1, 2, 0, 0, 0.0, 0.24, 4.0, 1.0, 1.0, 0.0, 100, 248, 498, 1.5},
   };
   for (const Case& c : cases) {
     o->buckling_value = c.value;
@@ -107,6 +100,18 @@ TEST_F(Edge, BucklingLengthRules) {
     Compute_Buckling_Length_Factor(2, 0.24, 9.0, 1.0, 1.0, 0.0, o, f, 1);
   });
   EXPECT_NE(text.find(" ╗╬\\k╬r < 0.3  ê  ╗╬\\k╬r = 0.3\n"), std::string::npos) << text;
+  text = capture([&](std::FILE* f) {
+    Compute_Buckling_Length_Factor(2, 0.24, 4.0, 1.0, 1.0, 0.0, o, f, 1);
+  });
+  EXPECT_NE(text.find(" dreiseitig gehaltene Wand mit h╬\\w╬r > 3.5" + D + "l╬\\w╬r: ╗╬\\k╬r = 1.5" + D +
+                      "l╬\\w╬r/h╬\\w╬r = 0.375\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("< 0.3"), std::string::npos) << text;
+  // Basic rules, reinforced-concrete slab: rho_2 = 0.75 up to d/4 (+0.0005).
+  for (double e_d : {0.0, 0.06, 0.0604}) EXPECT_EQ(Slab_Restraint_Coefficient_EN(e_d, 0.24), 0.75) << e_d;
+  for (double e_d : {0.0606, 0.08}) EXPECT_EQ(Slab_Restraint_Coefficient_EN(e_d, 0.24), 1.0) << e_d;
+  EXPECT_NEAR(Three_Sided_Long_Buckling_Coefficient(9.0, 1.0), 0.3, 1e-12);
 }
 
 TEST_F(Edge, AGivenBucklingLengthReplacesTheRule) {
@@ -248,6 +253,7 @@ TEST_F(Edge, PartialAreaPressure) {
     int status;
     double sigma, alpha;
     const char* line;
+    double height = 3.0;
   } cases[] = {
       // No plate, d_w = 24: A_1 = 576 cm², 100 kN -> 1.736111 N/mm²; a_1 =
       // (100 - 24) / 2 = 38 >= 3 x 24? no, 38 < 72: near the end, A_1 =
@@ -262,6 +268,12 @@ TEST_F(Edge, PartialAreaPressure) {
       // 0.041667) = 1.06 x 1.454167 = 1.541417 > 1.25 + 60 / 600 = 1.35.
       // sigma = 10 N/mm² against 1.35 x 3.4 = 4.59: U above 1.
       {"spread", 100.0, 10.0, 10.0, 60.0, 0.0, 3, 10.0, 1.35, "  ê  ║ = 1.350\n"},
+      // h_c = 1 m: the limit 1.25 + 60 / 200 = 1.55 is cut to 1.5; l_efm =
+      // 10 + 28.868 + 28.868 = 67.735 cm, A_1 / A_ef = 0.01 / 0.162564 =
+      // 0.061514, beta = 1.18 (1.5 - 0.067666) = 1.690156 > 1.5: alpha 1.5.
+      {"spread at 1.5", 100.0, 10.0, 10.0, 60.0, 0.0, 3, 10.0, 1.5,
+       " > ║╬\\zul╬r  ê  ║ = 1.500\n   mit ║╬\\zul╬r = 1.500 = 1.25+a╬\\1╬r/(2" "╬/.╬r" "h╬\\c╬r) ¾ 1.5\n",
+       1.0},
       // |e_1| = 7 > d/4 = 6 (+0.001): no utilisation.
       {"eccentric plate", 100.0, 20.0, 20.0, 10.0, 7.0, STATUS_PLATE_ECCENTRICITY | STATUS_FAILED,
        0.0, 0.0, " |e╬\\1╬r| = 0.070 m  >  d╬\\w╬r/4 !!\n"},
@@ -272,6 +284,7 @@ TEST_F(Edge, PartialAreaPressure) {
   for (const Case& c : cases) {
     use_din();
     wall();
+    m.height = c.height;
     Masonry_Design_Options* o = m.options;
     o->check_partial_area = 1;
     o->plate_length = c.plate_length;
@@ -290,6 +303,8 @@ TEST_F(Edge, PartialAreaPressure) {
   }
   // The area ratio is capped at 0.45: beta = (1 + 0.3 a_1 / h_c) x 1.005.
   EXPECT_NEAR(Spread_Pressure_Factor(60.0, 300.0, 0.6), 1.06 * 1.005, 1e-12);
+  EXPECT_EQ(Spread_Pressure_Factor_Limit(60.0, 100.0), 1.5);
+  EXPECT_NEAR(Spread_Pressure_Factor_Limit(60.0, 300.0), 1.35, 1e-12);
 }
 
 TEST_F(Edge, EccentricityLimit) {

@@ -1,6 +1,8 @@
 // Check 7: plate bending with arching (Eurocode) and tension with flexural
 // tension (DIN), once per wall. Expected values are worked out by hand from
 // EN 1996-1-1 6.3.1, 6.3.2 and DIN 1053-100.
+#include <cmath>
+
 #include "calc/plate_bending.h"
 #include "checks2_fixture.h"
 
@@ -22,6 +24,17 @@ class Plate_Bending_Test : public Checks_Test {
     o->check_flexural_tension = 1;
     m->moment_x = 0.25;
     m->moment_z = 1.5;
+  }
+  // DIN, free strengths f_k 5, f_bz 0.5, f_vk0 0.1; held on two sides,
+  // h_w 2.5 m, l_w 3.0 m, d_w 17.5 cm, loads per metre; f_x2d from the
+  // overlap ü / h_St = 100 / 238.
+  void Din_Overlap_Wall() {
+    Use_Din();
+    Use_Free_Strengths(5.0, 0.5, 0.1);
+    Set_Wall(1, 2.5, 3.0, 17.5, 0);
+    o->check_flexural_tension = 1;
+    o->overlap = 100.0;
+    o->masonry_unit_height = 238.0;
   }
 };
 
@@ -130,12 +143,7 @@ TEST_F(Plate_Bending_Test, No_Governing_Point_Leaves_No_Arching) {
 // U_n = 2 / 9.94 = 0.201; m_zRd = 0.0568 0.030625 / 6 1000 = 0.290,
 // U_mz = 0.2 / 0.290 = 0.690.
 TEST_F(Plate_Bending_Test, Din_Tension_And_Flexural_Tension_From_The_Overlap) {
-  Use_Din();
-  Use_Free_Strengths(5.0, 0.5, 0.1);
-  Set_Wall(1, 2.5, 3.0, 17.5, 0);
-  o->check_flexural_tension = 1;
-  o->overlap = 100.0;
-  o->masonry_unit_height = 238.0;
+  Din_Overlap_Wall();
   m->tension_force_z = 2.0;
   m->moment_z = 0.2;
   Add_Point(0, -30.0, 0.0, 0.0, 0.0, 0.0);
@@ -166,13 +174,62 @@ TEST_F(Plate_Bending_Test, Din_Tension_And_Flexural_Tension_From_The_Overlap) {
       " Querschnittsausnutzung U╬\\n╬r = n╬\\zEd╬r/n╬\\zRd╬r = 0.201 ¾ 1  ê  ╬Hok\n"
       " Bemessungswert des aufnehmbaren Biegemoments m╬\\zRd╬r = f╬\\x2d╬r" DOT
       "d╬\\w╬r╬/2╬r/6 = 0.29 kNm/m  >  m╬\\zEd╬r\n"
-      " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = 0.690 ¾ 1  ê  ╬Hok\n";
+      " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = 0.690 ¾ 1  ê  ╬Hok\n"
+      " Zug und Biegezug: U = (n╬\\zEd╬r/d╬\\w╬r+6" DOT
+      "m╬\\zEd╬r/d╬\\w╬r╬/2╬r)/f╬\\x2d╬r = U╬\\n╬r+U╬\\mz╬r = 0.891 ¾ 1  ê  ╬Hok\n";
   EXPECT_EQ(Block(kDinHeading), expected);
   EXPECT_NEAR(R().plate_f_x2d, 0.0568230, 1e-6);
   EXPECT_NEAR(R().plate_u_n, 0.201127, 1e-6);
   EXPECT_NEAR(R().plate_u_mz, 0.689577, 1e-6);
+  EXPECT_NEAR(R().plate_u_n_mz, 0.201127 + 0.689577, 1e-6);
   EXPECT_EQ(R().plate_u_mx, 0.0);
   EXPECT_STREQ(R().plate_bending_remark, "ok");
+}
+
+// DIN 1053-100 limits the edge stress of tension and moment together:
+// U = (n / d + 6 m / d²) / f_x2d = U_n + U_mz. The wall of the test above
+// (f_x2d = 0.0568230, d 0.175 m: n_zRd 9.9440 kN/m, m_zRd 0.290030 kNm/m).
+// n 3.8, m 0.186: U_n 0.38214, U_mz 0.64131, each "ok", together 1.02345.
+TEST_F(Plate_Bending_Test, Din_Tension_And_Moment_Together) {
+  struct Row {
+    double n, m;
+    double u_n, u_mz, u;  // 0: not verified
+    int failed;
+    const char* remark;
+  } rows[] = {
+      {3.8, 0.186, 0.382139, 0.641313, 1.023452, 1, "U╬\\n+mz╬r>1"},
+      {2.0, 0.2, 0.201127, 0.689577, 0.890704, 0, "ok"},
+      // Either alone: no interaction.
+      {3.8, 0.0, 0.382139, 0.0, 0.0, 0, "ok"},
+      {0.0, 0.186, 0.0, 0.641313, 0.0, 0, "ok"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.n + row.m);
+    Din_Overlap_Wall();
+    m->tension_force_z = row.n;
+    m->moment_z = row.m;
+    m->uls_count = 0;
+    Add_Point(0, -30.0, 0.0, 0.0, 0.0, 0.0);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(R().plate_u_n, row.u_n, 1e-5);
+    EXPECT_NEAR(R().plate_u_mz, row.u_mz, 1e-5);
+    EXPECT_NEAR(R().plate_u_n_mz, row.u, 1e-5);
+    EXPECT_NEAR(R().u_max, std::fmax(row.u, std::fmax(row.u_n, row.u_mz)), 1e-5);
+    EXPECT_EQ((R().status_flags & STATUS_FAILED) != 0, row.failed != 0);
+    EXPECT_STREQ(R().plate_bending_remark, row.remark);
+    EXPECT_EQ(log.find(" ╬HAlle Nachweise konnten erfolgreich durchgeführt werden.") == std::string::npos,
+              row.failed != 0);
+  }
+  // The singles of the failing row are shown "ok", the interaction fails.
+  Use_Din();
+  m->tension_force_z = 3.8;
+  m->moment_z = 0.186;
+  ASSERT_EQ(Run(), 0);
+  std::string block = Block(kDinHeading);
+  EXPECT_NE(block.find("U╬\\n╬r = n╬\\zEd╬r/n╬\\zRd╬r = 0.382 ¾ 1  ê  ╬Hok\n"), std::string::npos) << block;
+  EXPECT_NE(block.find("U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = 0.641 ¾ 1  ê  ╬Hok\n"), std::string::npos) << block;
+  EXPECT_NE(block.find("= U╬\\n╬r+U╬\\mz╬r = 1.023 > 1  ê  ╬HFehler !!\n"), std::string::npos) << block;
+  EXPECT_NEAR(Compute_Edge_Tensile_Stress(3.8, -0.186, 0.175) / 0.0568230, 1.023452, 1e-5);
 }
 
 TEST_F(Plate_Bending_Test, Din_Without_Horizontal_Action) {

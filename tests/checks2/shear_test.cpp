@@ -130,8 +130,9 @@ TEST_F(Shear_Test, German_Annex_Plate_And_In_Plane_Shear) {
   EXPECT_STREQ(P(1).shear_perp_remark, "l╬\\c╬r¾0");
   EXPECT_EQ(P(1).shear_u_perp, 10.0);
   EXPECT_EQ(P(1).shear_vrd_perp, 0.0);
+  // A failed compressed length has no resistance in either direction.
   EXPECT_STREQ(P(1).shear_inplane_remark, "l╬\\c╬r¾0");
-  EXPECT_EQ(P(1).shear_u_inplane, 0.0);
+  EXPECT_EQ(P(1).shear_u_inplane, 10.0);
   EXPECT_EQ(R().status_flags & (STATUS_FAILED | STATUS_PHI_NOT_POSITIVE | STATUS_U_ABOVE_1 |
                                 STATUS_INITIAL_SHEAR),
             STATUS_FAILED | STATUS_PHI_NOT_POSITIVE | STATUS_INITIAL_SHEAR);
@@ -259,6 +260,116 @@ TEST_F(Shear_Test, Tension_And_Points_Without_Shear) {
   EXPECT_EQ(P(1).shear_u_inplane, -1.0);
   EXPECT_NEAR(P(1).shear_v_ed_inplane, 4.0, 1e-12);  // 2 kN/m x 2 m
   EXPECT_EQ(R().status_flags & STATUS_TENSION, STATUS_TENSION);
+}
+
+// Basic rules (EN 1996-1-1 3.6.2): f_vk = f_vk0 + 0.4 sigma_d, capped at
+// 0.065 f_b (0.045 f_b and f_vk0 halved with unfilled perpendicular joints),
+// f_b = 15 N/mm² the normalised unit strength; no unit tensile strength is
+// needed. Wall held on two sides, l_w 2.0 m, d_w 24 cm, gamma_M 1.5, loads as
+// totals, N without moments: d_c = 0.24 m, l_c = 2.0 m, A_c = 0.48 m² in both
+// directions, sigma = N / 480 N/mm², c = 1. V_Rd = 2.0 0.24 f_vd 1000 in both
+// directions (l_c d_w and d_c l_w).
+TEST_F(Shear_Test, Basic_Rules_Cap_By_The_Normalised_Unit_Strength) {
+  struct Row {
+    int unmortared;
+    double n;       // kN, compression
+    double f_vd;    // N/mm²
+    double v_rd;    // kN
+    int capped;
+    const char* f_vk;  // as logged
+    const char* factor;  // of the cap
+    const char* cap;     // as logged
+  } rows[] = {
+      // sigma 1.0: f_vk 0.2 + 0.4 = 0.6 < 0.975: f_vd 0.4, V_Rd 192.
+      {0, 480.0, 0.4, 192.0, 0, "0.60", "0.065", "0.98"},
+      // sigma 5.0: f_vk 2.2 > 0.065 15 = 0.975: f_vd 0.65, V_Rd 312.
+      {0, 2400.0, 0.65, 312.0, 1, "2.20", "0.065", "0.98"},
+      // unfilled: f_vk0 0.1, sigma 1.0: 0.5 < 0.675: f_vd 0.3333, V_Rd 160.
+      {1, 480.0, 0.5 / 1.5, 160.0, 0, "0.50", "0.045", "0.67"},
+      // unfilled, sigma 5.0: 2.1 > 0.045 15 = 0.675: f_vd 0.45, V_Rd 216.
+      {1, 2400.0, 0.45, 216.0, 1, "2.10", "0.045", "0.67"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.n + row.unmortared);
+    Use_Eurocode(0);
+    Use_Free_Strengths(5.0, 0.0, 0.2);
+    o->f_bk = 15.0;
+    Set_Wall(1, 2.75, 2.0, 24.0, 1);
+    o->check_shear = 1;
+    o->head_joints_unmortared = row.unmortared;
+    m->uls_count = 0;
+    Add_Point(0, -row.n, 0.0, 60.0, 0.0, 20.0);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(P(0).shear_fvd_inplane, row.f_vd, 1e-9);
+    EXPECT_NEAR(P(0).shear_vrd_inplane, row.v_rd, 1e-6);
+    EXPECT_NEAR(P(0).shear_u_inplane, 60.0 / row.v_rd, 1e-9);
+    EXPECT_NEAR(P(0).shear_fvd_perp, row.f_vd, 1e-9);
+    EXPECT_NEAR(P(0).shear_vrd_perp, row.v_rd, 1e-6);
+    EXPECT_NEAR(P(0).shear_u_perp, 20.0 / row.v_rd, 1e-9);
+    EXPECT_STREQ(P(0).shear_perp_remark, "ok");
+    EXPECT_STREQ(P(0).shear_inplane_remark, "ok");
+    EXPECT_FALSE(R().status_flags & STATUS_FAILED);
+    std::string block = Block(kShearHeading);
+    EXPECT_NE(block.find(std::string("╠╬\\Dd╬r = ") + row.f_vk + " N/mm²  mit  ã = 0.4\n"),
+              std::string::npos)
+        << block;
+    const std::string f_b = "f╬\\b╬r";
+    EXPECT_NE(block.find("f╬\\vk2╬r = " + (row.factor + (DOT + f_b)) + " = " + row.cap +
+                         " N/mm²  mit  " + f_b + " = 15.00 N/mm²\n"),
+              std::string::npos)
+        << block;
+    EXPECT_EQ(block.find("   f╬\\vk╬r > " + (row.factor + (DOT + f_b)) + "  ê  f╬\\vk╬r = " + row.cap +
+                         " N/mm²  mit  " + f_b + " = 15.00 N/mm²\n") != std::string::npos,
+              row.capped != 0)
+        << block;
+  }
+}
+
+// Unfilled perpendicular joints in the plate shear: DIN halves f_vk0, the
+// German annex takes 2/3 of it. f_vk0 0.22, N 480 kN at mid-height (no wall
+// foot), no in-plane shear (L = l_w): d_c 0.24, A_c 0.48, sigma 1.0,
+// f_vk = f_vk0' + 0.6, c = 1.5, V_Rd = 0.24 f_vd 2.0 / 1.5 1000.
+TEST_F(Shear_Test, Unmortared_Head_Joints_In_The_Plate_Shear) {
+  struct Row {
+    int eurocode;
+    double f_vk0, f_vd, v_rd;
+  } rows[] = {
+      // DIN: 0.11 + 0.6 = 0.71, f_vd 0.47333, V_Rd 151.47.
+      {0, 0.11, 0.71 / 1.5, 0.24 * 0.71 / 1.5 * 2.0 / 1.5 * 1000.0},
+      // German annex: 0.146667 + 0.6 = 0.746667, f_vd 0.497778, V_Rd 159.29.
+      {1, 0.22 * 2.0 / 3.0, (0.22 * 2.0 / 3.0 + 0.6) / 1.5,
+       0.24 * (0.22 * 2.0 / 3.0 + 0.6) / 1.5 * 2.0 / 1.5 * 1000.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.eurocode);
+    German_Wall(0.4);
+    if (!row.eurocode) Use_Din();
+    o->head_joints_unmortared = 1;
+    m->uls_count = 0;
+    Add_Point(3, -480.0, 0.0, 0.0, 0.0, 20.0);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(P(0).shear_fvd_perp, row.f_vd, 1e-9);
+    EXPECT_NEAR(P(0).shear_vrd_perp, row.v_rd, 1e-6);
+    char line[120];
+    std::snprintf(line, sizeof line, " Haftscherfestigkeit f╬\\vk0╬r = %.2lf N/mm² (Stoßfugen unvermörtelt)\n",
+                  row.f_vk0);
+    EXPECT_NE(Block(kShearHeading).find(line), std::string::npos) << Block(kShearHeading);
+  }
+}
+
+// A shear list whose points all lack compression verified nothing: not all
+// checks could be made, and a list of one point names no number.
+TEST_F(Shear_Test, Points_All_Without_Compression_Are_No_Success) {
+  German_Wall(0.4);
+  m->print_control.with_information = 0;
+  Add_Point(0, 0.0, 0.0, 5.0, 0.0, 0.0);
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(Block(kShearHeading),
+            " ╬Sim Grenzzustand der Tragfähigkeit\n"
+            " N╬\\Ed╬r = 0.00 kN  ‗  0 ?? \n"
+            "\n");
+  EXPECT_EQ(R().status_flags & (STATUS_INCOMPLETE | STATUS_FAILED), STATUS_INCOMPLETE);
+  EXPECT_NE(log.find(" ╬HNicht alle Nachweise konnten geführt werden. \n"), std::string::npos) << log;
 }
 
 // A DIN pillar 24 x 49 cm: the second direction follows the plate rules with

@@ -1,6 +1,8 @@
 // Checks 8 to 10: accidental actions on walls (DIN), the simplified basement
 // wall and the wind minimum load. Expected values are worked out by hand from
 // DIN 1053-100 and EN 1996-3 / DIN EN 1996-3/NA.
+#include <cstring>
+
 #include "calc/special_checks.h"
 #include "checks2_fixture.h"
 
@@ -190,6 +192,74 @@ TEST_F(Special_Checks_Test, Wind_Minimum_Load_Not_Permitted_And_Not_Under_Basic_
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(Block(kWindHeading), "<missing>");
   EXPECT_EQ(R().status_flags & STATUS_WIND_NOT_PERMITTED, 0);
+}
+
+// The wind check's bearing depth a (m) against the slab bearing depth
+// (cm): the note of the conclusion names a in cm, and only when the check
+// ran and a differs. d_w 36.5 cm: a_min = 0.45 0.365 = 16.425 cm.
+TEST_F(Special_Checks_Test, Wind_Bearing_Depth_Note_Of_The_Conclusion) {
+  const char* const kNote = " Nw. der Mindestauflast: die Mindestauflagertiefe von a = ";
+  struct Row {
+    double slab_bearing_depth, wind_load;
+    const char* note;  // null: no note
+  } rows[] = {
+      {20.0, 0.8, nullptr},  // a = a_vorh = 20 cm
+      {15.0, 0.8, "16.4 cm muss eingehalten werden \n"},
+      {15.0, 0.0, nullptr},  // no wind load: the check did not run
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.slab_bearing_depth + row.wind_load);
+    Basement_Wall();
+    o->check_basement_wall = 0;
+    o->slab_bearing_depth = row.slab_bearing_depth;
+    o->wind_load = row.wind_load;
+    m->print_control.with_information = 1;
+    m->uls_count = 0;
+    Add_Point(1, -80.0, 0.0, 0.0, 0.0, 0.0);
+    ASSERT_EQ(Run(), 0);
+    ASSERT_FALSE(R().status_flags & STATUS_FAILED);
+    std::size_t at = log.find(kNote);
+    if (!row.note) {
+      EXPECT_EQ(at, std::string::npos) << log;
+    } else {
+      ASSERT_NE(at, std::string::npos) << log;
+      EXPECT_EQ(log.substr(at + std::strlen(kNote), std::strlen(row.note)), row.note);
+    }
+  }
+}
+
+// EN 1996-3 basic rules: beta = 20 up to two-sided support and for
+// l_w >= 2 h_w, 40 for l_w <= h_w, 60 - 20 l_w / h_w between.
+TEST(Basement_Formulas, Basic_Rules_Beta_By_Length) {
+  struct Row {
+    int support;
+    double h_w, l_w, beta;
+  } rows[] = {{1, 2.5, 3.75, 20.0}, {2, 2.5, 3.75, 30.0}, {3, 2.5, 2.5, 40.0},
+              {2, 2.5, 2.0, 40.0},  {2, 2.5, 5.0, 20.0},  {3, 2.5, 5.5, 20.0},
+              {2, 2.0, 3.0, 30.0}};
+  for (const Row& r : rows)
+    EXPECT_DOUBLE_EQ(Compute_Basement_Beta(r.support, r.h_w, r.l_w), r.beta) << r.support << " " << r.l_w;
+}
+
+// A basement check that verified nothing is no success: under the German
+// annex without a backfill weight, and when no point gives a normal force.
+TEST_F(Special_Checks_Test, Basement_Wall_That_Verified_Nothing) {
+  struct Row {
+    int eurocode;
+    double backfill_weight, head_force;
+  } rows[] = {{1, 0.0, -80.0}, {0, 19.0, 0.0}, {1, 19.0, 0.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.eurocode * 10 + row.backfill_weight);
+    Basement_Wall();
+    if (row.eurocode) Use_Eurocode(1);
+    o->check_wind_minimum_load = 0;
+    o->backfill_weight = row.backfill_weight;
+    m->uls_count = 0;
+    for (int position : {0, 1, 3}) Add_Point(position, row.head_force, 0.0, 0.0, 0.0, 0.0);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(R().status_flags & (STATUS_INCOMPLETE | STATUS_FAILED), STATUS_INCOMPLETE);
+    EXPECT_NE(log.find(" ╬HNicht alle Nachweise konnten geführt werden. \n"), std::string::npos) << log;
+  }
 }
 
 // A short DIN wall held on two sides: d_w 11.5 cm, l_w 0.8 m (A = 920 cm²),

@@ -78,6 +78,11 @@ TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
   std::size_t line = count_101.find('\n', count_101.find('\n') + 1);  // items 4 ff.
   ASSERT_EQ(count_101.substr(line + 1, 3), " 3 ") << "the example holds three ULS points";
   count_101.replace(line + 1, 3, " 101 ");
+  // The first ULS point's in-plane shear force not a number.
+  std::string nan_shear = good;
+  const std::string first_point = " -185.000000 0.000000 0.000000 2.400000";
+  ASSERT_NE(nan_shear.find(first_point), std::string::npos);
+  nan_shear.replace(nan_shear.find(first_point), first_point.size(), " -185.000000 0.000000 nan 2.400000");
   struct Case {
     const char* what;
     std::string text;
@@ -87,6 +92,10 @@ TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
       {"101 points", count_101, "101"},
       {"zero thickness", std::string(" 8\n 1 2.75 1.0 0.0") + good.substr(good.find(" 0\n", 3)),
        "Datenfehler"},
+      {"support 4", " 8\n 4" + good.substr(good.find(' ', 4)), "Lagerung = 4"},
+      {"infinite thickness", std::string(" 8\n 1 2.75 1.0 inf") + good.substr(good.find(" 0\n", 3)),
+       "Dicke = inf cm"},
+      {"NaN shear force", nan_shear, "Querkraft in Wandebene = nan"},
   };
   for (const Case& c : cases) {
     Folder folder;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -238,6 +239,78 @@ TEST_F(ModelFixture, SizesBelowAMillimetreAreInvalidData) {
   model->thickness = 17.5;
   model->height = 0.0;
   EXPECT_EQ(read_text(written(model.get()), back.get()), 2);
+}
+
+// Values the calculation cannot honour are invalid data with the reason;
+// each row changes one value of a good wall. A value that is not a number
+// comes back from the file as "nan" or "inf" and is read as such.
+TEST_F(ModelFixture, ValuesTheCalculationCannotHonourAreInvalidData) {
+  struct Row {
+    const char* what;
+    void (*change)(Wall_Model*);
+    const char* reason;
+  } rows[] = {
+      {"support 4", [](Wall_Model* m) { m->support = 4; }, "Lagerung = 4, erlaubt 0 bis 3"},
+      {"support -1", [](Wall_Model* m) { m->support = -1; }, "Lagerung = -1, erlaubt 0 bis 3"},
+      {"element type 2", [](Wall_Model* m) { m->element_type = 2; }, "Bauteilart = 2, erlaubt 0 bis 1"},
+      {"code 2", [](Wall_Model* m) { m->standard = 2; }, "Norm = 2, erlaubt 0 bis 1"},
+      {"kind of loads 3", [](Wall_Model* m) { m->loads_as_resultants = 3; },
+       "Eingabeart = 3, erlaubt 0 bis 1"},
+      {"output direction 3", [](Wall_Model* m) { m->print_control.direction_selector = 3; },
+       "Ausgaberichtung = 3, erlaubt 0 bis 2"},
+      {"infinite thickness", [](Wall_Model* m) { m->thickness = INFINITY; },
+       "Dicke = inf cm, erlaubt 0.001 bis 1000 cm"},
+      {"thickness in mm", [](Wall_Model* m) { m->thickness = 1750.0; },
+       "Dicke = 1750 cm, erlaubt 0.001 bis 1000 cm"},
+      {"height not a number", [](Wall_Model* m) { m->height = NAN; },
+       "Höhe = nan m, erlaubt 0.001 bis 1000 m"},
+      {"length in cm", [](Wall_Model* m) { m->length = 4250.0; },
+       "Länge = 4250 m, erlaubt 0.001 bis 1000 m"},
+      {"position 4", [](Wall_Model* m) { m->uls_points[0].position = 4; },
+       "Bemessungspunkt (GZT) 1: Lage = 4, erlaubt 0 bis 3"},
+      {"NaN shear force", [](Wall_Model* m) { m->uls_points[0].shear_in_plane = NAN; },
+       "Bemessungspunkt (GZT) 1: Querkraft in Wandebene = nan ist keine Zahl"},
+      {"infinite normal force of a rare point",
+       [](Wall_Model* m) {
+         m->sls_rare_count = 2;
+         m->sls_rare_points[1].normal_force = -INFINITY;
+       },
+       "Punkt seltene EWK (GZG) 2: Normalkraft = -inf ist keine Zahl"},
+      {"frequent point at position 7",
+       [](Wall_Model* m) {
+         m->sls_frequent_count = 1;
+         m->sls_frequent_points[0].position = 7;
+       },
+       "Punkt häufige EWK (GZG) 1: Lage = 7, erlaubt 0 bis 3"},
+      {"tension force", [](Wall_Model* m) { m->tension_force_z = NAN; },
+       "Zugkraft n_Ed,z = nan ist keine Zahl"},
+      {"moment m_x", [](Wall_Model* m) { m->moment_x = INFINITY; }, "Moment m_Ed,x = inf ist keine Zahl"},
+      {"bearing-plate load", [](Wall_Model* m) { m->bearing_plate_load = NAN; },
+       "Lagerplattenlast F_1d = nan ist keine Zahl"},
+      {"wind load", [](Wall_Model* m) { m->options->wind_load = INFINITY; },
+       "Windlast q_Ewd = inf ist keine Zahl"},
+      {"fill height", [](Wall_Model* m) { m->options->fill_height = NAN; },
+       "Anschütthöhe = nan ist keine Zahl"},
+  };
+  for (const Row& row : rows) {
+    Init_Wall_Model(model.get());
+    model->standard = 0;  // the defaults leave the code as it is
+    simple_wall();
+    EXPECT_EQ(Wall_Model_Invalid_Data(model.get()), nullptr) << row.what;
+    row.change(model.get());
+    ASSERT_NE(Wall_Model_Invalid_Data(model.get()), nullptr) << row.what;
+    EXPECT_STREQ(Wall_Model_Invalid_Data(model.get()), row.reason) << row.what;
+    EXPECT_EQ(Validate_Wall_Model(model.get()), 1) << row.what;
+    EXPECT_EQ(read_text(written(model.get()), back.get()), 2) << row.what;
+    EXPECT_EQ(std::string(Wall_Model_Read_Failure()), std::string("Datenfehler: ") + row.reason)
+        << row.what;
+  }
+  // The largest sizes still taken.
+  Init_Wall_Model(model.get());
+  simple_wall();
+  model->thickness = 1000.0;
+  model->height = model->length = 1000.0;
+  EXPECT_EQ(Validate_Wall_Model(model.get()), 0);
 }
 
 TEST_F(ModelFixture, ReadingFixesOptionsForTheCode) {
