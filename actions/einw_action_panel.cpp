@@ -1,6 +1,7 @@
 // What the panels of the main sheet share, the two information panels, the
 // panel of an action with its category, type, load-duration class and
 // fatigue flag, and the sheet "Darstellungsoptionen".
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -131,22 +132,32 @@ void Remember_Einw_Selection(int einw_id, int load_case_id, int imperfection_id)
   einw_editor_settings.selected_imperfection_id = imperfection_id;
 }
 
+int Clamp_Panel_Number(double value, int lowest) {
+  // Held to the range before rounding, so that no value wraps; a value that
+  // is no number at all gives the lowest.
+  if (!(value >= lowest)) return lowest;
+  if (value >= INT_MAX) return INT_MAX;
+  return static_cast<int>(std::lround(value));
+}
+
 bool Take_Einw_Panel_Number(double* field_value, int* number, intptr_t field) {
   if (*field_value == *number) return false;
-  if (*field_value <= 0) {
+  if (!(*field_value > 0)) {
     *field_value = *number;
     Change_Activity_PS(field, 1);
     return false;
   }
-  *number = static_cast<int>(std::lround(*field_value));
-  *field_value = *number;
+  const int taken = Clamp_Panel_Number(*field_value, 1);
+  *field_value = taken;
+  if (taken == *number) return false;
+  *number = taken;
   return true;
 }
 
 bool Take_Einw_Panel_Name(char* field_text, char* name, int length) {
   char typed[FOLDER_NAME_LENGTH + 1];
   if (length > FOLDER_NAME_LENGTH) length = FOLDER_NAME_LENGTH;
-  Set_Padded_Name(typed, field_text, length);
+  Set_Clean_Name(typed, field_text, length);
   if (std::strcmp(typed, name) == 0) return false;
   Replace_Apostrophes(typed);
   std::memcpy(name, typed, static_cast<std::size_t>(length) + 1);
@@ -239,11 +250,7 @@ void Handle_Einw_Panel_Event(int code) {
 
 // ---- information panels
 
-// The information panels hide every object panel, not only those of the
-// current objects: after the structure was replaced underneath (a saved
-// scheme loaded) no object is current, yet the last panel's controls are
-// still shown.
-static void hide_all_object_panels() {
+void Hide_All_Einw_Panels(void) {
   if (!drawing()) {
     Hide_Other_Einw_Panels(-1);
     return;
@@ -255,7 +262,7 @@ static void hide_all_object_panels() {
 }
 
 void Show_Einw_Intro_Panel(void) {
-  hide_all_object_panels();
+  Hide_All_Einw_Panels();
   Clear_Einw_Panel_Area(478);
   Draw_Einw_Panel_Frame();
   Einw_Panel_Text(325, 145, "Klicken Sie auf den nebenstehend");
@@ -286,7 +293,7 @@ void Show_Einw_Intro_Panel(void) {
 }
 
 void Show_Unassigned_Info_Panel(void) {
-  hide_all_object_panels();
+  Hide_All_Einw_Panels();
   Clear_Einw_Panel_Area(478);
   Draw_Einw_Panel_Frame();
   if (drawing())

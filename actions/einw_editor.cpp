@@ -81,12 +81,20 @@ void take_list(int bit, int* count, int** list, int* defaults, int default_count
   }
 }
 
+// The number after the highest of the list (1 for none), held to the int
+// range for numbers read from a file.
 template <class Node>
-int highest_number(const Node* head) {
+int next_number(const Node* head) {
   int highest = 0;
   for (const Node* n = head; n; n = n->next)
     if (n->number > highest) highest = n->number;
-  return highest;
+  return Add_Held_To_Int(highest, 1);
+}
+
+// The list's last-id counter + 1, stored back.
+int next_id(int* last_id) {
+  *last_id = Add_Held_To_Int(*last_id, 1);
+  return *last_id;
 }
 
 void state(int code, int value) { Change_Activity_PS(button_of[code], value); }
@@ -122,8 +130,8 @@ void new_einw(void) {
   Load_Structure& s = load_structure;
   Einw* e = Create_Einw();
   if (!e) return;
-  e->id = ++s.einw_last_id;
-  e->number = highest_number(s.einw_head) + 1;
+  e->id = next_id(&s.einw_last_id);
+  e->number = next_number(s.einw_head);
   Set_Padded_Name(e->name, "neue Einwirkung", EINW_NAME_LENGTH);
   e->category = s.einw_count == 1 ? 1 : 2;
   e->type = einw_sheet.remembered_new_einw_type;
@@ -140,8 +148,8 @@ void new_load_case(void) {
   Load_Structure& s = load_structure;
   Load_Case* l = Create_Load_Case();
   if (!l) return;
-  l->number = highest_number(s.load_case_head) + 1;
-  l->id = ++s.load_case_last_id;
+  l->number = next_number(s.load_case_head);
+  l->id = next_id(&s.load_case_last_id);
   Set_Padded_Name(l->name, "neuer Lastfall", EINW_NAME_LENGTH);
   if (s.einw_current) {
     l->einw = s.einw_current;
@@ -173,8 +181,8 @@ void new_imperfection(void) {
   Load_Structure& s = load_structure;
   Imperfection* i = Create_Imperfection();
   if (!i) return;
-  i->number = highest_number(s.imperfection_head) + 1;
-  i->id = ++s.imperfection_last_id;
+  i->number = next_number(s.imperfection_head);
+  i->id = next_id(&s.imperfection_last_id);
   Set_Padded_Name(i->name, "neue Imperfektion", EINW_NAME_LENGTH);
   Set_New_Imperfection_Defaults(i);
   int kept = Begin_Einw_Tree_Refresh(&i->tree_item);
@@ -224,7 +232,12 @@ void new_folder(void) {
 
 // ---- remarks
 
-void edit_remark(char** remark, const char* title) { *remark = Edit_User_Comment(*remark, title); }
+// The remark as edited; the bytes that its text block in the file cannot
+// carry become blanks, so that it and every later remark read back whole.
+void edit_remark(char** remark, const char* title) {
+  *remark = Edit_User_Comment(*remark, title);
+  Blank_Unquotable_Bytes(*remark, 1);
+}
 
 void remarks(void) {
   const Load_Structure& s = load_structure;
@@ -283,6 +296,36 @@ void keyboard(void) {
     intptr_t element = getTreeViewElementAtPosition(tree, selection.position + (key == KAV_KEY_UP ? -1 : 1));
     if (element) select_element(element);
   }
+}
+
+// ---- the host's import
+
+// The host's import callback, then the tree anew. When the import removed
+// the object whose panel is shown, the panel of its action follows, or the
+// intro panel; a panel that still has its object stays.
+void import_load_cases(void) {
+  const Load_Structure& s = load_structure;
+  const bool shown = s.einw_current || s.folder_current || s.load_case_current || s.imperfection_current;
+  const Einw* einw = s.einw_current                ? s.einw_current
+                     : s.folder_current            ? s.folder_current->einw
+                     : s.load_case_current         ? s.load_case_current->einw
+                                                   : nullptr;
+  const int einw_id = einw ? einw->id : -1;
+  einw_editor_settings.import_callback();
+  const bool gone = shown && !s.einw_current && !s.folder_current && !s.load_case_current && !s.imperfection_current;
+  int kept = Begin_Einw_Tree_Refresh(nullptr);
+  if (gone) {
+    Hide_All_Einw_Panels();
+    Einw* action = Find_Einw_By_Id(einw_id);
+    intptr_t tree = Get_Einw_Tree_View();
+    if (action && action->tree_item) {
+      if (tree) showTreeViewElement(tree, action->tree_item, 1);
+      Show_Einw_Panel(action);
+    } else {
+      Show_Einw_Intro_Panel();
+    }
+  }
+  End_Einw_Tree_Refresh(kept);
 }
 
 // ---- the first panel: by the tree's selection
@@ -436,16 +479,7 @@ void delete_einw(Einw* e) {
       l->einw = nullptr;
       l->folder = nullptr;
     }
-  for (bool found = true; found;) {
-    found = false;
-    for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
-      if (f->einw == e) {
-        Delete_Folder_Contents(f);
-        Delete_Load_Case_Folder(f);
-        found = true;
-        break;
-      }
-  }
+  Delete_Einw_Folders(e);
   Delete_Einw(e);
   s.einw_current = next_current;
   rebuild_tree();
@@ -679,10 +713,7 @@ int Run_Einw_Editor(Einw_Editor_Args* args) {
       case EINW_CODE_OK: return leave(code, args);
       case EINW_CODE_HELP: Helpview(settings.help_id); break;
       case EINW_CODE_IMPORT:
-        if (settings.import_callback) {
-          settings.import_callback();
-          End_Einw_Tree_Refresh(Begin_Einw_Tree_Refresh(nullptr));
-        }
+        if (settings.import_callback) import_load_cases();
         break;
       case EINW_CODE_GROUP_NAMES: Edit_Alt_Group_Names(); break;
       case EINW_CODE_MOVED:

@@ -18,8 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <new>
+#include <vector>
 
 #include "actions/einw_host.h"
+#include "actions/einw_links.h"
 #include "actions/einw_model.h"
 #include "common/memory.h"
 #include "common/text_tools.h"
@@ -67,7 +70,34 @@ void warn_newer_version(void) {
 
 // ---- the parts of EINWIRK-2003
 
-bool read_actions(std::FILE* f, int count, int version) {
+// The records read so far by their place in their list, so that the places
+// the file refers to are found at once however long the lists grow.
+struct Read_Places {
+  std::vector<Einw*> einw;
+  std::vector<Load_Case_Folder*> folder;
+  std::vector<Load_Case*> load_case;
+  std::vector<Imperfection*> imperfection;
+};
+
+// Room for one more place; false when memory ran out (the list then ends
+// there, as when a record cannot be allocated).
+template <class T>
+bool room_for_one(std::vector<T>& places) {
+  try {
+    if (places.size() == places.capacity()) places.reserve(places.empty() ? 64 : places.size() * 2);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+template <class T>
+T* at_place(const std::vector<T*>& places, int place) {
+  return place >= 0 && static_cast<std::size_t>(place) < places.size() ? places[static_cast<std::size_t>(place)]
+                                                                         : nullptr;
+}
+
+bool read_actions(std::FILE* f, int count, int version, Read_Places* places) {
   for (int k = 0; k < count; ++k) {
     int id = 0, number = 0, category = 0, type = 0, fatigue = 0, kled = 0, kled_auto = 0,
         tree_state = 0;
@@ -78,8 +108,13 @@ bool read_actions(std::FILE* f, int count, int version) {
     if (!Read_Bounded_Int(f, &tree_state)) break;
     char name[QUOTED_CHUNK_SIZE];
     if (Read_Quoted_Chunk(f, name) < 0) break;
+    if (!room_for_one(places->einw)) {
+      Report_Einw_Alloc_Failure();
+      break;
+    }
     Einw* e = Create_Einw();  // shows its message when it fails
     if (!e) break;
+    places->einw.push_back(e);
     e->id = id;
     e->number = number;
     e->category = category;
@@ -88,28 +123,49 @@ bool read_actions(std::FILE* f, int count, int version) {
     if (version >= 5) e->kled = kled;
     e->kled_auto = version >= 6 ? kled_auto : 0;
     e->tree_state = tree_state;
-    Set_Padded_Name(e->name, name, EINW_NAME_LENGTH);
+    Set_Clean_Name(e->name, name, EINW_NAME_LENGTH);
   }
   Set_Auto_Kled();
   return read_terminator(f);
 }
 
-// A parent place k >= 1 is the k-th folder; 0, a negative place, one beyond
-// the list or one that would make the folder its own ancestor is none.
-void resolve_folder_parents(void) {
-  int count = load_structure.folder_count;
-  for (Load_Case_Folder* f = load_structure.folder_head; f; f = f->next) {
-    f->parent = f->seq >= 1 ? Get_Folder_At(f->seq - 1) : nullptr;
-    int steps = 0;
-    for (const Load_Case_Folder* p = f->parent; p && steps <= count; p = p->parent, ++steps)
-      if (p == f) {
-        f->parent = nullptr;
-        break;
-      }
+// The places of the parents, held in seq until now, become the parents: a
+// place k >= 1 is the k-th folder; 0, a negative place or one beyond the
+// list is none. The folders are linked in list order, and a link that would
+// make a folder its own ancestor is left out. Whether it would is asked of
+// a table that leads from every folder to the top of its tree, shortened on
+// every look-up, so deep nesting costs no more than flat folders.
+void resolve_folder_parents(const std::vector<Load_Case_Folder*>& folders) {
+  const std::size_t n = folders.size();
+  std::vector<int> up;
+  try {
+    up.resize(n);
+  } catch (const std::bad_alloc&) {
+    Report_Folder_Alloc_Failure();
+    for (Load_Case_Folder* f : folders) f->parent = nullptr;
+    return;
+  }
+  for (std::size_t k = 0; k < n; ++k) up[k] = static_cast<int>(k);
+  auto top_of = [&up](int k) {
+    while (up[static_cast<std::size_t>(k)] != k) {
+      up[static_cast<std::size_t>(k)] = up[static_cast<std::size_t>(up[static_cast<std::size_t>(k)])];
+      k = up[static_cast<std::size_t>(k)];
+    }
+    return k;
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    Load_Case_Folder* f = folders[k];
+    const int parent = f->seq >= 1 && static_cast<std::size_t>(f->seq) <= n ? f->seq - 1 : -1;
+    f->parent = nullptr;
+    // Folder k is the top of its own tree until now: the parent lies in
+    // that tree exactly when its top is folder k.
+    if (parent < 0 || top_of(parent) == static_cast<int>(k)) continue;
+    f->parent = folders[static_cast<std::size_t>(parent)];
+    up[k] = parent;
   }
 }
 
-bool read_folders(std::FILE* f, int count) {
+bool read_folders(std::FILE* f, int count, Read_Places* places) {
   for (int k = 0; k < count; ++k) {
     int kind = 0, bridge_type = 0, ignored1 = 0, ignored2 = 0, parent = 0, action = 0,
         tree_state = 0;
@@ -118,20 +174,25 @@ bool read_folders(std::FILE* f, int count) {
       break;
     char name[QUOTED_CHUNK_SIZE];
     if (Read_Quoted_Chunk(f, name) < 0) break;
+    if (!room_for_one(places->folder)) {
+      Report_Folder_Alloc_Failure();
+      break;
+    }
     Load_Case_Folder* folder = Create_Load_Case_Folder();  // shows its message
     if (!folder) break;
+    places->folder.push_back(folder);
     folder->kind = kind;
     folder->bridge_type = bridge_type;
     folder->seq = parent;  // resolved below
-    folder->einw = Get_Einw_At(action);
+    folder->einw = at_place(places->einw, action);
     folder->tree_state = tree_state;
-    Set_Padded_Name(folder->name, name, FOLDER_NAME_LENGTH);
+    Set_Clean_Name(folder->name, name, FOLDER_NAME_LENGTH);
   }
-  resolve_folder_parents();
+  resolve_folder_parents(places->folder);
   return read_terminator(f);
 }
 
-bool read_load_cases(std::FILE* f, int count, int version) {
+bool read_load_cases(std::FILE* f, int count, int version, Read_Places* places) {
   for (int k = 0; k < count; ++k) {
     int id = 0, number = 0, superposition = 0, alt_group = 0, action = 0, folder = 0;
     if (!read_ints(f, {&id, &number, &superposition, &alt_group, &action}))
@@ -139,15 +200,20 @@ bool read_load_cases(std::FILE* f, int count, int version) {
     if (version >= 2 && !Read_Bounded_Int(f, &folder)) break;
     char name[QUOTED_CHUNK_SIZE];
     if (Read_Quoted_Chunk(f, name) < 0) break;
+    if (!room_for_one(places->load_case)) {
+      Report_Load_Case_Alloc_Failure();
+      break;
+    }
     Load_Case* l = Create_Load_Case();
     if (!l) break;
+    places->load_case.push_back(l);
     l->id = id;
     l->number = number;
     l->superposition = superposition;
     l->alt_group = alt_group;
-    l->einw = Get_Einw_At(action);
-    l->folder = folder >= 1 ? Get_Folder_At(folder - 1) : nullptr;
-    Set_Padded_Name(l->name, name, EINW_NAME_LENGTH);
+    l->einw = at_place(places->einw, action);
+    l->folder = folder >= 1 ? at_place(places->folder, folder - 1) : nullptr;
+    Set_Clean_Name(l->name, name, EINW_NAME_LENGTH);
   }
   return read_terminator(f);
 }
@@ -187,7 +253,7 @@ bool read_collective(std::FILE* f, Imperfection* imperfection, int count) {
 }
 
 // false: stop reading the section (no terminator, or no memory).
-bool read_imperfections(std::FILE* f, int count) {
+bool read_imperfections(std::FILE* f, int count, Read_Places* places) {
   for (int k = 0; k < count; ++k) {
     int id = 0, number = 0, type = 0, lkom_count = 0, aux_value = 0, eigenform = 0;
     double eccentricity = 0, creep = 0;
@@ -196,8 +262,13 @@ bool read_imperfections(std::FILE* f, int count) {
       break;
     char name[QUOTED_CHUNK_SIZE];
     if (Read_Quoted_Chunk(f, name) < 0) break;
+    if (!room_for_one(places->imperfection)) {
+      Report_Imperfection_Alloc_Failure();
+      break;
+    }
     Imperfection* i = Create_Imperfection();  // shows its message
     if (!i) break;
+    places->imperfection.push_back(i);
     i->id = id;
     i->number = number;
     i->type = type;
@@ -205,7 +276,7 @@ bool read_imperfections(std::FILE* f, int count) {
     i->eigenform = eigenform;
     i->eccentricity = eccentricity;
     i->creep = creep;
-    Set_Padded_Name(i->name, name, EINW_NAME_LENGTH);
+    Set_Clean_Name(i->name, name, EINW_NAME_LENGTH);
     if (!read_collective(f, i, lkom_count)) return false;
   }
   return read_terminator(f);
@@ -221,22 +292,22 @@ void read_group_names(std::FILE* f) {
   }
 }
 
-char** remark_slot(int kind, int place) {
+char** remark_slot(const Read_Places& places, int kind, int place) {
   switch (kind) {
     case 1: {
-      Einw* e = Get_Einw_At(place);
+      Einw* e = at_place(places.einw, place);
       return e ? &e->remark : nullptr;
     }
     case 2: {
-      Load_Case_Folder* folder = Get_Folder_At(place);
+      Load_Case_Folder* folder = at_place(places.folder, place);
       return folder ? &folder->remark : nullptr;
     }
     case 3: {
-      Load_Case* l = Get_Load_Case_At(place);
+      Load_Case* l = at_place(places.load_case, place);
       return l ? &l->remark : nullptr;
     }
     case 4: {
-      Imperfection* i = Get_Imperfection_At(place);
+      Imperfection* i = at_place(places.imperfection, place);
       return i ? &i->remark : nullptr;
     }
   }
@@ -244,30 +315,62 @@ char** remark_slot(int kind, int place) {
 }
 
 // true at the list's closing " -1".
-bool read_remarks(std::FILE* f) {
+bool read_remarks(std::FILE* f, const Read_Places& places) {
   for (;;) {
     int kind = 0, place = 0;
     if (!Read_Bounded_Int(f, &kind)) return false;
     if (kind < 0) return true;
     if (!Read_Bounded_Int(f, &place)) return false;
-    char** slot = remark_slot(kind, place);
+    char** slot = remark_slot(places, kind, place);
     // Without an object the text block stays unread and the next number
     // would fail on it: the list ends here.
     if (!slot) return false;
     char* text = Read_Text_Block(f);
+    Blank_Unquotable_Bytes(text, 1);
     Free_Memory(__FILE__, __LINE__, "remark", *slot);
     *slot = text;
   }
 }
 
+// A name as it is written, of at most longest bytes: the bytes a quoted
+// name cannot carry become blanks, so that a name put into the structure
+// past the entry points still cannot end its line early.
+const char* quotable(const char* name, int longest) {
+  static char copy[QUOTED_CHUNK_SIZE];
+  std::snprintf(copy, sizeof copy, "%.*s", longest, name);
+  Blank_Unquotable_Bytes(copy, 0);
+  return copy;
+}
+
+// A remark as it is written: the same for a remark (its line breaks stay);
+// a copy is made only where a byte must go. False when no memory was left
+// for it (the remark is then left out).
+bool write_remark(std::FILE* f, int kind, int place, const char* remark) {
+  const char* text = remark;
+  char* copy = nullptr;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(remark); *p; ++p)
+    if ((*p < 0x20 && *p != '\n') || *p == 0xAE || *p == 0xAF) {
+      const std::size_t length = std::strlen(remark);
+      copy = static_cast<char*>(Allocate_Memory(__FILE__, __LINE__, "remark", length + 1));
+      if (!copy) return false;
+      std::memcpy(copy, remark, length + 1);
+      Blank_Unquotable_Bytes(copy, 1);
+      text = copy;
+      break;
+    }
+  std::fprintf(f, " %d %d ", kind, place);
+  Write_Text_Block(f, text);
+  Free_Memory(__FILE__, __LINE__, "remark", copy);
+  return true;
+}
+
 template <class Node>
-void write_remarks(std::FILE* f, int kind, const Node* head) {
+bool write_remarks(std::FILE* f, int kind, const Node* head) {
+  bool ok = true;
   int place = 0;
   for (const Node* n = head; n; n = n->next, ++place)
-    if (n->remark) {
-      std::fprintf(f, " %d %d ", kind, place);
-      Write_Text_Block(f, n->remark);
-    }
+    if (n->remark && !write_remark(f, kind, place, n->remark)) ok = false;
+  return ok;
 }
 
 // Reads a bounded list of count ints into values.
@@ -331,29 +434,32 @@ void Set_Einw_Headerless_Mode(int on, int version) {
 // ---- EINWIRK-2003
 
 int Write_Einw_Section(std::FILE* f) {
-  if (!f) return 1;
+  if (!f) return 0;
   const Load_Structure& s = load_structure;
   Set_Auto_Kled();
+  // The places of the actions, asked for every folder and load case.
+  Einw_Links links;
+  Build_Einw_Links(&links);
   if (!headerless.on) std::fprintf(f, "\nEINWIRK-2003 %d\n", EINW_SECTION_VERSION);
   std::fprintf(f, " %d %d %d %d %d %d %d %d\n", s.einw_count, s.einw_last_id, s.load_case_count,
                s.load_case_last_id, s.imperfection_count, s.imperfection_last_id,
                s.folder_count, s.norm_type);
   for (const Einw* e = s.einw_head; e; e = e->next)
     std::fprintf(f, " %d %d %d %d %d %d %d %d «%s»\n", e->id, e->number, e->category, e->type,
-                 e->fatigue, e->kled, e->kled_auto, e->tree_state, e->name);
+                 e->fatigue, e->kled, e->kled_auto, e->tree_state, quotable(e->name, EINW_NAME_LENGTH));
   std::fputs(" -1\n", f);
 
   Number_Folders_In_List_Order();
   for (const Load_Case_Folder* folder = s.folder_head; folder; folder = folder->next)
     std::fprintf(f, " %d %d 0 0 %d %d %d «%s»\n", folder->kind, folder->bridge_type,
-                 folder->parent ? folder->parent->seq : 0, Get_Einw_Position(folder->einw),
-                 folder->tree_state, folder->name);
+                 folder->parent ? folder->parent->seq : 0, Einw_Link_Place(links, folder->einw),
+                 folder->tree_state, quotable(folder->name, FOLDER_NAME_LENGTH));
   std::fputs(" -1\n", f);
 
   for (const Load_Case* l = s.load_case_head; l; l = l->next)
     std::fprintf(f, " %d %d %d %d %d %d «%s»\n", l->id, l->number, l->superposition,
-                 l->alt_group, Get_Einw_Position(l->einw), l->folder ? l->folder->seq : 0,
-                 l->name);
+                 l->alt_group, Einw_Link_Place(links, l->einw), l->folder ? l->folder->seq : 0,
+                 quotable(l->name, EINW_NAME_LENGTH));
   std::fputs(" -1\n", f);
 
   for (const Imperfection* i = s.imperfection_head; i; i = i->next) {
@@ -361,26 +467,28 @@ int Write_Einw_Section(std::FILE* f) {
     // as the collective: it is written as 0.
     int lkom_count = i->lkom && i->lkom_count > 0 ? i->lkom_count : 0;
     std::fprintf(f, " %d %d %d %d %d %d %f %f «%s»\n", i->id, i->number, i->type, lkom_count,
-                 i->aux_value, i->eigenform, i->eccentricity, i->creep, i->name);
+                 i->aux_value, i->eigenform, i->eccentricity, i->creep, quotable(i->name, EINW_NAME_LENGTH));
     for (int k = 0; k < lkom_count; ++k)
       std::fprintf(f, "     %d %f\n", i->lkom[k].load_case_number, i->lkom[k].factor);
   }
   std::fputs(" -1\n", f);
 
   for (int g = 0; g < ALT_GROUP_COUNT; ++g)
-    if (Get_Alt_Group_Name(g)[0] != '\0') std::fprintf(f, " %d «%s»\n", g, Get_Alt_Group_Name(g));
+    if (Get_Alt_Group_Name(g)[0] != '\0') std::fprintf(f, " %d «%s»\n", g, quotable(Get_Alt_Group_Name(g), ALT_GROUP_NAME_LENGTH));
   std::fputs(" -1\n", f);
 
-  write_remarks(f, 1, s.einw_head);
-  write_remarks(f, 2, s.folder_head);
-  write_remarks(f, 3, s.load_case_head);
-  write_remarks(f, 4, s.imperfection_head);
+  bool remarks = write_remarks(f, 1, s.einw_head);
+  remarks = write_remarks(f, 2, s.folder_head) && remarks;
+  remarks = write_remarks(f, 3, s.load_case_head) && remarks;
+  remarks = write_remarks(f, 4, s.imperfection_head) && remarks;
   std::fputs(" -1\n", f);
-  return write_ok(f) ? 0 : 1;
+  return write_ok(f) && remarks ? 1 : 0;
 }
 
 int Read_Einw_Section(std::FILE* f) {
   Free_Einw_Structure();
+  // The group names belong to the structure read, not to the one before.
+  for (int g = 0; g < ALT_GROUP_COUNT; ++g) Set_Alt_Group_Name(g, "");
   if (!f) return EINW_READ_NO_SECTION;
   Load_Structure& s = load_structure;
   // A keyword line without a number is taken as the current format.
@@ -412,12 +520,13 @@ int Read_Einw_Section(std::FILE* f) {
   s.imperfection_last_id = imperfection_last_id;
   s.norm_type = norm_type;
 
-  if (!read_actions(f, einw_count, version)) return EINW_READ_DAMAGED;
-  if (version >= 2 && !read_folders(f, folder_count)) return EINW_READ_DAMAGED;
-  if (!read_load_cases(f, load_case_count, version)) return EINW_READ_DAMAGED;
-  if (!read_imperfections(f, imperfection_count)) return EINW_READ_DAMAGED;
+  Read_Places places;
+  if (!read_actions(f, einw_count, version, &places)) return EINW_READ_DAMAGED;
+  if (version >= 2 && !read_folders(f, folder_count, &places)) return EINW_READ_DAMAGED;
+  if (!read_load_cases(f, load_case_count, version, &places)) return EINW_READ_DAMAGED;
+  if (!read_imperfections(f, imperfection_count, &places)) return EINW_READ_DAMAGED;
   read_group_names(f);
-  if (version >= 7 && !read_remarks(f)) return EINW_READ_DAMAGED;
+  if (version >= 7 && !read_remarks(f, places)) return EINW_READ_DAMAGED;
   return EINW_READ_COMPLETE;
 }
 
@@ -488,9 +597,10 @@ int Write_Einw_State_Section(std::FILE* f, const Einw_Editor_Config* config) {
                c.imperfection_remarks);
   std::fprintf(f, "%d\n", c.fatigue_switch);
   std::fprintf(f, "%d\n", c.kled_switch);
-  std::fprintf(f, "«%.49s»\n", c.help_id);
+  // A host's record may hold its texts unterminated: 49 bytes at most.
+  std::fprintf(f, "«%s»\n", quotable(c.help_id, EINW_CONFIG_TEXT_SIZE - 1));
   std::fprintf(f, "%d\n", c.load_case_limit);
-  std::fprintf(f, "«%.49s»\n", c.program_name);
+  std::fprintf(f, "«%s»\n", quotable(c.program_name, EINW_CONFIG_TEXT_SIZE - 1));
   return write_ok(f) ? 1 : 0;
 }
 

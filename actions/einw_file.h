@@ -34,11 +34,14 @@ enum {
 void Set_Einw_Headerless_Mode(int on, int version);
 
 // Writes EINWIRK-2003 from the current structure (after Set_Auto_Kled;
-// folder seq set on the way). 0 when the stream reports no error, else 1.
+// folder seq set on the way). Like the two other writers: 1 when the stream
+// reports no error, 0 for no stream or a stream error. Bytes that a quoted
+// text cannot carry are written as blanks.
 int Write_Einw_Section(std::FILE* file);
-// Replaces the current structure by the one of the section (empty when it
-// is missing; the hook Notify_No_Einw_Section is called then). A version
-// above 7 brings the box "Warnung" and is read as version 7.
+// Replaces the current structure and the group names by those of the
+// section (empty when it is missing; the hook Notify_No_Einw_Section is
+// called then), in time linear in its size. A version above 7 brings the
+// box "Warnung" and is read as version 7.
 int Read_Einw_Section(std::FILE* file);
 
 // Null args writes the default arguments. 1 when the stream reports no

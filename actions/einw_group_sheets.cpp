@@ -101,24 +101,7 @@ void Renumber_Einw_Objects(void) {
   Move_Dialog_Centre(&renumber_centre, dx, dy);
   if (code != 1) return;
 
-  const bool actions = ticked[0], load_cases = ticked[1], imperfections = ticked[2];
-  int load_case_number = 1, einw_number = 1;
-  for (Einw* e = s.einw_head; e; e = e->next) {
-    if (actions) e->number = einw_number++;
-    if (!load_cases) continue;
-    for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
-      if (f->einw == e && !f->parent) Number_Folder_Load_Cases(f, &load_case_number);
-    for (Load_Case* l = s.load_case_head; l; l = l->next)
-      if (l->einw == e && !l->folder) l->number = load_case_number++;
-  }
-  if (load_cases)
-    for (Load_Case* l = s.load_case_head; l; l = l->next)
-      if (!l->einw) l->number = load_case_number++;
-  if (imperfections) {
-    int n = 1;
-    for (Imperfection* i = s.imperfection_head; i; i = i->next) i->number = n++;
-  }
-  Sort_Load_Cases_By_Number();
+  Renumber_Einw_Structure(ticked[0], ticked[1], ticked[2]);
   kept = pxBuff(-1);
   Remove_Einw_Tree_Items(1);
   Build_Einw_Tree(0);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "actions/einw_links.h"
 #include "actions/einw_model.h"
 #include "actions/einw_tree.h"
 #include "actions/load_wizard.h"
@@ -38,12 +39,15 @@ void no_section(std::FILE*) {}
 void* no_user_data(void) { return nullptr; }
 void free_user_data(void* data) { std::free(data); }
 
-// Copies at most max characters of text into buffer (max + 1 bytes at least).
+// Copies at most max characters of text into buffer (max + 1 bytes at
+// least); the texts are written quoted, so the bytes a quoted text cannot
+// carry become blanks.
 void copy_text(char* buffer, const char* text, int max) {
   int n = 0;
   if (text)
     for (; n < max && text[n]; ++n) buffer[n] = text[n];
   buffer[n] = '\0';
+  Blank_Unquotable_Bytes(buffer, 0);
 }
 
 }  // namespace
@@ -183,18 +187,21 @@ void Free_Einw_Args(Einw_Editor_Args* args) {
 int Export_Einw_Structure(int only_with_load_images) {
   Load_Structure& s = load_structure;
   Refresh_Load_Image_Counts();
+  // The places of the actions, asked for every folder and load case.
+  Einw_Links links;
+  Build_Einw_Links(&links);
 
   Create_Einw_Work_List(s.einw_count);
   for (const Einw* e = s.einw_head; e; e = e->next) {
     int code = e->category <= 5 ? e->category : e->category == 6 ? 99 : 100;
-    Append_Einw_Work_Entry(e->number, e->name, code, e->type - 1, e->fatigue, e->kled,
-                           e->kled_auto);
+    Append_Einw_Work_Entry(e->number, e->name, code, Add_Held_To_Int(e->type, -1), e->fatigue,
+                           e->kled, e->kled_auto);
   }
 
   Number_Folders_In_List_Order();
   Create_Folder_Work_List(s.folder_count);
   for (const Load_Case_Folder* f = s.folder_head; f; f = f->next)
-    Append_Folder_Work_Entry(f->name, Get_Einw_Position(f->einw),
+    Append_Folder_Work_Entry(f->name, Einw_Link_Place(links, f->einw),
                              f->parent ? f->parent->seq - 1 : -1, Get_Folder_Kind_Code(f),
                              f->seq - 1);
 
@@ -205,7 +212,7 @@ int Export_Einw_Structure(int only_with_load_images) {
     int group = l->folder                                     ? -l->folder->seq
                 : l->superposition == SUPERPOSITION_ALTERNATIVE ? l->alt_group
                                                                 : 0;
-    Append_Load_Case_Work_Entry(l->number, l->name, Get_Einw_Position(l->einw), group);
+    Append_Load_Case_Work_Entry(l->number, l->name, Einw_Link_Place(links, l->einw), group);
   }
 
   Create_Imperfection_Work_List(s.imperfection_count);

@@ -2,10 +2,16 @@
 // automatic load-duration classes.
 #include "actions/einw_model.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "actions/einw_host.h"
+#include "actions/einw_links.h"
 #include "actions/einw_tree.h"
 #include "common/memory.h"
 #include "nachweise/nchw_work_lists.h"
@@ -157,48 +163,48 @@ void free_imperfection(Imperfection* i) {
   Free_Memory(__FILE__, __LINE__, "Imperfection", i);
 }
 
-// The folder walks below scan the whole lists for children. A depth bound
-// of the folder count keeps a parent chain that loops (which no writer of
-// ours produces) from recursing without end.
-void delete_contents(Load_Case_Folder* folder, int depth) {
+// The folder walks below mark in seq (scratch between writes and exports)
+// which folders lie below the given ones, following each parent chain only
+// up to the first folder already decided: the marking is linear in the
+// number of folders however deep they nest. A chain that loops without
+// reaching a given folder (no writer of ours produces one) counts as outside.
+enum { UNDECIDED = 0, BELOW = 1, OUTSIDE = 2, ON_THE_WAY = 3, GIVEN = 4 };
+
+template <class Is_Given>
+void mark_folders_below(Is_Given is_given) {
   Load_Structure& s = load_structure;
-  if (depth > s.folder_count) return;
-  for (bool again = true; again;) {
-    again = false;
-    for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
-      if (f->parent == folder && f != folder) {
-        delete_contents(f, depth + 1);
-        Delete_Load_Case_Folder(f);
-        again = true;  // the walk may have freed any folder: start anew
-        break;
-      }
+  for (Load_Case_Folder* f = s.folder_head; f; f = f->next) f->seq = is_given(f) ? GIVEN : UNDECIDED;
+  for (Load_Case_Folder* f = s.folder_head; f; f = f->next) {
+    if (f->seq != UNDECIDED) continue;
+    Load_Case_Folder* p = f;
+    while (p && p->seq == UNDECIDED) {
+      p->seq = ON_THE_WAY;
+      p = p->parent;
+    }
+    const int verdict = p && (p->seq == GIVEN || p->seq == BELOW) ? BELOW : OUTSIDE;
+    for (Load_Case_Folder* q = f; q && q->seq == ON_THE_WAY; q = q->parent) q->seq = verdict;
   }
+}
+
+// A given folder or one below a given folder, after the marking.
+bool marked(const Load_Case_Folder* f) { return f && (f->seq == GIVEN || f->seq == BELOW); }
+
+// Deletes the folders below the given ones (the given ones with them when
+// with_given is set) and every load case in them.
+template <class Is_Given>
+void delete_folders_below(Is_Given is_given, bool with_given) {
+  Load_Structure& s = load_structure;
+  mark_folders_below(is_given);
   for (Load_Case* l = s.load_case_head; l;) {
     Load_Case* next = l->next;
-    if (l->folder == folder) Delete_Load_Case(l);
+    if (marked(l->folder)) Delete_Load_Case(l);
     l = next;
   }
-}
-
-void propagate(Load_Case_Folder* folder, Einw* einw, int depth) {
-  Load_Structure& s = load_structure;
-  if (depth > s.folder_count) return;
-  for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
-    if (f->parent == folder && f != folder) {
-      f->einw = einw;
-      propagate(f, einw, depth + 1);
-    }
-  for (Load_Case* l = s.load_case_head; l; l = l->next)
-    if (l->folder == folder) l->einw = einw;
-}
-
-void number_below(Load_Case_Folder* folder, int* next_number, int depth) {
-  Load_Structure& s = load_structure;
-  if (depth > s.folder_count) return;
-  for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
-    if (f->parent == folder && f != folder) number_below(f, next_number, depth + 1);
-  for (Load_Case* l = s.load_case_head; l; l = l->next)
-    if (l->folder == folder) l->number = (*next_number)++;
+  for (Load_Case_Folder* f = s.folder_head; f;) {
+    Load_Case_Folder* next = f->next;
+    if (f->seq == BELOW || (with_given && f->seq == GIVEN)) Delete_Load_Case_Folder(f);
+    f = next;
+  }
 }
 
 int kled_of(const Einw* e) {
@@ -382,15 +388,74 @@ void Delete_Load_Case_Folder(Load_Case_Folder* f) {
 // ---- folders
 
 void Delete_Folder_Contents(Load_Case_Folder* folder) {
-  if (folder) delete_contents(folder, 0);
+  if (folder) delete_folders_below([folder](const Load_Case_Folder* f) { return f == folder; }, false);
+}
+
+void Delete_Einw_Folders(const Einw* einw) {
+  if (einw) delete_folders_below([einw](const Load_Case_Folder* f) { return f->einw == einw; }, true);
 }
 
 void Propagate_Folder_Einw(Load_Case_Folder* folder) {
-  if (folder) propagate(folder, folder->einw, 0);
+  if (!folder) return;
+  Load_Structure& s = load_structure;
+  mark_folders_below([folder](const Load_Case_Folder* f) { return f == folder; });
+  for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
+    if (f->seq == BELOW) f->einw = folder->einw;
+  for (Load_Case* l = s.load_case_head; l; l = l->next)
+    if (marked(l->folder)) l->einw = folder->einw;
 }
 
 void Number_Folder_Load_Cases(Load_Case_Folder* folder, int* next_number) {
-  if (folder && next_number) number_below(folder, next_number, 0);
+  if (!folder || !next_number) return;
+  Einw_Links links;
+  if (Build_Einw_Links(&links)) Number_Linked_Folder_Load_Cases(links, Folder_Link_Place(links, folder), next_number);
+}
+
+void Renumber_Einw_Structure(int actions, int load_cases, int imperfections) {
+  Load_Structure& s = load_structure;
+  Einw_Links links;
+  // The old number of every load case with its place, in the order of the
+  // numbers and, for one number, of the places: the first load case that
+  // held a number is found by halving.
+  std::vector<std::pair<int, int>> old_numbers;
+  if (load_cases) {
+    if (!Build_Einw_Links(&links)) return;
+    try {
+      old_numbers.reserve(links.load_case.size());
+    } catch (const std::bad_alloc&) {
+      return;
+    }
+    for (std::size_t k = 0; k < links.load_case.size(); ++k)
+      old_numbers.emplace_back(links.load_case[k]->number, static_cast<int>(k));
+    std::sort(old_numbers.begin(), old_numbers.end());
+  }
+  int einw_number = 1, load_case_number = 1, place = 0;
+  for (Einw* e = s.einw_head; e; e = e->next, ++place) {
+    if (actions) e->number = einw_number++;
+    if (!load_cases) continue;
+    const std::size_t a = static_cast<std::size_t>(place);
+    for (int f = links.top_folder[a]; f >= 0; f = links.next_folder[static_cast<std::size_t>(f)])
+      Number_Linked_Folder_Load_Cases(links, f, &load_case_number);
+    for (int c = links.loose_case[a]; c >= 0; c = links.next_case[static_cast<std::size_t>(c)])
+      links.load_case[static_cast<std::size_t>(c)]->number = load_case_number++;
+  }
+  if (load_cases) {
+    for (Load_Case* l = s.load_case_head; l; l = l->next)
+      if (!l->einw) l->number = load_case_number++;
+    for (Imperfection* i = s.imperfection_head; i; i = i->next)
+      for (int k = 0; k < i->lkom_count && i->lkom; ++k) {
+        const int old = i->lkom[k].load_case_number;
+        auto first = std::lower_bound(old_numbers.begin(), old_numbers.end(), std::make_pair(old, 0));
+        const bool named = first != old_numbers.end() && first->first == old;
+        i->lkom[k].load_case_number =
+            named ? links.load_case[static_cast<std::size_t>(first->second)]->number : 0;
+      }
+  }
+  if (imperfections) {
+    int n = 1;
+    for (Imperfection* i = s.imperfection_head; i; i = i->next) i->number = n++;
+  }
+  Sort_Load_Cases_By_Number();
 }
 
 int Get_Folder_Seq(const Load_Case_Folder* folder) { return folder ? folder->seq : 0; }
@@ -409,7 +474,7 @@ void Number_Folders_In_List_Order(void) {
 
 int Get_Folder_Kind_Code(const Load_Case_Folder* folder) {
   if (!folder) return 0;
-  return folder->kind <= 1 ? folder->kind : 101 + folder->bridge_type;
+  return folder->kind <= 1 ? folder->kind : Add_Held_To_Int(101, folder->bridge_type);
 }
 
 int Count_Folders_Of_Kind(int kind_code) {
@@ -484,6 +549,7 @@ int Set_Alt_Group_Name(int index, const char* text) {
   if (index < 0 || index >= ALT_GROUP_COUNT) return 0;
   char* name = load_structure.alt_group_names[index].text + ALT_GROUP_PREFIX_LENGTH;
   std::snprintf(name, ALT_GROUP_NAME_LENGTH + 1, "%s", text ? text : "");
+  Blank_Unquotable_Bytes(name, 0);
   return 1;
 }
 
@@ -499,4 +565,24 @@ void Set_Padded_Name(char* name, const char* text, int length) {
     for (; n < length && text[n]; ++n) name[n] = text[n];
   for (; n < length; ++n) name[n] = ' ';
   name[length] = '\0';
+}
+
+void Blank_Unquotable_Bytes(char* text, int keep_line_breaks) {
+  if (!text) return;
+  for (unsigned char* p = reinterpret_cast<unsigned char*>(text); *p; ++p) {
+    if (*p == '\n' && keep_line_breaks) continue;
+    if (*p < 0x20 || *p == 0xAE || *p == 0xAF) *p = ' ';
+  }
+}
+
+void Set_Clean_Name(char* name, const char* text, int length) {
+  Set_Padded_Name(name, text, length);
+  Blank_Unquotable_Bytes(name, 0);
+}
+
+int Add_Held_To_Int(int a, int b) {
+  long long sum = static_cast<long long>(a) + b;
+  if (sum > INT_MAX) return INT_MAX;
+  if (sum < INT_MIN) return INT_MIN;
+  return static_cast<int>(sum);
 }

@@ -201,15 +201,28 @@ void Delete_Einw(Einw* einw);
 void Delete_Load_Case_Folder(Load_Case_Folder* folder);
 
 // ---- folders
-// Deletes, depth first, every folder below the folder and every load case in
-// them and in the folder; the folder itself stays.
+// Deletes every folder below the folder and every load case in them and in
+// the folder; the folder itself stays.
 void Delete_Folder_Contents(Load_Case_Folder* folder);
+// Deletes every folder of the action with everything below it and every
+// load case in them.
+void Delete_Einw_Folders(const Einw* einw);
 // Every folder and load case below the folder, at any depth, gets its action.
 void Propagate_Folder_Einw(Load_Case_Folder* folder);
 // Numbers the load cases below the folder from *next_number on: each
 // subfolder (in folder-list order, recursively) before the folder's own
 // load cases.
 void Number_Folder_Load_Cases(Load_Case_Folder* folder, int* next_number);
+// "Objekte neu durchnumerieren": the chosen kinds numbered anew from 1 in
+// the order of the tree: actions in list order; load cases by action, within
+// an action folder by folder (Number_Folder_Load_Cases) and then the loose
+// ones, last those without action; imperfections in list order. The
+// imperfections' collectives keep their load cases: an entry takes the new
+// number of the load case whose number it held (the first of the list with
+// it), and an entry that named no load case gets 0, which still names none.
+// The load-case list ends sorted by number. Nothing changes when memory for
+// the old numbers runs out.
+void Renumber_Einw_Structure(int actions, int load_cases, int imperfections);
 int Get_Folder_Seq(const Load_Case_Folder* folder);  // 0 for none
 Load_Case_Folder* Find_Folder_By_Seq(int seq);       // null for 0 or no match
 // Sets seq = 1, 2, 3 ... in list order.
@@ -237,6 +250,16 @@ int Set_Alt_Group_Name(int index, const char* text);  // 1, or 0 outside 0..9
 
 // Every apostrophe (0x27) becomes a grave accent (0x60), in place.
 void Replace_Apostrophes(char* text);
+// The bytes that a quoted text of the files and the listing cannot carry
+// become blanks, in place: the quote bytes 0xAE and 0xAF and every control
+// byte below 0x20, except a line break where keep_line_breaks is set
+// (remarks). A name or remark cleaned so reads back as it was written.
+void Blank_Unquotable_Bytes(char* text, int keep_line_breaks);
 // Copies text into a name buffer of length + 1 bytes: cut to length
 // characters and blank-padded to exactly length.
 void Set_Padded_Name(char* name, const char* text, int length);
+// Set_Padded_Name for a name that enters the structure (typed, handed over
+// by the host or read from a file): the unquotable bytes become blanks.
+void Set_Clean_Name(char* name, const char* text, int length);
+// a + b without signed overflow: the sum, held to the int range.
+int Add_Held_To_Int(int a, int b);

@@ -1,5 +1,4 @@
 // The panels of a load-case folder, a load case and an imperfection.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -248,8 +247,11 @@ void take_load_collective(Imperfection* imp) {
       Allocate_Cleared_Memory(__FILE__, __LINE__, "Imperfection_Lkom_Entry", n, sizeof(Imperfection_Lkom_Entry)));
   if (!entries) return;
   for (int k = 0; k < n; ++k) {
-    entries[k].load_case_number = static_cast<int>(std::lround(Get_Doub_Column_of_Tabel(ic.case_column, k)));
+    // A new row's 0 names no load case, and the check says so: the number
+    // is held to 0..2147483647.
+    entries[k].load_case_number = Clamp_Panel_Number(Get_Doub_Column_of_Tabel(ic.case_column, k), 0);
     entries[k].factor = Get_Doub_Column_of_Tabel(ic.factor_column, k);
+    Fill_Doub_Column_of_Tabel(ic.case_column, k, entries[k].load_case_number);
   }
   imp->lkom = entries;
   imp->lkom_count = n;
@@ -276,7 +278,10 @@ void imperfection_event(int code) {
         einw_sheet.eigenwert_hint_shown = 1;
       }
       break;
-    case 44: imp->eigenform = static_cast<int>(std::lround(iv.eigenform)); break;
+    case 44:
+      imp->eigenform = Clamp_Panel_Number(iv.eigenform, 1);
+      iv.eigenform = imp->eigenform;
+      break;
     case 45: imp->eccentricity = iv.eccentricity; break;
     case 46: imp->creep = iv.creep; break;
     case 47: take_load_collective(imp); break;

@@ -32,11 +32,16 @@ void Einw_Panel_Separator(int y);
 int Einw_Inactive_Grey(void);
 // The objects the tree selects when it is rebuilt (-1 none).
 void Remember_Einw_Selection(int einw_id, int load_case_id, int imperfection_id);
+// A number typed into a panel as an int: held to lowest..2147483647 before
+// it is rounded (never wrapped); a value that is no number gives lowest.
+int Clamp_Panel_Number(double value, int lowest);
 // The number field's rule: 0 or less is refused (the old number shown
-// again), else the value rounded becomes the number. True when it changed.
+// again), else the value, held to 1..2147483647 and rounded, becomes the
+// number (and the field shows it). True when it changed.
 bool Take_Einw_Panel_Number(double* field_value, int* number, intptr_t field);
 // The name field's rule: a changed text is taken blank-padded, apostrophes
-// turned into grave accents. True when it changed.
+// turned into grave accents and the bytes a quoted name cannot carry into
+// blanks. True when it changed.
 bool Take_Einw_Panel_Name(char* field_text, char* name, int length);
 // The name field of a panel (the sheet makes it ready to be overtyped after
 // a new object).
@@ -46,6 +51,10 @@ intptr_t Get_Object_Panel_Name_Field(int panel);  // folder, load case, imperfec
 // Hides the panels of the current objects other than the one of that
 // panel kind (-1: all).
 void Hide_Other_Einw_Panels(int keep);
+// Hides every object panel, not only those of the current objects: after
+// the structure changed underneath (a saved scheme loaded, an import) an
+// object may be gone while its panel's controls are still shown.
+void Hide_All_Einw_Panels(void);
 // Dispatches a code 19..47 of the sheet to the panel it belongs to.
 void Handle_Einw_Panel_Event(int code);
 

@@ -4,8 +4,11 @@
 #include "actions/einw_print.h"
 
 #include <cstdio>
+#include <new>
+#include <vector>
 
 #include "actions/einw_bridge_types.h"
+#include "actions/einw_links.h"
 #include "actions/einw_model.h"
 #include "actions/einw_type_names.h"
 
@@ -36,8 +39,9 @@ void connector(std::FILE* out, int x, int is_last, int to_x) {
 const char* load_case_superposition(const Load_Case* l, char* buffer, int size) {
   switch (l->superposition) {
     case SUPERPOSITION_ALTERNATIVE:
+      // A group outside A to J (read from a damaged file) has no letter.
       std::snprintf(buffer, static_cast<std::size_t>(size), "alternativ in Gruppe %c",
-                    'A' + l->alt_group - 1);
+                    l->alt_group >= 1 && l->alt_group <= ALT_GROUP_COUNT ? 'A' + l->alt_group - 1 : '?');
       return buffer;
     case SUPERPOSITION_DIVIDED: return "additiv (abschnittsweise aufzuteilen)";
     case SUPERPOSITION_ADDITIVE: return "additiv";
@@ -45,30 +49,30 @@ const char* load_case_superposition(const Load_Case* l, char* buffer, int size) 
   return "?????";
 }
 
-// The last child drawn below an action (or a folder): its last top-level
-// folder, unless a load case follows (load cases are drawn after folders).
-const void* last_child_of_einw(const Einw* e) {
-  const void* last = nullptr;
-  for (const Load_Case_Folder* f = load_structure.folder_head; f; f = f->next)
-    if (f->einw == e && !f->parent) last = f;
-  for (const Load_Case* l = load_structure.load_case_head; l; l = l->next)
-    if (l->einw == e && !l->folder) last = l;
-  return last;
+void load_case_stripe(std::FILE* out, const Load_Case* l, int x, const char* superposition,
+                      int is_last) {
+  std::fprintf(out, "58 58\n27 %d 53 %%FONT%%\\LOADCASE.OCM\n7 4\n", x + 45);
+  std::fprintf(out, " 2 %d 16 «%d: %s»\n", x + 135, l->number, l->name);
+  std::fprintf(out, " 2 900 16 «%s»\n", superposition);
+  continuing_levels(out);
+  connector(out, x + 25, is_last, x + 45);
+  std::fputs("0\n", out);
 }
 
-const void* last_child_of_folder(const Load_Case_Folder* folder) {
-  const void* last = nullptr;
-  for (const Load_Case_Folder* f = load_structure.folder_head; f; f = f->next)
-    if (f->parent == folder && f != folder) last = f;
-  for (const Load_Case* l = load_structure.load_case_head; l; l = l->next)
-    if (l->folder == folder) last = l;
-  return last;
-}
+// One folder on the walk down: where its symbol stands, whether it added a
+// level, and the subfolder to draw next (-1 when they are all drawn).
+struct Folder_Frame {
+  int place, x;
+  bool added;
+  int next_subfolder;
+};
 
-// Nesting deeper than the folder count means a parent chain that loops.
-void folder_graphic(std::FILE* out, const Load_Case_Folder* f, int x, int is_last, int nesting) {
-  if (nesting > load_structure.folder_count) return;
-  const void* last = last_child_of_folder(f);
+// A folder's own stripe, and its level for what lies below it; the last
+// child of a folder is its last load case, else its last subfolder (load
+// cases are drawn after the subfolders).
+void enter_folder(std::FILE* out, const Einw_Links& links, int place, int x, int is_last,
+                  std::vector<Folder_Frame>* walk) {
+  const Load_Case_Folder* f = links.folder[static_cast<std::size_t>(place)];
   const char* parent_text = Get_Folder_Superposition_Text(f->parent);
   std::fprintf(out, "58 58\n27 %d 53 %%FONT%%\\LCSEFOLDER.OCM\n7 4\n", x);
   std::fprintf(out, " 2 %d 16 «%s»\n", x + 90, f->name);
@@ -78,24 +82,41 @@ void folder_graphic(std::FILE* out, const Load_Case_Folder* f, int x, int is_las
   continuing_levels(out);
   connector(out, x - 20, is_last, x);
   std::fputs("0\n", out);
-
-  bool added = depth <= LEVEL_SLOTS - 1;
+  const bool added = depth <= LEVEL_SLOTS - 1;
+  walk->push_back({place, x, added, links.first_subfolder[static_cast<std::size_t>(place)]});
   if (added) levels[depth++] = x + 25;
-  for (const Load_Case_Folder* sub = load_structure.folder_head; sub; sub = sub->next) {
-    if (sub->parent != f || sub == f) continue;
-    if (sub == last && added) levels[depth - 1] = 0;
-    folder_graphic(out, sub, x + 45, sub == last, nesting + 1);
-  }
-  if (added) --depth;
+}
 
-  for (const Load_Case* l = load_structure.load_case_head; l; l = l->next) {
-    if (l->folder != f) continue;
-    std::fprintf(out, "58 58\n27 %d 53 %%FONT%%\\LOADCASE.OCM\n7 4\n", x + 45);
-    std::fprintf(out, " 2 %d 16 «%d: %s»\n", x + 135, l->number, l->name);
-    std::fprintf(out, " 2 900 16 «%s»\n", Get_Folder_Superposition_Text(f));
-    continuing_levels(out);
-    connector(out, x + 25, l == last, x + 45);
-    std::fputs("0\n", out);
+// The stripes of a folder and of everything below it, walked with a stack
+// of its own, however deep the folders nest.
+void folder_graphic(std::FILE* out, const Einw_Links& links, int place, int x, int is_last) {
+  std::vector<Folder_Frame> walk;
+  try {
+    enter_folder(out, links, place, x, is_last, &walk);
+    while (!walk.empty()) {
+      Folder_Frame& top = walk.back();
+      const std::size_t own = static_cast<std::size_t>(top.place);
+      const bool with_cases = links.first_folder_case[own] >= 0;
+      if (top.next_subfolder >= 0) {
+        const int sub = top.next_subfolder;
+        const bool sub_is_last = !with_cases && links.next_folder[static_cast<std::size_t>(sub)] < 0;
+        top.next_subfolder = links.next_folder[static_cast<std::size_t>(sub)];
+        if (sub_is_last && top.added) levels[depth - 1] = 0;
+        enter_folder(out, links, sub, top.x + 45, sub_is_last, &walk);
+        continue;
+      }
+      if (top.added) --depth;
+      const Load_Case_Folder* f = links.folder[own];
+      const int fx = top.x;
+      walk.pop_back();
+      for (int c = links.first_folder_case[own]; c >= 0; c = links.next_case[static_cast<std::size_t>(c)])
+        load_case_stripe(out, links.load_case[static_cast<std::size_t>(c)], fx, Get_Folder_Superposition_Text(f),
+                         links.next_case[static_cast<std::size_t>(c)] < 0);
+    }
+  } catch (const std::bad_alloc&) {
+    // No room for the walk: the folders not reached stay out of the printout.
+    for (const Folder_Frame& frame : walk)
+      if (frame.added) --depth;
   }
 }
 
@@ -122,7 +143,11 @@ const char* Get_Folder_Superposition_Text(const Load_Case_Folder* folder) {
 }
 
 void Print_Folder_Graphic(std::FILE* out, const Load_Case_Folder* folder, int x, int is_last) {
-  if (out && folder) folder_graphic(out, folder, x, is_last, 0);
+  if (!out || !folder) return;
+  Einw_Links links;
+  if (!Build_Einw_Links(&links)) return;
+  const int place = Folder_Link_Place(links, folder);
+  if (place >= 0) folder_graphic(out, links, place, x, is_last);
 }
 
 void Print_Einw_Structure(std::FILE* out) {
@@ -161,9 +186,13 @@ void Print_Einw_Structure(std::FILE* out) {
       " 1 0 15 2200 15\n0\n",
       out);
 
+  // Without room for the links the actions are printed without what lies
+  // below them.
+  Einw_Links links;
+  const bool linked = Build_Einw_Links(&links);
   char buffer[80];
-  for (const Einw* e = s.einw_head; e; e = e->next) {
-    const void* last = last_child_of_einw(e);
+  int place = 0;
+  for (const Einw* e = s.einw_head; e; e = e->next, ++place) {
     const char* type_name = Get_Einw_Type_Name(e->category, e->type);
     std::fputs("65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n7 4\n", out);
     std::fprintf(out, " 2 90 16 «%d: %s»\n", e->number, e->name);
@@ -171,19 +200,24 @@ void Print_Einw_Structure(std::FILE* out) {
     std::fprintf(out, " 2 900 16 «%s»\n", type_name);
     std::fprintf(out, " 2 902 16 «%s»\n", type_name);
     std::fputs("0\n", out);
+    if (!linked) continue;
     levels[0] = 25;
     depth = 1;
-    for (const Load_Case_Folder* f = s.folder_head; f; f = f->next) {
-      if (f->einw != e || f->parent) continue;
-      if (f == last) levels[0] = 0;
-      Print_Folder_Graphic(out, f, 45, f == last);
+    // The action's last child: its last load case outside folders, else its
+    // last top-level folder.
+    const std::size_t a = static_cast<std::size_t>(place);
+    const bool with_cases = links.loose_case[a] >= 0;
+    for (int f = links.top_folder[a]; f >= 0; f = links.next_folder[static_cast<std::size_t>(f)]) {
+      const bool is_last = !with_cases && links.next_folder[static_cast<std::size_t>(f)] < 0;
+      if (is_last) levels[0] = 0;
+      folder_graphic(out, links, f, 45, is_last);
     }
-    for (const Load_Case* l = s.load_case_head; l; l = l->next) {
-      if (l->einw != e || l->folder) continue;
+    for (int c = links.loose_case[a]; c >= 0; c = links.next_case[static_cast<std::size_t>(c)]) {
+      const Load_Case* l = links.load_case[static_cast<std::size_t>(c)];
       std::fputs("58 58\n27 45 53 %FONT%\\LOADCASE.OCM\n7 4\n", out);
       std::fprintf(out, " 2 135 16 «%d: %s»\n", l->number, l->name);
       std::fprintf(out, "2 900 16 «%s»\n", load_case_superposition(l, buffer, sizeof buffer));
-      connector(out, 25, l == last, 45);
+      connector(out, 25, links.next_case[static_cast<std::size_t>(c)] < 0, 45);
       std::fputs("0\n", out);
     }
     depth = 0;

@@ -161,7 +161,8 @@ void Describe_Load_Case(int id, int* number, char* name, int* superposition, int
   const Load_Case* l = find_by_id(load_structure.load_case_head, id);
   if (number) *number = l ? l->number : 0;
   if (name) std::snprintf(name, EINW_NAME_LENGTH + 1, "%s", l ? l->name : "");
-  if (superposition) *superposition = !l ? 0 : l->folder ? l->folder->kind + 1 : l->superposition;
+  if (superposition)
+    *superposition = !l ? 0 : l->folder ? Add_Held_To_Int(l->folder->kind, 1) : l->superposition;
   if (group) *group = !l ? 0 : l->folder ? 99 : l->alt_group;
   const Einw* e = l ? l->einw : nullptr;
   if (einw_number) *einw_number = e ? e->number : 0;
@@ -195,15 +196,16 @@ int Add_Host_Load_Case(int einw_position, const char* name, int load_images) {
     number = s.load_case_head->number;
     for (const Load_Case* l = s.load_case_head; l; l = l->next)
       if (l->number > number) number = l->number;
-    ++number;
+    number = Add_Held_To_Int(number, 1);
   }
   Load_Case* l = Create_Load_Case();
   if (!l) return 0;
-  l->id = ++s.load_case_last_id;
+  s.load_case_last_id = Add_Held_To_Int(s.load_case_last_id, 1);
+  l->id = s.load_case_last_id;
   l->number = number;
   l->marked = 1;
   l->load_images = load_images;
-  Set_Padded_Name(l->name, name, EINW_NAME_LENGTH);
+  Set_Clean_Name(l->name, name, EINW_NAME_LENGTH);
   l->einw = Get_Einw_At(einw_position <= 0 ? 0 : einw_position);
   l->superposition = SUPERPOSITION_ADDITIVE;
   l->alt_group = 1;

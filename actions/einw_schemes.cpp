@@ -87,10 +87,11 @@ int finish_rewrite(std::FILE* temp, bool ok, const char* path, const char* tempo
   return SCHEME_DONE;
 }
 
-// The entry line without its "#": number, version and the 28-character name.
+// The entry line without its "#": number, version and the 28-character name
+// (a quote byte or a line break in it would break the scan of the file).
 void write_entry_line(std::FILE* f, int number, int version, const char* name) {
   char padded[SAVED_SCHEME_NAME_LENGTH + 1];
-  Set_Padded_Name(padded, name, SAVED_SCHEME_NAME_LENGTH);
+  Set_Clean_Name(padded, name, SAVED_SCHEME_NAME_LENGTH);
   std::fprintf(f, "%d %d «%s»", number, version, padded);
 }
 
@@ -182,7 +183,7 @@ int Save_Load_Scheme(const char* name) {
   write_entry_line(temp, number, EINW_SECTION_VERSION, name);
   std::fputs("\n", temp);
   Set_Einw_Headerless_Mode(1, EINW_SECTION_VERSION);
-  ok = Write_Einw_Section(temp) == 0 && ok;
+  ok = Write_Einw_Section(temp) == 1 && ok;
   Set_Einw_Headerless_Mode(0, 0);
   return finish_rewrite(temp, ok, path, temporary);
 }
@@ -223,7 +224,7 @@ int Rename_Load_Scheme(int row, const char* name) {
   const char *path = nullptr, *temporary = nullptr;
   std::FILE *old = nullptr, *temp = nullptr;
   if (open_rewrite(&path, &temporary, &old, &temp) != SCHEME_DONE) return SCHEME_NO_FILE;
-  Saved_Load_Scheme& s = saved_load_schemes[row];
+  const Saved_Load_Scheme& s = saved_load_schemes[row];
   // The entry line is written anew whole, so that a line of another length
   // (a shorter name, more blanks) cannot leave bytes of the old one behind.
   bool ok = copy_bytes(old, temp, s.offset);
@@ -235,8 +236,10 @@ int Rename_Load_Scheme(int row, const char* name) {
   ok = ok && !std::ferror(old);
   std::fclose(old);
   int result = finish_rewrite(temp, ok, path, temporary);
-  static_assert(sizeof s.name > SAVED_SCHEME_NAME_LENGTH);
-  if (result == SCHEME_DONE) Set_Padded_Name(s.name, name, SAVED_SCHEME_NAME_LENGTH);
+  // The new line may be longer or shorter than the old one (a name written
+  // by another program): the entries behind it moved, so the table is
+  // scanned again before the next operation uses their places.
+  Scan_Saved_Load_Schemes();
   return result;
 }
 

@@ -47,7 +47,7 @@ int Save_Load_Scheme(const char* name);
 // allow. The caller asks the user first.
 int Load_Load_Scheme(int row);
 // Gives the row's entry a new name (cut and padded to 28), number and
-// version kept; the row takes the new name.
+// version kept, and scans the file again (the row takes the new name).
 int Rename_Load_Scheme(int row, const char* name);
 // Removes the row's entry (up to the next entry line) and scans again.
 int Delete_Load_Scheme(int row);

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "actions/einw_editor.h"
 #include "actions/einw_host.h"
+#include "actions/einw_links.h"
 #include "actions/einw_model.h"
 #include "actions/einw_panels.h"
 #include "common/text_tools.h"
@@ -106,16 +109,54 @@ bool make_tree_with_root() {
 
 intptr_t Get_Einw_Tree_View(void) { return tree; }
 
+namespace {
+
+// The items of a folder and of everything below it, walked with a stack of
+// its own however deep the folders nest: the folder's item, then its
+// subfolders' (each with what lies below it), then its load cases'.
+void add_linked_folder_subtree(const Einw_Links& links, intptr_t parent, int place) {
+  struct Frame {
+    int place;
+    int next_subfolder;  // -1 when the subfolders are all added
+  };
+  std::vector<Frame> walk;
+  auto enter = [&](intptr_t parent_item, int folder_place) {
+    Load_Case_Folder* f = links.folder[static_cast<std::size_t>(folder_place)];
+    f->tree_item = add_item(parent_item, Trim_Blanks(f->name), NODE_FLAGS + f->tree_state, f, EINW_PICTURE_FOLDER);
+    if (f->tree_item) walk.push_back({folder_place, links.first_subfolder[static_cast<std::size_t>(folder_place)]});
+  };
+  try {
+    enter(parent, place);
+    while (!walk.empty()) {
+      Frame& top = walk.back();
+      const Load_Case_Folder* f = links.folder[static_cast<std::size_t>(top.place)];
+      if (top.next_subfolder >= 0) {
+        const int sub = top.next_subfolder;
+        top.next_subfolder = links.next_folder[static_cast<std::size_t>(sub)];
+        enter(f->tree_item, sub);
+        continue;
+      }
+      const int own = top.place;
+      walk.pop_back();
+      for (int c = links.first_folder_case[static_cast<std::size_t>(own)]; c >= 0;
+           c = links.next_case[static_cast<std::size_t>(c)]) {
+        Load_Case* l = links.load_case[static_cast<std::size_t>(c)];
+        l->tree_item = add_item(f->tree_item, numbered(l->number, l->name), LEAF_FLAGS, l, load_case_picture(l));
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    // No room for the walk: the folders not reached have no item.
+  }
+}
+
+}  // namespace
+
 void Add_Folder_Subtree(intptr_t in_tree, intptr_t parent, Load_Case_Folder* folder) {
   if (!folder || in_tree != tree || !tree) return;
-  folder->tree_item =
-      add_item(parent, Trim_Blanks(folder->name), NODE_FLAGS + folder->tree_state, folder, EINW_PICTURE_FOLDER);
-  if (!folder->tree_item) return;
-  for (Load_Case_Folder* f = load_structure.folder_head; f; f = f->next)
-    if (f->parent == folder && f != folder) Add_Folder_Subtree(in_tree, folder->tree_item, f);
-  for (Load_Case* l = load_structure.load_case_head; l; l = l->next)
-    if (l->folder == folder)
-      l->tree_item = add_item(folder->tree_item, numbered(l->number, l->name), LEAF_FLAGS, l, load_case_picture(l));
+  Einw_Links links;
+  if (!Build_Einw_Links(&links)) return;
+  const int place = Folder_Link_Place(links, folder);
+  if (place >= 0) add_linked_folder_subtree(links, parent, place);
 }
 
 void Build_Einw_Tree(int recreate) {
@@ -138,8 +179,21 @@ void Build_Einw_Tree(int recreate) {
     if (!make_tree_with_root()) return;
   }
 
+  // Without room for the links the actions get their items without what
+  // lies below them.
+  Einw_Links links;
+  const bool linked = Build_Einw_Links(&links);
+  // The remembered load case (its id is unique but for damaged files)
+  // becomes the selection after its action's own item.
+  std::vector<const Load_Case*> remembered_cases;
+  try {
+    for (const Load_Case* l = s.load_case_head; l; l = l->next)
+      if (l->einw && l->id == remembered_load_case) remembered_cases.push_back(l);
+  } catch (const std::bad_alloc&) {
+  }
   intptr_t selection = 0;
-  for (Einw* e = s.einw_head; e; e = e->next) {
+  int place = 0;
+  for (Einw* e = s.einw_head; e; e = e->next, ++place) {
     e->tree_item = add_item(tree_root, numbered(e->number, e->name), NODE_FLAGS + e->tree_state, e,
                             EINW_PICTURE_ACTION);
     if (e->id == remembered_einw) {
@@ -147,18 +201,21 @@ void Build_Einw_Tree(int recreate) {
       selection = e->tree_item;
     }
     if (!e->tree_item) continue;
-    for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
-      if (f->einw == e && !f->parent) Add_Folder_Subtree(tree, e->tree_item, f);
-    for (Load_Case* l = s.load_case_head; l; l = l->next) {
-      if (l->einw != e) continue;
-      if (!l->folder)
+    if (linked) {
+      const std::size_t a = static_cast<std::size_t>(place);
+      for (int f = links.top_folder[a]; f >= 0; f = links.next_folder[static_cast<std::size_t>(f)])
+        add_linked_folder_subtree(links, e->tree_item, f);
+      for (int c = links.loose_case[a]; c >= 0; c = links.next_case[static_cast<std::size_t>(c)]) {
+        Load_Case* l = links.load_case[static_cast<std::size_t>(c)];
         l->tree_item = add_item(e->tree_item, numbered(l->number, l->name), LEAF_FLAGS, l, load_case_picture(l));
-      if (l->id == remembered_load_case) {
+      }
+    }
+    for (const Load_Case* l : remembered_cases)
+      if (l->einw == e) {
         selection = l->tree_item;
         settings.selected_einw_id = e->id;
         settings.selected_load_case_id = remembered_load_case;
       }
-    }
   }
   for (Imperfection* i = s.imperfection_head; i; i = i->next) {
     if (!imperfection_node)

@@ -78,7 +78,7 @@ const char* Get_Einw_Type_Name(int category, int type) {
     case NORM_DIN_1052_1988:
       name = category == 1 ? permanent : category >= 2 && category <= 6 ? variable : unknown;
       break;
-    default: return type_name;  // no text of its own
+    default: name = ""; break;  // the bridge norm (and any other) has no class names
   }
   std::snprintf(type_name, sizeof type_name, "%s", name);
   return type_name;

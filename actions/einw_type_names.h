@@ -3,7 +3,7 @@
 #pragma once
 
 // The name of the class for the current norm type; "????????" where the
-// table has no entry. Under norm type 5 (or any value outside 0..4) no text
-// of its own: the buffer as the previous call left it (empty at first). One
+// table has no entry. Under norm type 5 (or any value outside 0..4) the
+// classes have no names: an empty text, whatever an earlier call gave. One
 // static buffer, overwritten by the next call.
 const char* Get_Einw_Type_Name(int category, int type);

@@ -103,9 +103,10 @@ Pair X(int situation, int action) {
 }
 F With(double d, double s, Pair p, double factor = 1) { return {d, s, factor * p.sup, factor * p.inf}; }
 
-// Railway factor a by the number of load cases of railway load types.
+// Railway factor a by the number of load cases of railway load types: one
+// track (also when none is given), two, three and more.
 double Rail_Factor_A() {
-  int i = w.n_z == 1 ? 0 : w.n_z == 2 ? 1 : 2;
+  int i = w.n_z <= 1 ? 0 : w.n_z == 2 ? 1 : 2;
   return w.ec0->rail_factor_a[i];
 }
 

@@ -742,10 +742,8 @@ void Lkom_Generation_Dialog(Lkom_Gen_Rule* rule) {
     v = Takes_Lkoms(start) ? start : first;
   }
   Alloc_Grouping_Lists();
-  for (int i = 0; i < einw_work_list.count; ++i) {
-    int t = einw_work_list.entries[i].type;
-    einw_work_list.entries[i].selected = t == EINW_VARIABLE || t == EINW_RESTRAINT;
-  }
+  for (int i = 0; i < einw_work_list.count; ++i)
+    einw_work_list.entries[i].selected = May_Lead_By_Default(&einw_work_list.entries[i]);
 
   gen_dialog = {};
   gen_dialog.nchw = v;

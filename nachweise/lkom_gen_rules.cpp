@@ -187,6 +187,10 @@ void Free_Unlinked_Rule(Nchw* nchw, Lkom_Gen_Rule* rule, bool counted) {
 
 }  // namespace
 
+int May_Lead_By_Default(const Einw_Work_Entry* action) {
+  return action && (action->type == EINW_VARIABLE || action->type == EINW_RESTRAINT) ? 1 : 0;
+}
+
 bool Situation_Excluded_Type(const Nchw_Type* t) {
   if (!t) return false;
   int id = t->id;
@@ -261,10 +265,8 @@ void Rebuild_State_Lists(void) {
 
 void Load_Lkom_Gen_Rule(Lkom_Gen_Rule* rule) {
   Alloc_Grouping_Lists();
-  for (int a = 0; a < einw_work_list.count; ++a) {
-    Einw_Work_Entry& e = einw_work_list.entries[a];
-    e.selected = e.type == EINW_VARIABLE || e.type == EINW_RESTRAINT ? 1 : 0;
-  }
+  for (int a = 0; a < einw_work_list.count; ++a)
+    einw_work_list.entries[a].selected = May_Lead_By_Default(&einw_work_list.entries[a]);
   for (int i = 0; i < load_case_work_list.count; ++i) {
     load_case_work_list.entries[i].gen_state = 3;
     load_case_work_list.entries[i].grouping = 0;
@@ -329,6 +331,13 @@ void Load_Lkom_Gen_Rule(Lkom_Gen_Rule* rule) {
   W.imperfections_plus_minus = rule->imperfections_plus_minus;
   W.leading_unfavourable = rule->leading_unfavourable;
   W.main_combinations = rule->main_combinations;
+}
+
+void Run_Stored_Lkom_Gen_Rule(Lkom_Gen_Rule* rule) {
+  Load_Lkom_Gen_Rule(rule);
+  Init_Gen_Factor_Entries();
+  Apply_Rule_Factor_Rows(rule);
+  Regenerate_Lkoms_Keep_Selection();
 }
 
 // ---------------------------------------------------------------- factor entries
@@ -493,8 +502,13 @@ bool Make_Rule_Entries(Lkom_Gen_Rule* rule, bool standard) {
       __FILE__, __LINE__, "entries", static_cast<std::size_t>(count), sizeof(Lkom_Gen_Entry)));
   if (!entries) return false;
   int n = 0;
-  for (int a = 0; a < einw_work_list.count; ++a)
-    entries[n++] = {1, einw_work_list.entries[a].number, einw_work_list.entries[a].selected, 0};
+  // A standard rule lets the default actions lead, whatever the flags of
+  // the work list hold at the moment, so that its first run and every
+  // later one agree.
+  for (int a = 0; a < einw_work_list.count; ++a) {
+    const Einw_Work_Entry& e = einw_work_list.entries[a];
+    entries[n++] = {1, e.number, standard ? May_Lead_By_Default(&e) : e.selected, 0};
+  }
   for (int i = 0; i < load_case_work_list.count; ++i) {
     const Load_Case_Work_Entry* lc = &load_case_work_list.entries[i];
     entries[n++] = standard ? Lkom_Gen_Entry{2, lc->number, 3, 0}
@@ -613,17 +627,28 @@ void Write_Lkom_Gen_Rule_Factors(std::FILE* f, Lkom_Gen_Rule* rule) {
                    t.rows[i].psi_sub, t.rows[i].gamma_sup, t.rows[i].gamma_inf);
 }
 
-int Read_Lkom_Gen_Rule_Factors(std::FILE* f, Lkom_Gen_Rule* rule) {
-  if (!rule) return 1;
+namespace {
+
+// A rule whose factor lines cannot be read: standard factors in the
+// persistent and transient situation, the rule's entries untouched.
+int Damaged_Factor_Lines(Lkom_Gen_Rule* rule) {
   Free_Rule_Tables(rule);
   rule->factor_mode = 1;
-  rule->basis = 1;
+  rule->basis = 0;
+  return 1;
+}
+
+}  // namespace
+
+int Read_Lkom_Gen_Rule_Factors(std::FILE* f, Lkom_Gen_Rule* rule) {
+  if (!rule) return 1;
+  Damaged_Factor_Lines(rule);
   int v[5];
   for (int& x : v)
-    if (!Scan_Int(f, &x)) return 1;
+    if (!Scan_Int(f, &x)) return Damaged_Factor_Lines(rule);
   const int n_load_cases = v[0], n_actions = v[1], n_imperfections = v[4];
   for (int n : {n_load_cases, n_actions, n_imperfections})
-    if (n < 0 || n > MAX_FACTOR_ROWS) return 1;
+    if (n < 0 || n > MAX_FACTOR_ROWS) return Damaged_Factor_Lines(rule);
   rule->factor_mode = v[2];
   rule->basis = v[3];
   struct Table {
@@ -639,14 +664,14 @@ int Read_Lkom_Gen_Rule_Factors(std::FILE* f, Lkom_Gen_Rule* rule) {
         __FILE__, __LINE__, "factor_rows", static_cast<std::size_t>(t.n), sizeof(Factor_Row)));
     if (!rows) {
       Report_Lkom_Alloc_Failure();
-      return 1;
+      return Damaged_Factor_Lines(rule);
     }
     for (int i = 0; i < t.n; ++i) {
       Factor_Row& r = rows[i];
       if (!Scan_Int(f, &r.number) || !Scan_Int(f, &r.defined) || !Scan_Real(f, &r.psi_dom) ||
           !Scan_Real(f, &r.psi_sub) || !Scan_Real(f, &r.gamma_sup) || !Scan_Real(f, &r.gamma_inf)) {
         Release(rows);
-        return 1;
+        return Damaged_Factor_Lines(rule);
       }
     }
     *t.rows = rows;

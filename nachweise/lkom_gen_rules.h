@@ -21,12 +21,21 @@
 struct Nchw;
 struct Nchw_Type;
 struct Lkom_Gen_Rule;
+struct Einw_Work_Entry;
+
+// 1 for the actions that may lead when a rule says nothing else: variable
+// actions and restraint.
+int May_Lead_By_Default(const Einw_Work_Entry* action);
 
 // Types whose standard factors know only the accidental design situation
 // (ids 71, 72, 81, 82 and 124).
 bool Situation_Excluded_Type(const Nchw_Type* type);
 // Sets up the working state for a rule; null: the defaults of a new rule.
 void Load_Lkom_Gen_Rule(Lkom_Gen_Rule* rule);
+// Runs a stored rule: loaded, its factor entries made and filled, the
+// collectives generated with the actions' flags kept, so that
+// Store_Lkom_Gen_Rule can bring the rule up to date afterwards.
+void Run_Stored_Lkom_Gen_Rule(Lkom_Gen_Rule* rule);
 // One factor entry per load case, action and imperfection, not defined.
 void Init_Gen_Factor_Entries(void);
 // Fills the factor entries from the rule (standard or user-defined).
@@ -42,10 +51,10 @@ Lkom_Gen_Rule* Store_Lkom_Gen_Rule(Nchw* nchw, Lkom_Gen_Rule* rule);
 Lkom_Gen_Rule* Create_Standard_Lkom_Gen_Rule(Nchw* nchw);
 // The factor lines of a rule in NACHWEISE-2003.
 void Write_Lkom_Gen_Rule_Factors(std::FILE* file, Lkom_Gen_Rule* rule);
-// 0 when read; 1 when the first line was incomplete or a count damaged
-// (the rule is then in standard mode with value 1 and no tables), or a row
-// could not be read or no memory was left (that table is freed, its count
-// 0; the tables read before it stay).
+// 0 when read; 1 when the first line was incomplete, a count damaged, a
+// row could not be read or no memory was left: the rule then has standard
+// factors in the persistent and transient situation (value 0) and no
+// tables.
 int Read_Lkom_Gen_Rule_Factors(std::FILE* file, Lkom_Gen_Rule* rule);
 // Defaults of the five options of new rules: also without imperfection (0),
 // several imperfections (0), imperfections +/- (0), leading action

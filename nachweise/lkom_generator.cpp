@@ -3,13 +3,17 @@
 // The duplicate tree is in lkom_tree_compare.cpp.
 #include "nachweise/lkom_generator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include "actions/einw_model.h"
 #include "common/memory.h"
 #include "common/screen_tools.h"
+#include "nachweise/lkom_gen_passes.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/nchw_editor.h"
 #include "platform/kav_win.h"
@@ -118,76 +122,6 @@ void Set_Up_Groups() {
   Negation_Pass();
 }
 
-// ---------------------------------------------------------------- filters
-
-int Defined_Applied_Imperfections() {
-  int n = 0;
-  for (int k = 0; k < imperfection_work_list.count; ++k)
-    if (imperfection_work_list.entries[k].cur_state == 2 && k < W.n_imperfection_factors &&
-        W.imperfection_factors[k].defined)
-      ++n;
-  return n;
-}
-
-bool Filter_A() {
-  if (gen_calc_mode != 2) return true;
-  int n = Defined_Applied_Imperfections();
-  if (n < 1 && !W.also_without_imperfection) return false;
-  if (n > 1 && !W.several_imperfections) return false;
-  return true;
-}
-
-bool Filter_C() {
-  for (int i = 0; i < load_case_work_list.count; ++i) {
-    const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
-    if (lc.cur_state > 0 && lc.cur_state != lc.gen_state && lc.gen_state != 3) return false;
-  }
-  return true;
-}
-
-bool Filter_D() {
-  for (int k = 0; k < imperfection_work_list.count; ++k) {
-    const Imperfection_Work_Entry& imp = imperfection_work_list.entries[k];
-    if (imp.cur_state != imp.gen_state && imp.gen_state <= 2) return false;
-  }
-  return true;
-}
-
-// Some load case of the leading action acts unfavourably.
-bool Filter_E(int leading) {
-  for (int i = 0; i < load_case_work_list.count; ++i) {
-    const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
-    if (lc.action && lc.action->index == leading && lc.cur_state == 2) return true;
-  }
-  return false;
-}
-
-// DIN 18800 secondary combinations for action a.
-bool Filter_F(int a) {
-  for (int i = 0; i < load_case_work_list.count; ++i) {
-    const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
-    if (lc.cur_state == 2 && lc.action && lc.action->index != a && lc.action->type > 1) return false;
-  }
-  for (int g = 1; g <= GEN_GROUPINGS; ++g) {
-    int value = 0;
-    for (int i = 0; i < load_case_work_list.count; ++i) {
-      const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
-      if (lc.grouping != g || lc.cur_state <= 0 || !lc.action) continue;
-      if (lc.action->index != a && lc.action->type != EINW_PERMANENT) continue;
-      if (value == 0) value = lc.cur_state;
-      else if (lc.cur_state != value) return false;
-    }
-    if (gen_calc_mode != 2) continue;
-    for (int k = 0; k < imperfection_work_list.count; ++k) {
-      const Imperfection_Work_Entry& imp = imperfection_work_list.entries[k];
-      if (imp.grouping != g) continue;
-      if (value == 0) value = imp.cur_state;
-      else if (imp.cur_state != value) return false;
-    }
-  }
-  return true;
-}
-
 // ---------------------------------------------------------------- progress
 
 void Erase_Progress_Text() {
@@ -215,74 +149,150 @@ void Draw_Progress_Text(int kept) {
   progress_text_drawn = true;
 }
 
-// ---------------------------------------------------------------- passes
+// ---------------------------------------------------------------- runs
 
 int generation_limit() { return W.limits[1]; }
 
-// Builds and keeps the collective of the current states; false when the
-// run must stop.
-bool Keep_Collective(int* kept, int pass) {
-  if (!Build_Generated_Lkom(*kept + 1, pass)) return false;
-  if (RBTreeInsert()) {
-    ++*kept;
-    if (*kept > generation_limit()) return false;
-  }
-  return true;
+void Name_Generated_Lkom(Lkom* l, int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "LK %d (auto)", number);
+  Set_Padded_Name(l->name, name, NCHW_RULE_NAME_LENGTH);
+  l->number = number;
 }
 
-enum Pass_Kind { PASS_LEADING, PASS_MAIN, PASS_SECONDARY, PASS_CHARACTERISTIC };
+enum Taken { TAKEN_KEPT, TAKEN_DUPLICATE, TAKEN_LIMIT, TAKEN_STOP };
 
-// One pass over all combinations; false when the run must stop.
-bool Run_Pass(Pass_Kind kind, int action, int* kept) {
-  for (int more = Step_Load_Case_States(1); more; more = Step_Load_Case_States(0)) {
-    if (kind == PASS_LEADING) {
-      if (++case_counter >= 1000000) {
-        case_counter = 0;
-        ++million_counter;
-        if (Editor_Open()) Draw_Progress_Text(*kept);
-        if (million_counter > 2000000000) return false;
+// Builds and keeps or drops the collective of the search's combination.
+Taken Take(const Gen_Pass_Search& search, int* kept, bool leading) {
+  if (leading) {
+    if (++case_counter >= 1000000) {
+      case_counter = 0;
+      ++million_counter;
+      if (Editor_Open()) Draw_Progress_Text(*kept);
+      if (million_counter > 2000000000) return TAKEN_STOP;
+    }
+    // Esc belongs to the editor: outside it a waiting key is not ours.
+    if (Editor_Open() && hitkey() >= 0 && getkey() == 27) return TAKEN_STOP;
+  }
+  search.Write_States();
+  if (!Build_Generated_Lkom(*kept + 1, search.pass().build_pass)) return TAKEN_STOP;
+  if (!RBTreeInsert()) return TAKEN_DUPLICATE;
+  ++*kept;
+  return *kept > generation_limit() ? TAKEN_LIMIT : TAKEN_KEPT;
+}
+
+void Free_Owner_Collectives();
+void Open_Tree();
+void Close_Tree();
+
+// The kept collectives in the order of their passes (a stable order: the
+// collectives of one pass keep theirs), numbered anew.
+void Order_By_Pass(const std::vector<int>& pass_of) {
+  std::vector<std::pair<int, Lkom*>> kept;
+  std::size_t n = 0;
+  for (Lkom* l = Generated_Lkom_Owner.lkom_head; l && n < pass_of.size(); l = l->next)
+    kept.push_back({pass_of[n++], l});
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  Lkom* previous = nullptr;
+  int number = 0;
+  for (auto& [pass, l] : kept) {
+    l->prev = previous;
+    if (previous) previous->next = l;
+    else Generated_Lkom_Owner.lkom_head = l;
+    previous = l;
+    Name_Generated_Lkom(l, ++number);
+  }
+  if (previous) {
+    previous->next = nullptr;
+    Generated_Lkom_Owner.lkom_tail = previous;
+  }
+}
+
+// Runs the passes one after the other. When the collectives exceed the
+// generation limit, the run starts again and the passes take turns, each
+// adding its next new collective, so that a capped set holds every pass's
+// first collectives and not only the first passes'; the set is then put in
+// pass order. The limit counts the collectives of all passes.
+void Run_Passes(bool leading) {
+  const std::vector<Gen_Pass> passes = Gen_Passes();
+  int kept = 0;
+  Taken end = TAKEN_KEPT;
+  for (const Gen_Pass& p : passes) {
+    Gen_Pass_Search search(p);
+    while (search.Next()) {
+      end = Take(search, &kept, leading);
+      if (end == TAKEN_LIMIT || end == TAKEN_STOP) break;
+    }
+    if (end == TAKEN_LIMIT || end == TAKEN_STOP) break;
+  }
+  if (end == TAKEN_LIMIT) {
+    Free_Owner_Collectives();
+    Close_Tree();
+    Open_Tree();
+    kept = 0;
+    end = TAKEN_KEPT;
+    std::vector<std::unique_ptr<Gen_Pass_Search>> searches;
+    for (const Gen_Pass& p : passes) searches.push_back(std::make_unique<Gen_Pass_Search>(p));
+    std::vector<int> pass_of;
+    for (bool any = true; any && end == TAKEN_KEPT;) {
+      any = false;
+      for (std::size_t i = 0; i < searches.size() && end == TAKEN_KEPT; ++i) {
+        while (searches[i]) {
+          if (!searches[i]->Next()) {
+            searches[i].reset();
+            break;
+          }
+          const Taken taken = Take(*searches[i], &kept, leading);
+          if (taken == TAKEN_DUPLICATE) continue;
+          if (taken != TAKEN_STOP) {
+            pass_of.push_back(static_cast<int>(i));
+            any = true;
+          }
+          if (taken != TAKEN_KEPT) end = taken;
+          break;
+        }
       }
-      if (hitkey() >= 0 && getkey() == 27) return false;
     }
-    if (!Filter_A()) continue;
-    if (kind == PASS_SECONDARY) {
-      if (!Filter_C() || !Filter_D() || !Filter_F(action)) continue;
-    } else {
-      if (!Check_Grouping_Consistency() || !Filter_C() || !Filter_D()) continue;
-      if (kind == PASS_LEADING && W.leading_unfavourable && W.rule_code <= 1 && !Filter_E(action))
-        continue;
-    }
-    int pass = kind == PASS_LEADING ? action : kind == PASS_SECONDARY ? 1 : 0;
-    if (!Keep_Collective(kept, pass)) return false;
+    Order_By_Pass(pass_of);
   }
-  return true;
-}
-
-void Begin_Branch() {
-  setMouseCursor(6);
-  Reset_Generation_State();
-}
-
-void End_Branch(int kept) {
-  setMouseCursor(0);
+  W.stopped_at_limit = end == TAKEN_LIMIT;
   N_GENERATED_LKOMS_EXIST = kept;
 }
 
-void Generate_Din18800() {
-  Begin_Branch();
-  int kept = 0;
-  bool go_on = true;
-  if (W.main_combinations) go_on = Run_Pass(PASS_MAIN, 0, &kept);
-  for (int a = 0; go_on && a < einw_work_list.count; ++a)
-    if (einw_work_list.entries[a].selected) go_on = Run_Pass(PASS_SECONDARY, a, &kept);
-  End_Branch(kept);
+// The DIN 18800 and the characteristic passes: no keys, no progress text.
+void Generate_Without_Leading() {
+  setMouseCursor(6);
+  Reset_Generation_State();
+  Run_Passes(false);
+  setMouseCursor(0);
 }
 
-void Generate_Characteristic() {
-  Begin_Branch();
-  int kept = 0;
-  Run_Pass(PASS_CHARACTERISTIC, 0, &kept);
-  End_Branch(kept);
+// The duplicate tree of a run; without memory for it, the linear scan.
+void Open_Tree() {
+  W.tree_mode = 1;
+  Close_Tree();
+  W.tree = static_cast<Lkom_Tree*>(
+      Allocate_Cleared_Memory(__FILE__, __LINE__, "tree", 1, sizeof(Lkom_Tree)));
+  if (!W.tree) {
+    W.tree_mode = 0;
+    return;
+  }
+  Lkom_Tree* t = W.tree;
+  t->allow_equal = 0;
+  t->n_nodes = 0;
+  t->compare = Compare_Lkoms;
+  t->nil.left = t->nil.right = t->nil.parent = &t->nil;
+  t->nil.red = 0;
+  t->root.left = t->root.right = t->root.parent = &t->nil;
+  t->root.red = 0;
+}
+
+void Close_Tree() {
+  if (!W.tree) return;
+  Destroy_Lkom_Tree(W.tree, W.tree->root.left);
+  Free_Memory(__FILE__, __LINE__, "tree", W.tree);
+  W.tree = nullptr;
 }
 
 void Free_Owner_Collectives() {
@@ -450,18 +460,18 @@ int Check_Grouping_Consistency(void) {
 
 // ---------------------------------------------------------------- building
 
+const Gen_Factor_Entry* Load_Case_Factor_Entry(int index) {
+  if (index < 0 || index >= W.n_load_case_factors || index >= load_case_work_list.count) return nullptr;
+  if (W.basis != 1) return &W.load_case_factors[index];
+  const Einw_Work_Entry* a = load_case_work_list.entries[index].action;
+  if (a && a->index >= 0 && a->index < W.n_action_factors) return &W.action_factors[a->index];
+  return nullptr;
+}
+
 void Get_Gen_Factor(int index, double* psi_dom, double* psi_sub, double* gamma_sup,
                     double* gamma_inf) {
   double value[4] = {0, 0, 0, 0};
-  const Gen_Factor_Entry* e = nullptr;
-  if (index >= 0 && index < W.n_load_case_factors && index < load_case_work_list.count) {
-    if (W.basis == 1) {
-      const Einw_Work_Entry* a = load_case_work_list.entries[index].action;
-      if (a && a->index >= 0 && a->index < W.n_action_factors) e = &W.action_factors[a->index];
-    } else {
-      e = &W.load_case_factors[index];
-    }
-  }
+  const Gen_Factor_Entry* e = Load_Case_Factor_Entry(index);
   if (e && e->defined) {
     value[0] = e->psi_dom;
     value[1] = e->psi_sub;
@@ -473,16 +483,35 @@ void Get_Gen_Factor(int index, double* psi_dom, double* psi_sub, double* gamma_s
     if (out[i]) *out[i] = value[i];
 }
 
+Gen_Row Gen_Row_Of(int index, int state, int pass) {
+  double psi_dom, psi_sub, gamma_sup, gamma_inf;
+  Get_Gen_Factor(index, &psi_dom, &psi_sub, &gamma_sup, &gamma_inf);
+  Gen_Row r;
+  r.gamma = state == 2 ? gamma_sup : gamma_inf;
+  switch (W.rule_code) {
+    case 2:
+      r.psi = pass == 1 ? psi_dom : psi_sub;
+      break;
+    case 3:
+      r.psi = 1;
+      break;
+    default: {
+      const Einw_Work_Entry* a = load_case_work_list.entries[index].action;
+      r.psi = a && a->index == pass ? psi_dom : psi_sub;
+      break;
+    }
+  }
+  r.factor = W.rule_code == 3 ? r.gamma : r.psi * r.gamma;
+  return r;
+}
+
 Lkom* Build_Generated_Lkom(int number, int pass) {
   Lkom* l = Append_Lkom(&Generated_Lkom_Owner);
   if (!l) return nullptr;
   l->owner = &Generated_Lkom_Owner;
   ++Generated_Lkom_Owner.n_lkom;
-  char name[32];
-  std::snprintf(name, sizeof name, "LK %d (auto)", number);
-  Set_Padded_Name(l->name, name, NCHW_RULE_NAME_LENGTH);
+  Name_Generated_Lkom(l, number);
   const Nchw_Type* t = W.type;
-  l->number = number;
   l->rule = W.rule_code >= 0 && W.rule_code <= 5 ? 1 << W.rule_code : 0;
   l->std_rule = t ? t->std_rule : 0;
   l->leading = pass;
@@ -513,24 +542,13 @@ Lkom* Build_Generated_Lkom(int number, int pass) {
   for (int i = 0; i < load_case_work_list.count; ++i) {
     const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
     if (lc.cur_state == 0) continue;
-    double psi_dom, psi_sub, gamma_sup, gamma_inf;
-    Get_Gen_Factor(i, &psi_dom, &psi_sub, &gamma_sup, &gamma_inf);
+    const Gen_Row row = Gen_Row_Of(i, lc.cur_state, pass);
     Lkom_Row& r = rows[n];
     r.number = lc.number;
     r.unfavourable = lc.cur_state == 2 ? 1 : 0;
-    r.gamma = lc.cur_state == 2 ? gamma_sup : gamma_inf;
-    switch (W.rule_code) {
-      case 2:
-        r.psi = pass == 1 ? psi_dom : psi_sub;
-        break;
-      case 3:
-        r.psi = 1;
-        break;
-      default:
-        r.psi = lc.action && lc.action->index == pass ? psi_dom : psi_sub;
-        break;
-    }
-    r.factor = W.rule_code == 3 ? r.gamma : r.psi * r.gamma;
+    r.psi = row.psi;
+    r.gamma = row.gamma;
+    r.factor = row.factor;
     if (r.factor != 0) ++n;
   }
   if (gen_calc_mode == 2) {
@@ -562,48 +580,21 @@ Lkom* Build_Generated_Lkom(int number, int pass) {
 // ---------------------------------------------------------------- runs
 
 void Generate_Lkoms_Leading(void) {
-  Begin_Branch();
+  setMouseCursor(6);
+  Reset_Generation_State();
   pxFlsh();
-  int kept = 0;
   case_counter = 0;
   million_counter = 0;
-  if (einw_work_list.count > 0) {
-    bool any_leading = false;
-    for (int a = 0; a < einw_work_list.count; ++a)
-      if (einw_work_list.entries[a].selected && einw_work_list.entries[a].type != EINW_PERMANENT)
-        any_leading = true;
-    for (int a = 0; a < einw_work_list.count; ++a) {
-      const Einw_Work_Entry& e = einw_work_list.entries[a];
-      if (any_leading && (!e.selected || e.type == EINW_PERMANENT)) continue;
-      if (!Run_Pass(PASS_LEADING, a, &kept)) break;
-      if (kept > generation_limit()) break;
-    }
-  }
+  W.stopped_at_limit = 0;
+  N_GENERATED_LKOMS_EXIST = 0;
+  if (einw_work_list.count > 0) Run_Passes(true);
   Erase_Progress_Text();
-  End_Branch(kept);
+  setMouseCursor(0);
 }
 
 void Do_Generate_Lkoms(void) {
-  W.tree_mode = 1;
-  if (W.tree) {
-    Destroy_Lkom_Tree(W.tree, W.tree->root.left);
-    Free_Memory(__FILE__, __LINE__, "tree", W.tree);
-    W.tree = nullptr;
-  }
-  W.tree = static_cast<Lkom_Tree*>(
-      Allocate_Cleared_Memory(__FILE__, __LINE__, "tree", 1, sizeof(Lkom_Tree)));
-  if (W.tree) {
-    Lkom_Tree* t = W.tree;
-    t->allow_equal = 0;
-    t->n_nodes = 0;
-    t->compare = Compare_Lkoms;
-    t->nil.left = t->nil.right = t->nil.parent = &t->nil;
-    t->nil.red = 0;
-    t->root.left = t->root.right = t->root.parent = &t->nil;
-    t->root.red = 0;
-  } else {
-    W.tree_mode = 0;
-  }
+  ++W.runs;
+  Open_Tree();
   const int saved_also_without = W.also_without_imperfection;
   if (imperfection_work_list.count == 0) W.also_without_imperfection = 1;
   W.progress_bar = -1;
@@ -611,35 +602,32 @@ void Do_Generate_Lkoms(void) {
     if (W.progress_x > 0) W.progress_bar = Open_Progress_Bar(W.progress_x, W.progress_y, 477, 0);
     else W.progress_bar = Open_Progress_Bar(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
   }
-  switch (W.rule_code) {
-    case 2:
-      Generate_Din18800();
-      break;
-    case 3:
-      Generate_Characteristic();
-      break;
-    default:
-      Generate_Lkoms_Leading();
-      break;
-  }
+  if (W.rule_code == 2 || W.rule_code == 3) Generate_Without_Leading();
+  else Generate_Lkoms_Leading();
   for (int a = 0; a < einw_work_list.count; ++a) einw_work_list.entries[a].selected = 1;
   W.also_without_imperfection = saved_also_without;
   if (W.progress_bar >= 0) Close_Progress_Bar(W.progress_bar);
   W.progress_bar = -1;
-  if (W.tree) {
-    if (W.tree->n_nodes != N_GENERATED_LKOMS_EXIST)
-      std::printf("Do_Generate_Lkoms: LKOM_RBTree->n_nodes [%d] != N_GENERATED_LKOMS_EXIST [%d]\n",
-                  W.tree->n_nodes, N_GENERATED_LKOMS_EXIST);
-    Destroy_Lkom_Tree(W.tree, W.tree->root.left);
-    Free_Memory(__FILE__, __LINE__, "tree", W.tree);
-    W.tree = nullptr;
-  }
+  if (W.tree && W.tree->n_nodes != N_GENERATED_LKOMS_EXIST)
+    std::printf("Do_Generate_Lkoms: LKOM_RBTree->n_nodes [%d] != N_GENERATED_LKOMS_EXIST [%d]\n",
+                W.tree->n_nodes, N_GENERATED_LKOMS_EXIST);
+  Close_Tree();
 }
 
 void Regenerate_Lkoms_Keep_Selection(void) {
-  int n = einw_work_list.count < GEN_SAVED_SELECTION ? einw_work_list.count : GEN_SAVED_SELECTION;
-  for (int a = 0; a < n; ++a) W.saved_selection[a] = einw_work_list.entries[a].selected;
+  // Every action's flag, also beyond the 128th: the rule stored afterwards
+  // takes them over.
+  std::vector<int> saved(static_cast<std::size_t>(std::max(einw_work_list.count, 0)));
+  for (std::size_t a = 0; a < saved.size(); ++a) saved[a] = einw_work_list.entries[a].selected;
   Do_Generate_Lkoms();
-  for (int a = 0; a < n && a < einw_work_list.count; ++a)
-    einw_work_list.entries[a].selected = W.saved_selection[a];
+  for (std::size_t a = 0; a < saved.size() && static_cast<int>(a) < einw_work_list.count; ++a)
+    einw_work_list.entries[a].selected = saved[a];
+}
+
+const char* Capped_Generation_Text(void) {
+  static char text[120];
+  std::snprintf(text, sizeof text,
+                "über %d Lastkollektive: die Generierung endete an der Höchstzahl, die Menge ist unvollständig",
+                W.limits[1]);
+  return text;
 }

@@ -2,14 +2,16 @@
 // working state (lkom_gen_rules.h) into the load collectives that the
 // rule's combination principle yields for the current work lists.
 //
-// Every combination of load-case states (favourable, unfavourable, absent),
+// The combinations of load-case states (favourable, unfavourable, absent),
 // of the members of alternative groups and of imperfections with their
-// signs is enumerated; the combinations the rule forbids are rejected; one
-// collective is built per remaining combination and kept only when no
-// equal collective was kept before (a red-black tree ordered by
-// Compare_Lkoms). The kept collectives belong to Generated_Lkom_Owner until
-// the next Reset_Generation_State or until a dialog moves them into a
-// verification.
+// signs that the rule allows are walked in the order of the state odometer
+// (lkom_gen_passes.h, which leaves out those that can give nothing new);
+// one collective is built per combination and kept only when no equal
+// collective was kept before (a red-black tree ordered by Compare_Lkoms).
+// Every pass also gives the combinations without any variable action, and
+// several accidental or seismic actions act one at a time. The kept
+// collectives belong to Generated_Lkom_Owner until the next
+// Reset_Generation_State or until a dialog moves them into a verification.
 //
 // Fields of the work lists the generator uses: an action's selected flag
 // (the action may lead; for DIN 18800 it gets secondary combinations); a
@@ -28,7 +30,6 @@
 constexpr int GEN_MAX_ALT_GROUPS = 250;  // groups enumerated
 constexpr int GEN_GROUP_TABLE_SIZE = 256;
 constexpr int GEN_GROUPINGS = 9;
-constexpr int GEN_SAVED_SELECTION = 128;  // action flags kept by a rerun
 
 // The factors of one load case, action or imperfection while a rule is
 // worked on. An entry that is not defined gives no factors (all 0).
@@ -135,7 +136,10 @@ struct Lkom_Gen_Work {
   int progress_bar;
   Lkom_Tree* tree;
   int tree_mode;
-  int saved_selection[GEN_SAVED_SELECTION];
+  // The last run stopped at the generation limit: its collectives are not
+  // all that the rule gives.
+  int stopped_at_limit;
+  int runs;  // Do_Generate_Lkoms calls since the start
 };
 extern Lkom_Gen_Work lkom_gen_work;
 
@@ -153,10 +157,13 @@ extern Nchw Generated_Lkom_Owner;
 void Do_Generate_Lkoms(void);
 // Selects the current verification and its type and empties the owner.
 void Reset_Generation_State(void);
-// Do_Generate_Lkoms keeping the selected flags of the first 128 actions.
+// Do_Generate_Lkoms keeping the selected flags of the actions.
 void Regenerate_Lkoms_Keep_Selection(void);
 // The DIN 1055-100 and Eurocode passes.
 void Generate_Lkoms_Leading(void);
+// What the calculation input and the printout say of a run that stopped at
+// the generation limit (stopped_at_limit).
+const char* Capped_Generation_Text(void);
 // The next combination of states (the first with first non-zero); 1 when
 // one was set, 0 when all are done.
 int Step_Load_Case_States(int first);

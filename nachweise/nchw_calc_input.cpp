@@ -4,10 +4,12 @@
 
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/lkom_generator.h"
+#include "nachweise/nchw_derived.h"
 #include "nachweise/nchw_factor_selection.h"
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_host.h"
 #include "nachweise/nchw_model.h"
+#include "nachweise/nchw_quoting.h"
 #include "nachweise/nchw_object_selection.h"
 #include "nachweise/nchw_print.h"
 #include "nachweise/nchw_timber_export.h"
@@ -148,7 +150,8 @@ int Write_Extr_Calc_Input(std::FILE* out, Nchw* nchw, Extr* extr, int flags) {
     case 224: return Write_Extr_Fire_Calc_Input_Ec5(out, nchw, extr, flags);
     default: break;
   }
-  std::fprintf(out, "    %d %d %d '%s' /\n", extr->number, flags, extr->n_rows, extr->name);
+  std::fprintf(out, "    %d %d %d '%s' /\n", extr->number, flags, extr->n_rows,
+               Calc_Input_Text(extr->name, NCHW_RULE_NAME_LENGTH).text);
   for (int i = 0; extr->rows && i < extr->n_rows; ++i) {
     const Factor_Row& r = extr->rows[i];
     std::fprintf(out, "        %d %f %f %f %f /\n", r.number, r.psi_dom, r.psi_sub, r.gamma_sup,
@@ -167,7 +170,8 @@ int Write_Lkom_Calc_Input(std::FILE* out, Nchw* nchw, Lkom* lkom, int flags) {
     case 224: return Write_Lkom_Fire_Calc_Input_Ec5(out, nchw, lkom, flags);
     default: break;
   }
-  std::fprintf(out, "    %d %d %d '%s' /\n", lkom->number, flags, lkom->n_rows, lkom->name);
+  std::fprintf(out, "    %d %d %d '%s' /\n", lkom->number, flags, lkom->n_rows,
+               Calc_Input_Text(lkom->name, NCHW_RULE_NAME_LENGTH).text);
   for (int i = 0; lkom->rows && i < lkom->n_rows; ++i)
     std::fprintf(out, "        %d %f %f /\n", lkom->rows[i].number, lkom->rows[i].psi,
                  lkom->rows[i].gamma);
@@ -176,25 +180,29 @@ int Write_Lkom_Calc_Input(std::FILE* out, Nchw* nchw, Lkom* lkom, int flags) {
 
 int Write_Lkom_Gen_Rule_Calc_Input(std::FILE* out, Nchw* nchw, Lkom_Gen_Rule* rule, int flags) {
   if (!out || !rule) return 1;
-  std::fprintf(out, "    %d %d %d '%s' /\n", rule->number, flags, 0, rule->name);
+  std::fprintf(out, "    %d %d %d '%s' /\n", rule->number, flags, 0,
+               Calc_Input_Text(rule->name, NCHW_RULE_NAME_LENGTH).text);
   Write_Generated_Lkoms_Calc_Input(nchw, rule, out);
   return 1;
 }
 
 int Write_Generated_Lkoms_Calc_Input(Nchw* nchw, Lkom_Gen_Rule* rule, std::FILE* out) {
   if (!nchw || !rule || !out) return 0;
-  Load_Lkom_Gen_Rule(rule);
-  Init_Gen_Factor_Entries();
-  Apply_Rule_Factor_Rows(rule);
-  Do_Generate_Lkoms();
+  Run_Stored_Lkom_Gen_Rule(rule);
   int generated = N_GENERATED_LKOMS_EXIST;
   if (generated > 0) {
-    std::fprintf(out, " %d /\n", generated);
+    // After the slash of the count the kernel reads no further: room to say
+    // that a capped set is not complete.
+    if (lkom_gen_work.stopped_at_limit)
+      std::fprintf(out, " %d / %s\n", generated, Capped_Generation_Text());
+    else
+      std::fprintf(out, " %d /\n", generated);
     for (Lkom* k = Generated_Lkom_Owner.lkom_head; k; k = k->next)
       Write_Lkom_Calc_Input(out, nchw, k, Lkom_Export_Flags(k));
   } else {
     generated = 0;
   }
+  Store_Lkom_Gen_Rule(nchw, rule);
   Reset_Generation_State();
   return generated;
 }
@@ -217,7 +225,7 @@ void Write_Nchw_Calc_Input(std::FILE* out, int linear, int nonlinear,
   auto extr_writer = callbacks && callbacks->extr ? callbacks->extr : d.extr;
   auto lkom_writer = callbacks && callbacks->lkom ? callbacks->lkom : d.lkom;
   auto gen_writer = callbacks && callbacks->gen_rule ? callbacks->gen_rule : d.gen_rule;
-  Copy_Nad_Psi_Factors();
+  Prepare_Nchw_Output();
   std::fprintf(out, "\n#NACHWEISE\n");
   for (Nchw* n = nchw_list.head; n; n = n->next) {
     if (!(n->flags & 1) || !n->type || !Fits_Calc_Mode(n->type, linear, nonlinear)) continue;
@@ -226,7 +234,7 @@ void Write_Nchw_Calc_Input(std::FILE* out, int linear, int nonlinear,
     int objects = 0;
     for (int i = 0; i < Count_Nchw_Object_Kinds(n); ++i) objects += Object_Count(n, i);
     std::fprintf(out, " %d %d %d %d %d '%s' %d /\n /\n", n->number, n->type->id, rules, n->n_lkom,
-                 objects, n->name, n->n_gen_rules);
+                 objects, Calc_Input_Text(n->name, NCHW_NAME_LENGTH).text, n->n_gen_rules);
     Write_Nchw_Option_Values(n, out);
     if (rules > 0)
       for (Extr* e = n->extr_head; e; e = e->next) extr_writer(out, n, e, Extr_Export_Flags(e));

@@ -8,6 +8,7 @@
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_factor_selection.h"
 #include "nachweise/nchw_factor_tables.h"
+#include "nachweise/nchw_host.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_object_selection.h"
 #include "nachweise/nchw_work_lists.h"
@@ -118,7 +119,9 @@ void Build_Automatic_Extr(Nchw* nchw) {
   for (Extr* e = nchw->extr_head; e; e = e->next) e->number = ++number;
 }
 
-int Update_Nchw_Derived_Data(void) {
+namespace {
+
+int Refresh_Derived_Data(bool run_generation_rules) {
   if (load_case_work_list.count == 0) return 0;
   Clear_Nchw_Tree(0);
   int changed = 0;
@@ -139,11 +142,8 @@ int Update_Nchw_Derived_Data(void) {
         e->rule = e->std_rule = code;
       }
     }
-    for (Lkom_Gen_Rule* g = n->gen_head; g; g = g->next) {
-      Load_Lkom_Gen_Rule(g);
-      Init_Gen_Factor_Entries();
-      Apply_Rule_Factor_Rows(g);
-      Regenerate_Lkoms_Keep_Selection();
+    for (Lkom_Gen_Rule* g = n->gen_head; g && run_generation_rules; g = g->next) {
+      Run_Stored_Lkom_Gen_Rule(g);
       Store_Lkom_Gen_Rule(n, g);
       Reset_Generation_State();
       changed = 1;
@@ -156,4 +156,14 @@ int Update_Nchw_Derived_Data(void) {
   Build_Nchw_Tree(0);
   if (nchw_tree) redrawTreeView(nchw_tree);
   return changed;
+}
+
+}  // namespace
+
+int Update_Nchw_Derived_Data(void) { return Refresh_Derived_Data(true); }
+
+void Prepare_Nchw_Output(void) {
+  Copy_Nad_Psi_Tables();
+  Refresh_Derived_Data(false);
+  Refresh_Current_Extr_Panel();
 }

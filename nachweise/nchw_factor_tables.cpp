@@ -203,6 +203,12 @@ void Copy_Gamma(double* sup, double* inf, const double (*pairs)[2], double index
 }  // namespace
 
 void Copy_Nad_Psi_Factors(void) {
+  Copy_Nad_Psi_Tables();
+  Update_Nchw_Derived_Data();
+  Refresh_Current_Extr_Panel();
+}
+
+void Copy_Nad_Psi_Tables(void) {
   double* psi[4] = {Eurocode_psi_0, Eurocode_psi_1, Eurocode_psi_2, Eurocode_psi_2_seismic};
   const int snow = nchw_settings.snow_above_1000 ? 1 : 0;
   if (const EC0_Parameters* ec0 = Get_NAD_EC0_Parameters()) {
@@ -223,8 +229,6 @@ void Copy_Nad_Psi_Factors(void) {
     const double snow_values[2][4] = {{0.5, 0.2, 0, 0.5}, {0.7, 0.5, 0.2, 0.5}};
     for (int column = 0; column < 4; ++column) psi[column][6] = snow_values[snow][column];
   }
-  Update_Nchw_Derived_Data();
-  Refresh_Current_Extr_Panel();
 }
 
 // ---------------------------------------------------------------- rows

@@ -66,6 +66,8 @@ int Parse_Psi_Line(const char* line, const char* keyword, double* table, int cou
 // The Eurocode tables take the active annex's EN 1990 values; then the
 // derived data and the open rule panel are refreshed.
 void Copy_Nad_Psi_Factors(void);
+// Only the copy into the Eurocode tables.
+void Copy_Nad_Psi_Tables(void);
 // 0 when both arrays are equal, 1 otherwise.
 int Compare_Factor_Rows(const Factor_Row* a, int count_a, const Factor_Row* b, int count_b);
 // Quasi-permanent and frequent combination factors of one action.

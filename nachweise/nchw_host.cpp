@@ -162,7 +162,10 @@ int Count_Nchw_Lkoms_For_Limit(void) {
   int count = 0;
   for (const Nchw* n = nchw_list.head; n; n = n->next) {
     count += n->n_lkom + 1;
-    for (const Lkom_Gen_Rule* g = n->gen_head; g; g = g->next) count += g->n_generated;
+    // A rule stored above the generation limit keeps its count negated; it
+    // gives at least that many collectives.
+    for (const Lkom_Gen_Rule* g = n->gen_head; g; g = g->next)
+      count += g->n_generated < 0 ? -g->n_generated : g->n_generated;
   }
   return count;
 }

@@ -388,10 +388,7 @@ void Create_Nchw_Dialog(void) {
   if (!(type->extr_mask & (1 << nchw_editor_mode))) {
     if (nchw_host.auto_gen_rule) {
       if (Lkom_Gen_Rule* r = Create_Standard_Lkom_Gen_Rule(v)) {
-        Load_Lkom_Gen_Rule(r);
-        Init_Gen_Factor_Entries();
-        Apply_Rule_Factor_Rows(r);
-        Do_Generate_Lkoms();
+        Run_Stored_Lkom_Gen_Rule(r);
         Store_Lkom_Gen_Rule(v, r);
         Reset_Generation_State();
         ++v->n_gen_rules;

@@ -7,12 +7,14 @@
 #include "common/user_comment.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/lkom_generator.h"
+#include "nachweise/nchw_derived.h"
 #include "nachweise/nchw_calc_input.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_factor_selection.h"
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_host.h"
 #include "nachweise/nchw_model.h"
+#include "nachweise/nchw_quoting.h"
 #include "nachweise/nchw_object_selection.h"
 #include "nachweise/nchw_timber_export.h"
 #include "nachweise/nchw_udef_dialogs.h"
@@ -83,6 +85,10 @@ int Extr_Situation(const Extr* e) {
 
 const char* Head_Of_Basis(int basis) { return basis != 0 ? "  LF  " : " Einw."; }
 
+Quoted_Field Label(const Nchw_Option_Button& b) {
+  return Section_Text(b.label, static_cast<int>(sizeof b.label) - 1);
+}
+
 void Print_Option_Graphic(std::FILE* out, const Nchw* n) {
   const Nchw_Type* t = n->type;
   int count = t->n_buttons > NCHW_MAX_BUTTONS ? NCHW_MAX_BUTTONS : t->n_buttons;
@@ -110,9 +116,9 @@ void Print_Option_Graphic(std::FILE* out, const Nchw* n) {
         set = b.value == n->options[first];
       }
       std::fprintf(out, "34 %f %f %s\n", x + 0.1, y, set ? "Okay_Box" : "Empty_Box");
-      std::fprintf(out, "2 %f %f «%s»\n", x + 0.7, y - 0.1, b.label);
+      std::fprintf(out, "2 %f %f «%s»\n", x + 0.7, y - 0.1, Label(b).text);
     } else if (b.kind == 3) {
-      std::fprintf(out, "2 %f %f «%s»\n", x + 0.1, y - 0.1, b.label);
+      std::fprintf(out, "2 %f %f «%s»\n", x + 0.1, y - 0.1, Label(b).text);
     }
     y += 0.45;
   }
@@ -226,13 +232,14 @@ void Print_Gen_Rule(std::FILE* out, Nchw* n, Lkom_Gen_Rule* g) {
     std::fprintf(out, " Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f\n",
                  nchw_settings.gamma_c_persistent, nchw_settings.gamma_s_persistent);
   std::fprintf(out, "0 0 0 0 0\n\n");
-  Load_Lkom_Gen_Rule(g);
-  Apply_Rule_Factor_Rows(g);
-  Do_Generate_Lkoms();
+  Run_Stored_Lkom_Gen_Rule(g);
   Generated_Lkom_Owner.number = n->number;
   current_lkom = Generated_Lkom_Owner.lkom_head;
   Print_Lkoms(&Generated_Lkom_Owner, g, out);
   current_lkom = nullptr;
+  if (lkom_gen_work.stopped_at_limit)
+    std::fprintf(out, "#SHOWTEXT\n Bemerkung:\n %s.\n#END_OF_TEXT\n\n", Capped_Generation_Text());
+  Store_Lkom_Gen_Rule(n, g);
   Reset_Generation_State();
 }
 
@@ -403,7 +410,7 @@ Lkom_Row* Get_Bridge_Lkom_Rows(Nchw_Type* type, int* count, int leading) {
 void Print_Nchw(std::FILE* out) {
   if (!out || !nchw_list.head) return;
   if (!nchw_host.print_options && !nchw_host.print_tables && !nchw_host.print_objects) return;
-  Copy_Nad_Psi_Factors();
+  Prepare_Nchw_Output();
   Print_Explanations(out);
   int running = 0;
   for (Nchw* n = nchw_list.head; n; n = n->next)

@@ -18,6 +18,7 @@
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_files.h"
 #include "nachweise/nchw_model.h"
+#include "nachweise/nchw_quoting.h"
 #include "nachweise/nchw_scan.h"
 #include "platform/kav_win.h"
 
@@ -65,9 +66,10 @@ int Count_List(const T* head) {
 
 void Write_Nchw(std::FILE* f, const Nchw* n) {
   const Nchw_Type* t = n->type;
-  std::fprintf(f, " %d %d %d %d %d %d %d %d %d «%.50s»\n", n->number, t->id, n->flags,
+  std::fprintf(f, " %d %d %d %d %d %d %d %d %d «%s»\n", n->number, t->id, n->flags,
                Count_List(n->extr_head), Count_List(n->lkom_head), Count_List(n->gen_head),
-               n->selection_mode[0], n->selection_mode[1], n->selection_mode[2], n->name);
+               n->selection_mode[0], n->selection_mode[1], n->selection_mode[2],
+               Section_Text(n->name, NCHW_NAME_LENGTH).text);
   for (const Nchw_Id_List* list : n->selection) Write_Selection(f, list);
   int buttons = t->n_buttons < 0 ? 0 : t->n_buttons > NCHW_MAX_BUTTONS ? NCHW_MAX_BUTTONS : t->n_buttons;
   std::fprintf(f, "%6d", t->n_buttons);
@@ -75,28 +77,30 @@ void Write_Nchw(std::FILE* f, const Nchw* n) {
   std::fprintf(f, "\n");
   for (const Extr* e = n->extr_head; e; e = e->next) {
     int rows = e->rows ? e->n_rows : 0;
-    std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d %d %d «%.30s»\n", e->number, rows, e->kind,
+    std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d %d %d «%s»\n", e->number, rows, e->kind,
                  e->rule, e->std_rule, e->basis, e->std_basis, e->limit_state, e->std_limit_state,
-                 e->comb_type, e->std_comb_type, e->situation, e->std_situation, e->name);
+                 e->comb_type, e->std_comb_type, e->situation, e->std_situation,
+                 Section_Text(e->name, NCHW_RULE_NAME_LENGTH).text);
     for (int i = 0; i < rows; ++i)
       std::fprintf(f, "          %d %f %f %f %f\n", e->rows[i].number, e->rows[i].psi_dom,
                    e->rows[i].psi_sub, e->rows[i].gamma_sup, e->rows[i].gamma_inf);
   }
   for (const Lkom* l = n->lkom_head; l; l = l->next) {
     int rows = l->rows ? l->n_rows : 0;
-    std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d %d «%.30s»\n", l->number, rows, l->rule,
+    std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d %d «%s»\n", l->number, rows, l->rule,
                  l->std_rule, l->leading, l->std_leading, l->limit_state, l->std_limit_state,
-                 l->comb_type, l->std_comb_type, l->variant, l->std_variant, l->name);
+                 l->comb_type, l->std_comb_type, l->variant, l->std_variant,
+                 Section_Text(l->name, NCHW_RULE_NAME_LENGTH).text);
     for (int i = 0; i < rows; ++i)
       std::fprintf(f, "          %d %d %f %f\n", l->rows[i].number, l->rows[i].unfavourable,
                    l->rows[i].psi, l->rows[i].gamma);
   }
   for (Lkom_Gen_Rule* g = n->gen_head; g; g = g->next) {
     int entries = g->entries ? g->n_entries : 0;
-    std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d «%.30s»\n", g->number, g->n_generated, entries,
+    std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d «%s»\n", g->number, g->n_generated, entries,
                  g->rule_code, g->limit_state, g->combination_type, g->also_without_imperfection,
                  g->several_imperfections, g->leading_unfavourable, g->main_combinations,
-                 g->imperfections_plus_minus, g->name);
+                 g->imperfections_plus_minus, Section_Text(g->name, NCHW_RULE_NAME_LENGTH).text);
     for (int i = 0; i < entries; ++i)
       std::fprintf(f, "          %d %d %d %d\n", g->entries[i].kind, g->entries[i].number,
                    g->entries[i].state, g->entries[i].grouping);
@@ -264,8 +268,10 @@ Step Read_Gen_Rule(std::FILE* f, Nchw* n, int version) {
   g->leading_unfavourable = v[8];
   g->main_combinations = v[9];
   g->imperfections_plus_minus = v[10];
+  // Without factor lines (before version 3): standard factors, persistent
+  // and transient situation.
   g->factor_mode = 1;
-  g->basis = 1;
+  g->basis = 0;
   int entries = v[2];
   if (entries > MAX_ROWS) return DAMAGED;
   if (entries > 0) {
@@ -492,12 +498,15 @@ int Write_Nchw_State_Section(std::FILE* f, const Nchw_Editor_Config* c) {
                c->gen_defaults[3], c->gen_defaults[4]);
   std::fprintf(f, "%d\n", c->auto_gen_rule);
   // The record's texts need not be terminated within their fields.
-  std::fprintf(f, "«%.*s»\n", static_cast<int>(sizeof c->def_file_name - 1), c->def_file_name);
-  std::fprintf(f, "«%.*s»\n", static_cast<int>(sizeof c->val_file_name - 1), c->val_file_name);
+  auto text = [](const char* field, std::size_t size) {
+    return Section_Text(field, static_cast<int>(size) - 1);
+  };
+  std::fprintf(f, "«%s»\n", text(c->def_file_name, sizeof c->def_file_name).text);
+  std::fprintf(f, "«%s»\n", text(c->val_file_name, sizeof c->val_file_name).text);
   std::fprintf(f, "%d\n", c->export_extr);
-  std::fprintf(f, "«%.*s»\n", static_cast<int>(sizeof c->global_help_key - 1), c->global_help_key);
+  std::fprintf(f, "«%s»\n", text(c->global_help_key, sizeof c->global_help_key).text);
   std::fprintf(f, "%d\n", c->max_lkoms);
-  std::fprintf(f, "«%.*s»\n", static_cast<int>(sizeof c->program_name - 1), c->program_name);
+  std::fprintf(f, "«%s»\n", text(c->program_name, sizeof c->program_name).text);
   return std::ferror(f) ? 0 : 1;
 }
 

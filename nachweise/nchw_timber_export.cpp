@@ -8,6 +8,7 @@
 #include "nachweise/nchw_factor_selection.h"
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_model.h"
+#include "nachweise/nchw_quoting.h"
 #include "nachweise/nchw_work_lists.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec0_ec5.h"
@@ -106,7 +107,8 @@ void Write_Kmod_Rule(std::FILE* out, Extr* extr, int flags, bool ec5) {
   const EC5_Parameters* annex = Timber_Annex();
   const bool special = (flags & NCHW_EXPORT_SPECIAL) != 0;
   if (special || (flags & NCHW_EXPORT_EARTHQUAKE)) {
-    std::fprintf(out, "    %d %d %d '%s' 1 /\n", extr->number, flags, extr->n_rows, extr->name);
+    std::fprintf(out, "    %d %d %d '%s' 1 /\n", extr->number, flags, extr->n_rows,
+               Calc_Input_Text(extr->name, NCHW_RULE_NAME_LENGTH).text);
     const Einw_Work_Entry* action = nullptr;
     double kmod = Situation_Kmod(extr, special, &action);
     if (!ec5)
@@ -124,7 +126,8 @@ void Write_Kmod_Rule(std::FILE* out, Extr* extr, int flags, bool ec5) {
   }
   Kmod_Groups g;
   if (!Group_Rows(extr, ec5, &g)) return;
-  std::fprintf(out, "    %d %d %d '%s' 2 /\n", extr->number, flags, extr->n_rows, extr->name);
+  std::fprintf(out, "    %d %d %d '%s' 2 /\n", extr->number, flags, extr->n_rows,
+               Calc_Input_Text(extr->name, NCHW_RULE_NAME_LENGTH).text);
   std::fprintf(out, "    %d / \n", g.n_groups);
   const bool ndt = extr->auto_bit == AUTO_EXTR_NDT;
   for (int k = 0; k < g.n_groups; ++k) {
@@ -165,7 +168,8 @@ void Write_Lkom_Kmod(std::FILE* out, Lkom* lkom, int flags, bool ec5) {
   const bool special = (flags & NCHW_EXPORT_SPECIAL) != 0;
   const bool earthquake = !special && (flags & NCHW_EXPORT_EARTHQUAKE) != 0;
   double kmod = ec5 ? Max_Lkom_Kmod_Ec5(lkom->n_rows, lkom->rows) : Max_Lkom_Kmod(lkom->n_rows, lkom->rows);
-  std::fprintf(out, "    %d %d %d '%s' 1 /\n", lkom->number, flags, lkom->n_rows, lkom->name);
+  std::fprintf(out, "    %d %d %d '%s' 1 /\n", lkom->number, flags, lkom->n_rows,
+               Calc_Input_Text(lkom->name, NCHW_RULE_NAME_LENGTH).text);
   if (!ec5) {
     double gamma_m = special      ? nchw_settings.gamma_m_accidental
                      : earthquake ? nchw_settings.gamma_m_seismic
@@ -189,7 +193,8 @@ double Fire_Gamma(void) {
 // closed before the rows follow.
 void Write_Fire_Head(std::FILE* out, int number, int flags, int n_rows, const char* name) {
   double gamma = Fire_Gamma();
-  std::fprintf(out, "    %d %d %d '%s' 1 /\n", number, flags, n_rows, name);
+  std::fprintf(out, "    %d %d %d '%s' 1 /\n", number, flags, n_rows,
+               Calc_Input_Text(name, NCHW_RULE_NAME_LENGTH).text);
   std::fprintf(out, "    0 3 0 %.2f 1.00 %.2f \n", gamma, gamma);
   std::fprintf(out, " / #EOF\n");
 }
@@ -266,7 +271,8 @@ int Write_Extr_Kmod_Calc_Input_Ec5(std::FILE* out, Nchw*, Extr* extr, int flags)
 int Write_Extr_Deflection_Calc_Input(std::FILE* out, Nchw*, Extr* extr, int flags) {
   if (!out || !extr) return 1;
   const int n = extr->rows ? extr->n_rows : 0;
-  std::fprintf(out, "    %d %d %d '%s' 2 /\n", extr->number, flags, extr->n_rows, extr->name);
+  std::fprintf(out, "    %d %d %d '%s' 2 /\n", extr->number, flags, extr->n_rows,
+               Calc_Input_Text(extr->name, NCHW_RULE_NAME_LENGTH).text);
   std::fprintf(out, "    2 / \n");
   std::fprintf(out, "    1 %d %d 'Teil A: wQ,inst < wA,req' 1 /\n", flags, extr->n_rows);
   std::fprintf(out, "    1 0 0   1 \n");
@@ -292,7 +298,8 @@ int Write_Extr_Deflection_Calc_Input(std::FILE* out, Nchw*, Extr* extr, int flag
 
 int Write_Extr_Creep_Calc_Input(std::FILE* out, Nchw*, Extr* extr, int flags) {
   if (!out || !extr) return 1;
-  std::fprintf(out, "    %d %d %d '%s' /\n", extr->number, flags, extr->n_rows, extr->name);
+  std::fprintf(out, "    %d %d %d '%s' /\n", extr->number, flags, extr->n_rows,
+               Calc_Input_Text(extr->name, NCHW_RULE_NAME_LENGTH).text);
   const double creep = 1 + nchw_settings.kdef;
   for (int i = 0; i < extr->n_rows && extr->rows; ++i) {
     const Factor_Row& r = extr->rows[i];
@@ -309,7 +316,8 @@ int Write_Extr_Deflection_Calc_Input_Ec5(std::FILE* out, Nchw* nchw, Extr* extr,
   const double kdef = Ec5_Kdef();
   const bool characteristic = Timber_Annex()->sls_combination == 1;
   const int n = extr->rows ? extr->n_rows : 0;
-  std::fprintf(out, "    %d %d %d '%s' 2 /\n", extr->number, flags, extr->n_rows, extr->name);
+  std::fprintf(out, "    %d %d %d '%s' 2 /\n", extr->number, flags, extr->n_rows,
+               Calc_Input_Text(extr->name, NCHW_RULE_NAME_LENGTH).text);
   std::fprintf(out, "    %d / \n", parts);
   static const char* const titles[3] = {"Teil A: winst", "Teil B: wfin", "Teil C: wnet,fin"};
   int part = 0;
@@ -338,7 +346,8 @@ int Write_Extr_Deflection_Calc_Input_Ec5(std::FILE* out, Nchw* nchw, Extr* extr,
 
 int Write_Extr_Fire_Calc_Input_Ec5(std::FILE* out, Nchw*, Extr* extr, int flags) {
   if (!out || !extr) return 1;
-  Write_Fire_Head(out, extr->number, flags, extr->n_rows, extr->name);
+  Write_Fire_Head(out, extr->number, flags, extr->n_rows,
+               Calc_Input_Text(extr->name, NCHW_RULE_NAME_LENGTH).text);
   All_Input_Rows(out, extr);
   return 1;
 }
@@ -355,7 +364,8 @@ int Write_Lkom_Kmod_Calc_Input_Ec5(std::FILE* out, Nchw*, Lkom* lkom, int flags)
 
 int Write_Lkom_Fire_Calc_Input_Ec5(std::FILE* out, Nchw*, Lkom* lkom, int flags) {
   if (!out || !lkom) return 1;
-  Write_Fire_Head(out, lkom->number, flags, lkom->n_rows, lkom->name);
+  Write_Fire_Head(out, lkom->number, flags, lkom->n_rows,
+               Calc_Input_Text(lkom->name, NCHW_RULE_NAME_LENGTH).text);
   Lkom_Input_Rows(out, lkom);
   return 1;
 }

@@ -60,6 +60,49 @@ Einw_Work_Entry* Action_At(int index) {
   return &einw_work_list.entries[index];
 }
 
+// How far the folders' own codes are known to ascend strictly, as the
+// export appends them (its folders' places): while they do, a code is found
+// by halving instead of a scan of the whole list, so that linking many
+// folders is not quadratic.
+struct Folder_Code_Order {
+  const Folder_Work_Entry* entries;
+  int checked;
+  bool ascending;
+} code_order = {nullptr, 0, true};
+
+bool folder_codes_ascend(void) {
+  const Folder_Work_List& list = folder_work_list;
+  Folder_Code_Order& o = code_order;
+  if (o.entries != list.entries || o.checked > list.count) o = {list.entries, 0, true};
+  for (; o.ascending && o.checked < list.count; ++o.checked)
+    if (o.checked > 0 && list.entries[o.checked].own_code <= list.entries[o.checked - 1].own_code)
+      o.ascending = false;
+  return o.ascending;
+}
+
+// The first folder entry with the own code other than the one at skip;
+// null when there is none.
+Folder_Work_Entry* Folder_Of_Code(int code, int skip) {
+  Folder_Work_Entry* folders = folder_work_list.entries;
+  const int n = folder_work_list.count;
+  if (!folders) return nullptr;
+  if (folder_codes_ascend()) {
+    int low = 0, high = n;
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (folders[middle].own_code < code)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    // Ascending codes are unique: no other entry has it.
+    return low < n && low != skip && folders[low].own_code == code ? &folders[low] : nullptr;
+  }
+  for (int i = 0; i < n; ++i)
+    if (i != skip && folders[i].own_code == code) return &folders[i];
+  return nullptr;
+}
+
 }  // namespace
 
 void Create_Einw_Work_List(int capacity) {
@@ -71,6 +114,7 @@ void Create_Einw_Work_List(int capacity) {
 }
 
 void Create_Folder_Work_List(int capacity) {
+  code_order = {nullptr, 0, true};
   folder_work_list.entries = New_Array(capacity, folder_work_list.entries);
   folder_work_list.capacity = folder_work_list.entries ? capacity : 0;
   folder_work_list.count = 0;
@@ -147,12 +191,7 @@ void Append_Load_Case_Work_Entry(int number, const char* name, int action_index,
   if (group_code >= 0) {
     c.group = group_code;
   } else {
-    int code = ~group_code;
-    for (int i = 0; i < folder_work_list.count; ++i)
-      if (folder_work_list.entries[i].own_code == code) {
-        c.folder = &folder_work_list.entries[i];
-        break;
-      }
+    c.folder = Folder_Of_Code(~group_code, -1);
     c.group = 0;
   }
   Raise(list.widest_label, Get_Text_Width_in_Font(c.label, LABEL_FONT));
@@ -202,11 +241,7 @@ int Link_Work_List_Folders(void) {
   for (int i = 0; i < n; ++i) {
     folders[i].parent = nullptr;
     if (folders[i].parent_code < 0) continue;
-    for (int j = 0; j < n; ++j)
-      if (j != i && folders[j].own_code == folders[i].parent_code) {
-        folders[i].parent = &folders[j];
-        break;
-      }
+    folders[i].parent = Folder_Of_Code(folders[i].parent_code, i);
   }
   // Alternative folders define the groups 11, 12, ...; 1 to 10 belong to
   // the user's alternative groups of load cases.

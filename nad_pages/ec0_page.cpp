@@ -100,6 +100,7 @@ void add_bridge_section(int area, int dy, EC0_Parameters* p, int white) {
 }  // namespace
 
 int Build_EC0_Edit_Page(int area, EC0_Parameters* part, int editable) {
+  if (!part) return 0;  // no record: nothing to bind the fields to
   ec0_page.editable = editable ? 1 : 0;
   ec0_page.heading_enabled = 1;
   Clear_View_Area(area);

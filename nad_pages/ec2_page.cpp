@@ -769,6 +769,7 @@ int Add_EC2_Page_Row(int area, int y, int height, const char* chapter, const cha
 }
 
 int Build_EC2_Edit_Page(int area, EC2_Parameters* part, int editable) {
+  if (!part) return 0;  // no record: nothing to bind the fields to
   Set_EC2_Visible_Rows();
   const int* f = ec2_visible_rows;
   NAD_Page_State* s = &ec2_page;

@@ -123,6 +123,7 @@ int Add_EC3_8_Page_Row(int area, int y, int height, const char* chapter, const c
 }
 
 void Build_EC3_1_Edit_Section(int area, int* y, EC3_1_Parameters* p, int editable) {
+  if (!y || !p) return;  // no record: nothing to bind the fields to
   const int light_grey = Nearest_RGB_Color(192, 192, 192);
   Set_EC3_Visible_Rows();
   const int* f = ec3_visible_rows;
@@ -225,6 +226,7 @@ void Build_EC3_1_Edit_Section(int area, int* y, EC3_1_Parameters* p, int editabl
 }
 
 void Build_EC3_8_Edit_Section(int area, int* y, EC3_8_Parameters* p, int editable) {
+  if (!y || !p) return;  // no record: nothing to bind the fields to
   Set_EC3_Visible_Rows();
   const int* f = ec3_visible_rows;
   const Module& m = ec3_8;
@@ -314,6 +316,7 @@ void Build_EC3_8_Edit_Section(int area, int* y, EC3_8_Parameters* p, int editabl
 }
 
 int Build_EC3_Edit_Page(int area, EC3_Parameters* part, int editable) {
+  if (!part) return 0;  // no record: nothing to bind the fields to
   int y = 20;
   Clear_View_Area(area);
   Build_EC3_1_Edit_Section(area, &y, &part->ec3_1, editable);

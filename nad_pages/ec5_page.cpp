@@ -216,6 +216,7 @@ void Set_EC5_Kcr_Choice(int value) {
 }
 
 int Build_EC5_Edit_Page(int area, EC5_Parameters* part, int editable) {
+  if (!part) return 0;  // no record: nothing to bind the fields to
   NAD_Page_State* s = &ec5_page.page;
   Prepare_NAD_Page_State(s, editable);
   Set_EC5_Visible_Rows();

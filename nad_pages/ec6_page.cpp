@@ -30,6 +30,7 @@ int Add_EC6_Page_Row(int area, int y, int height, const char* chapter, const cha
 }
 
 int Build_EC6_Edit_Page(int area, EC6_Parameters* part, int editable) {
+  if (!part) return 0;  // no record: nothing to bind the fields to
   // The same rule as the print-out, so both show the same rows.
   Compute_EC6_Visibility(&ec6_page.show_partial_factor_rows, &ec6_page.show_accidental_rows);
   NAD_Page_State* s = &ec6_page.page;

@@ -39,6 +39,7 @@ void Add_EC9_Page_Row(int area, int y, int height, const char* chapter, const ch
 }
 
 int Build_EC9_Edit_Page(int area, EC9_Parameters* part, int editable) {
+  if (!part) return 0;  // no record: nothing to bind the fields to
   Set_EC9_Visible_Rows();
   const EC9_Visible_Rows& show = ec9_visible_rows;
   NAD_Page_State* s = &ec9_page;

@@ -9,6 +9,7 @@
 // and rebuilds it from the record and the page's switches. Values typed into
 // a field are in the record when the toolkit returns: the pages keep no
 // copy and offer no undo; the host compares, saves or discards the record.
+// A page given no record leaves the area as it is and returns 0.
 //
 // Layout of a table (pixels of the view area's content, y downwards): the
 // chapter column boxes from x 4 to 56 with the chapter at x 10, the

@@ -74,6 +74,15 @@ std::string field_text(const Control* c) {
   return c->buffer ? std::string(c->buffer) : std::string();
 }
 
+}  // namespace
+
+std::string shown_number(const std::string& text, int width) {
+  const int visible = std::max(1, width);
+  return static_cast<int>(text.size()) > visible ? std::string(static_cast<std::size_t>(visible), '*') : text;
+}
+
+namespace {
+
 void draw_field(Control* c) {
   Rect r = c->r;
   bool active = c->state == 1;
@@ -81,7 +90,10 @@ void draw_field(Control* c) {
   bevel(r, rgb(style.shadow), rgb(style.light), 1);
   std::string t = field_text(c);
   int visible = std::max(1, c->width);
-  if (static_cast<int>(t.size()) > visible) t.resize(static_cast<std::size_t>(visible));
+  if (c->kind == C_FLOAT)
+    t = shown_number(t, visible);
+  else if (static_cast<int>(t.size()) > visible)
+    t.resize(static_cast<std::size_t>(visible));
   Rect saved = scr.view;
   scr.view = clip(saved, {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1});
   text(r.x1 + 8, r.y1 + 14, t.c_str(), -1, active ? rgb(style.field_text) : rgb(style.shadow), 0x1000);

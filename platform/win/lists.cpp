@@ -169,7 +169,7 @@ std::string cell_text(const Control* col, int row) {
   char b[128];
   std::snprintf(b, sizeof b, col->format.empty() ? "%g" : col->format.c_str(),
                 col->numbers[static_cast<std::size_t>(row)]);
-  return b;
+  return shown_number(b, col->width);
 }
 
 void draw_member_tabs(Control* reg) {

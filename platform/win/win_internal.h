@@ -322,6 +322,10 @@ bool control_takes_press(const Control* c);
 // code when Edit_Prop_Sheet must return it.
 bool press_control(Control* c, int x, int y, int* code);
 bool edit_field(Control* c, int* code);  // float and text fields
+// A number as a field or table cell width characters wide shows it: one
+// that does not fit shows as a row of '*', never cut to digits that read as
+// another number.
+std::string shown_number(const std::string& text, int width);
 void draw_button_face(Control* c, bool pressed);
 void show_tooltip(const std::string& text, int x, int y);
 void hide_tooltip();

@@ -1,9 +1,13 @@
 // The sections EINWIRK-2003, EINWIRK-ARGS and EINWIRK-STATE: exact bytes,
 // round trips, every older version, damaged files.
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "actions/einw_file.h"
+#include "actions/einw_panels.h"
+#include "actions/einw_queries.h"
+#include "common/text_tools.h"
 #include "tests/actions/actions_fixture.h"
 
 using Sections = Actions;
@@ -382,4 +386,128 @@ TEST_F(Sections, TheStateGoesRoundAndKeepsTwentyFlags) {
   EXPECT_EQ(short_read.scheme_flags[0], 1);
   EXPECT_EQ(Read_Einw_State_Section(nullptr, &short_read), 0);
   EXPECT_EQ(Write_Einw_State_Section(nullptr, &c), 0);
+}
+
+// Every kind of name and remark holding both quote bytes, a line break and
+// a control byte: the names are cleaned where they enter the structure, the
+// remarks where they are written, and the section reads back whole.
+TEST_F(Sections, QuoteAndControlBytesInNamesAndRemarksGoRoundWhole) {
+  const char* typed = "a\xAE" "b\xAF" "c\nd\x01" "e'f";
+  const std::string name = "a b c d e";  // the apostrophe after it as each entry has it
+  const std::string remark = "a b c\nd e'f";
+  Einw* e = action(1, "G");
+  Load_Case_Folder* f = folder("Ordner", e);
+  Load_Case* l = load_case(1, "LF", e, f);
+  Imperfection* i = imperfection(1, "I", 2);
+  i->lkom_count = 1;
+  i->lkom = static_cast<Imperfection_Lkom_Entry*>(std::malloc(sizeof(Imperfection_Lkom_Entry)));
+  i->lkom[0] = {1, 1.0};
+  struct Entry {
+    const char* what;
+    std::string expected;  // what the structure holds afterwards
+    std::function<std::string()> enter;  // enters the text, gives what is held
+  };
+  char field[FOLDER_NAME_LENGTH + 1];
+  auto panel = [&](char* stored, int width) {
+    std::snprintf(field, sizeof field, "%s", typed);
+    Take_Einw_Panel_Name(field, stored, width);
+    return Trim_Blanks(stored) + std::string();
+  };
+  const Entry entries[] = {
+      {"action", name + "`f", [&] { return panel(e->name, EINW_NAME_LENGTH); }},
+      {"folder", name + "`f", [&] { return panel(f->name, FOLDER_NAME_LENGTH); }},
+      {"load case", name + "`f", [&] { return panel(l->name, EINW_NAME_LENGTH); }},
+      {"imperfection", name + "`f", [&] { return panel(i->name, EINW_NAME_LENGTH); }},
+      {"host load case", name + "'f",
+       [&] {
+         auto* host = static_cast<Load_Case*>(Find_Object_By_Id(EINW_KIND_LOAD_CASE, Add_Host_Load_Case(0, typed, 0)));
+         return Trim_Blanks(host->name) + std::string();
+       }},
+      {"group name", name + "'f",
+       [&] {
+         Set_Alt_Group_Name(2, typed);
+         return std::string(Get_Alt_Group_Name(2));
+       }},
+      {"help id", name + "'f",
+       [&] {
+         Set_Einw_Help_Id(typed);
+         return std::string(einw_editor_settings.help_id);
+       }},
+      {"program name", name + "'f",
+       [&] {
+         Set_Load_Case_Limit_And_Program_Name(5, typed);
+         return std::string(einw_editor_settings.program_name);
+       }},
+  };
+  for (const Entry& entry : entries) EXPECT_EQ(entry.enter(), entry.expected) << entry.what;
+  // Remarks put into the structure directly, as a host may: each kind, and
+  // a plain remark behind them that must survive.
+  e->remark = text(typed);
+  f->remark = text(typed);
+  l->remark = text(typed);
+  i->remark = text(typed);
+  load_structure.load_case_tail->remark = text("danach");
+
+  Einw_Editor_Config config{};
+  ASSERT_EQ(Get_Einw_Editor_Config(&config), 1);
+  std::string first;
+  auto write_both = [&config](std::FILE* out) {
+    EXPECT_EQ(Write_Einw_Section(out), 1);
+    EXPECT_EQ(Write_Einw_State_Section(out, &config), 1);
+  };
+  first = written(write_both);
+  Reset_Load_Structure();
+  std::FILE* in = reading(first);
+  ASSERT_EQ(Read_Einw_Section(in), EINW_READ_COMPLETE);
+  Einw_Editor_Config back{};
+  EXPECT_EQ(Read_Einw_State_Section(in, &back), 1);
+  std::fclose(in);
+  const Load_Structure& s = load_structure;
+  ASSERT_EQ(s.einw_count, 1);
+  ASSERT_EQ(s.folder_count, 1);
+  ASSERT_EQ(s.load_case_count, 2);
+  ASSERT_EQ(s.imperfection_count, 1);
+  EXPECT_EQ(Trim_Blanks(s.einw_head->name), name + "`f");
+  EXPECT_EQ(Trim_Blanks(s.folder_head->name), name + "`f");
+  EXPECT_EQ(Trim_Blanks(s.load_case_head->name), name + "`f");
+  EXPECT_EQ(Trim_Blanks(s.load_case_tail->name), name + "'f");
+  EXPECT_EQ(Trim_Blanks(s.imperfection_head->name), name + "`f");
+  EXPECT_EQ(s.imperfection_head->lkom_count, 1);
+  EXPECT_EQ(std::string(Get_Alt_Group_Name(2)), name + "'f");
+  EXPECT_EQ(std::string(back.help_id), name + "'f");
+  EXPECT_EQ(std::string(back.program_name), name + "'f");
+  for (const char* r : {s.einw_head->remark, s.folder_head->remark, s.load_case_head->remark,
+                        s.imperfection_head->remark})
+    EXPECT_STREQ(r, remark.c_str());
+  EXPECT_STREQ(s.load_case_tail->remark, "danach");
+  // Written again, the same bytes.
+  EXPECT_EQ(written(write_both), first);
+}
+
+TEST_F(Sections, TheSectionWriterSaysWhetherTheStreamTookIt) {
+  action(1, "G");
+  EXPECT_EQ(Write_Einw_Section(nullptr), 0);
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(Write_Einw_Section(full), 0);
+  std::fclose(full);
+  std::FILE* fine = std::tmpfile();
+  EXPECT_EQ(Write_Einw_Section(fine), 1);
+  std::fclose(fine);
+}
+
+TEST_F(Sections, ReadingReplacesTheGroupNamesToo) {
+  Set_Alt_Group_Name(0, "alt");
+  Set_Alt_Group_Name(7, "auch alt");
+  std::FILE* f = reading("\nEINWIRK-2003 7\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n 4 \xAEneu\xAF\n -1\n -1\n");
+  EXPECT_EQ(Read_Einw_Section(f), EINW_READ_COMPLETE);
+  std::fclose(f);
+  EXPECT_STREQ(Get_Alt_Group_Name(0), "");
+  EXPECT_STREQ(Get_Alt_Group_Name(4), "neu");
+  EXPECT_STREQ(Get_Alt_Group_Name(7), "");
+  // A missing section leaves no names either.
+  f = reading("\nANDERES 1\n");
+  EXPECT_EQ(Read_Einw_Section(f), EINW_READ_NO_SECTION);
+  std::fclose(f);
+  EXPECT_STREQ(Get_Alt_Group_Name(4), "");
 }

@@ -1,9 +1,16 @@
 // The load structure: creation, load-duration classes, host load cases,
 // queries, group names, sorting, folder walks, freeing and the export.
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "actions/einw_file.h"
+#include "actions/einw_panels.h"
+#include "actions/einw_print.h"
 #include "actions/einw_queries.h"
 #include "actions/einw_type_names.h"
 #include "actions/load_wizard.h"
@@ -419,8 +426,168 @@ TEST_F(Model, ClassNamesFollowTheNormType) {
     load_structure.norm_type = c.norm;
     EXPECT_STREQ(Get_Einw_Type_Name(c.category, c.type), c.name) << c.norm << " " << c.category;
   }
-  load_structure.norm_type = 0;
-  Get_Einw_Type_Name(6, 1);
-  load_structure.norm_type = 5;  // keeps what the previous call left
-  EXPECT_STREQ(Get_Einw_Type_Name(1, 1), "Sonderlast für außergewöhnliche Bemessungssituation");
+  // The bridge norm has no class names, whatever the previous call gave.
+  for (int norm : {5, 6, -1}) {
+    load_structure.norm_type = 0;
+    Get_Einw_Type_Name(6, 1);
+    load_structure.norm_type = norm;
+    EXPECT_STREQ(Get_Einw_Type_Name(1, 1), "") << norm;
+  }
+}
+
+TEST_F(Model, RenumberingKeepsEveryCollectiveOnItsLoadCase) {
+  // Numbers that the renumbering swaps, a number that two load cases share
+  // (it named the first) and one that names no load case.
+  Einw* g = action(4, "G");
+  Einw* q = action(2, "Q");
+  Load_Case_Folder* outer = folder("aussen", g);
+  Load_Case_Folder* inner = folder("innen", g, outer);
+  Load_Case* free_g = load_case(1, "frei", g);             // becomes 3
+  Load_Case* in_outer = load_case(3, "aussen", g, outer);  // becomes 2
+  Load_Case* in_inner = load_case(2, "innen", g, inner);   // becomes 1
+  Load_Case* of_q = load_case(7, "Q", q);                  // becomes 4
+  Load_Case* twin = load_case(7, "Q2", q);                 // becomes 5
+  Load_Case* without = load_case(5, "ohne", nullptr);      // becomes 6
+  Imperfection* creeping = imperfection(3, "kriechend", 2);
+  Imperfection* manual = imperfection(1, "manuell", 1);
+  const Imperfection_Lkom_Entry entries[] = {{1, 1.0}, {2, 0.5}, {3, 1.35}, {7, 1.0}, {5, 0.2}, {99, 1.0}};
+  creeping->lkom_count = 6;
+  creeping->lkom = static_cast<Imperfection_Lkom_Entry*>(std::malloc(sizeof entries));
+  std::memcpy(creeping->lkom, entries, sizeof entries);
+  manual->lkom_count = 1;
+  manual->lkom = static_cast<Imperfection_Lkom_Entry*>(std::malloc(sizeof entries[0]));
+  manual->lkom[0] = {3, 1.0};
+
+  Renumber_Einw_Structure(1, 1, 1);
+  EXPECT_EQ(g->number, 1);
+  EXPECT_EQ(q->number, 2);
+  const std::vector<std::pair<const Load_Case*, int>> numbered = {
+      {in_inner, 1}, {in_outer, 2}, {free_g, 3}, {of_q, 4}, {twin, 5}, {without, 6}};
+  for (const auto& [l, number] : numbered) EXPECT_EQ(l->number, number) << l->name;
+  EXPECT_EQ(numbers_of_load_cases(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  std::vector<int> kept;
+  for (int k = 0; k < creeping->lkom_count; ++k) kept.push_back(creeping->lkom[k].load_case_number);
+  // 1 was "frei", 2 "innen", 3 "aussen", 7 "Q" (the first of the two), 5
+  // "ohne"; 99 named none and names none still.
+  EXPECT_EQ(kept, (std::vector<int>{3, 1, 2, 4, 6, 0}));
+  EXPECT_DOUBLE_EQ(creeping->lkom[2].factor, 1.35);
+  EXPECT_EQ(manual->lkom[0].load_case_number, 2);
+  EXPECT_EQ(creeping->number, 1);
+  EXPECT_EQ(manual->number, 2);
+
+  // Without the load cases ticked the collectives stay as they are.
+  Renumber_Einw_Structure(1, 0, 0);
+  EXPECT_EQ(manual->lkom[0].load_case_number, 2);
+  EXPECT_EQ(creeping->lkom[0].load_case_number, 3);
+}
+
+TEST_F(Model, NumbersTypedIntoAPanelAreHeldNotWrapped) {
+  struct Case {
+    double typed;
+    int lowest, taken;
+  };
+  const Case cases[] = {
+      {5.4, 1, 5},          {5.5, 1, 6},           {0.3, 1, 1},
+      {-7, 1, 1},           {1e12, 1, 2147483647}, {2147483647.4, 1, 2147483647},
+      {-1e12, 0, 0},        {0.2, 0, 0},           {std::nan(""), 1, 1},
+      {4294967297.0, 1, 2147483647},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Clamp_Panel_Number(c.typed, c.lowest), c.taken) << c.typed;
+  // The number field's rule: 0 or less is refused, a huge value held.
+  int number = 4;
+  double field = 1e15;
+  EXPECT_TRUE(Take_Einw_Panel_Number(&field, &number, 0));
+  EXPECT_EQ(number, 2147483647);
+  EXPECT_EQ(field, 2147483647.0);
+  field = -3;
+  EXPECT_FALSE(Take_Einw_Panel_Number(&field, &number, 0));
+  EXPECT_EQ(number, 2147483647);
+  EXPECT_EQ(field, 2147483647.0);
+}
+
+TEST_F(Model, FileValuesAtTheEndsOfTheIntRangeDoNotOverflow) {
+  Einw* e = action(1, "G", 2, INT_MIN);
+  Load_Case_Folder* bridge = folder("Brücke", e, nullptr, FOLDER_BRIDGE, INT_MAX);
+  Load_Case_Folder* odd = folder("seltsam", e, nullptr, INT_MAX);
+  load_case(INT_MAX, "in der Brücke", e, bridge);
+  Load_Case* in_odd = load_case(3, "seltsam", e, odd, SUPERPOSITION_ALTERNATIVE, INT_MAX);
+  load_case(4, "lose", e, nullptr, SUPERPOSITION_ALTERNATIVE, INT_MAX);
+  load_structure.load_case_last_id = INT_MAX;
+  EXPECT_EQ(Get_Folder_Kind_Code(bridge), INT_MAX);
+  EXPECT_EQ(Get_Folder_Kind_Code(odd), 101);
+  int superposition = 0, group = 0, number = 0, einw_number = 0;
+  char name[EINW_NAME_LENGTH + 1], einw_name[EINW_NAME_LENGTH + 1], type_text[EINW_TYPE_TEXT_SIZE];
+  Describe_Load_Case(in_odd->id, &number, name, &superposition, &group, &einw_number, einw_name, type_text);
+  EXPECT_EQ(superposition, INT_MAX);
+  EXPECT_EQ(Export_Einw_Structure(0), 0);
+  EXPECT_EQ(einw_work_list.entries[0].psi_category, INT_MIN);
+  // A host load case after a number and an id at the end of the range.
+  const int id = Add_Host_Load_Case(0, "neu", 0);
+  EXPECT_EQ(id, INT_MAX);
+  EXPECT_EQ(static_cast<Load_Case*>(Find_Object_By_Id(EINW_KIND_LOAD_CASE, id))->number, INT_MAX);
+  // The printout writes no letter for a group outside A to J.
+  EXPECT_NE(written(Print_Einw_Structure).find("«alternativ in Gruppe ?»"), std::string::npos);
+}
+
+// A chain of folders each inside the one before, far deeper than a call
+// stack would hold: every walk gets to its end.
+TEST_F(Model, AChainOfFoldersDeeperThanAStackIsWalkedToItsEnd) {
+  constexpr int depth = 150000;
+  Einw* e = action(1, "G");
+  Einw* other = action(2, "Q");
+  Load_Case_Folder* top = folder("0", e);
+  Load_Case_Folder* f = top;
+  for (int k = 1; k < depth; ++k) f = folder(std::to_string(k).c_str(), e, f);
+  Load_Case* deepest = load_case(9, "unten", e, f);
+  Load_Case* in_top = load_case(8, "oben", e, top);
+
+  int next = 1;
+  Number_Folder_Load_Cases(top, &next);
+  EXPECT_EQ(deepest->number, 1);
+  EXPECT_EQ(in_top->number, 2);
+  Renumber_Einw_Structure(1, 1, 1);
+  EXPECT_EQ(deepest->number, 1);
+
+  const std::string listing = written(Print_Einw_Structure);
+  EXPECT_NE(listing.find("«1: unten"), std::string::npos);
+  const std::string section = written(Write_Einw_Section);
+  std::FILE* in = reading(section);
+  ASSERT_EQ(Read_Einw_Section(in), EINW_READ_COMPLETE);
+  std::fclose(in);
+  ASSERT_EQ(load_structure.folder_count, depth);
+  EXPECT_EQ(load_structure.folder_tail->parent, load_structure.folder_tail->prev);
+  EXPECT_EQ(written(Write_Einw_Section), section);
+
+  top = load_structure.folder_head;
+  top->einw = load_structure.einw_tail;
+  Propagate_Folder_Einw(top);
+  EXPECT_EQ(load_structure.folder_tail->einw, load_structure.einw_tail);
+  EXPECT_EQ(load_structure.load_case_head->einw, load_structure.einw_tail);
+  Delete_Folder_Contents(top);
+  EXPECT_EQ(load_structure.folder_count, 1);
+  EXPECT_EQ(load_structure.load_case_count, 0);
+  (void)other;
+}
+
+TEST_F(Model, DeletingAnActionsFoldersTakesWhatLiesBelowThem) {
+  Einw* g = action(1, "G");
+  Einw* q = action(2, "Q");
+  Load_Case_Folder* a = folder("a", g);
+  Load_Case_Folder* a1 = folder("a1", g, a);
+  Load_Case_Folder* b = folder("b", g);
+  Load_Case_Folder* kept = folder("q", q);
+  load_case(1, "in a1", g, a1);
+  load_case(2, "in b", g, b);
+  Load_Case* of_q = load_case(3, "in q", q, kept);
+  Load_Case* loose = load_case(4, "lose", g);
+  load_structure.folder_current = a1;
+  Delete_Einw_Folders(g);
+  EXPECT_EQ(load_structure.folder_count, 1);
+  EXPECT_EQ(load_structure.folder_head, kept);
+  EXPECT_EQ(load_structure.folder_current, nullptr);
+  EXPECT_EQ(load_structure.load_case_count, 2);
+  EXPECT_EQ(load_structure.load_case_head, of_q);
+  EXPECT_EQ(load_structure.load_case_tail, loose);
+  expect_consistent(load_structure.folder_head, load_structure.folder_tail, 1);
+  (void)a;
 }

@@ -225,3 +225,50 @@ TEST_F(SchemeSheet, AnEmptyNameIsRefused) {
   EXPECT_STREQ(KAVTest_Last_Message(), "Bitte wählen Sie eine lesbare Bezeichnung.\n");
   EXPECT_FALSE(fs::exists(file));
 }
+
+TEST_F(Schemes, QuoteBytesAndLineBreaksInANameStayOutOfTheEntryLine) {
+  small("x");
+  ASSERT_EQ(Save_Load_Scheme("Hoch\xAF" "bau\n#9 7 \xAE" "falsch"), SCHEME_DONE);
+  ASSERT_EQ(Save_Load_Scheme("zweites"), SCHEME_DONE);
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 2);
+  EXPECT_STREQ(Trim_Blanks(saved_load_schemes[0].name), "Hoch bau #9 7  falsch");
+  ASSERT_EQ(Rename_Load_Scheme(1, "neu\xAE\x01"), SCHEME_DONE);
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 2);
+  EXPECT_STREQ(Trim_Blanks(saved_load_schemes[1].name), "neu");
+  EXPECT_EQ(Load_Load_Scheme(1), SCHEME_DONE);
+  EXPECT_EQ(load_structure.einw_count, 1);
+}
+
+TEST_F(Schemes, LoadingReplacesTheGroupNames) {
+  small("ohne Gruppen");
+  ASSERT_EQ(Save_Load_Scheme("ohne Gruppen"), SCHEME_DONE);
+  Set_Alt_Group_Name(1, "von vorher");
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 1);
+  ASSERT_EQ(Load_Load_Scheme(0), SCHEME_DONE);
+  EXPECT_STREQ(Get_Alt_Group_Name(1), "");
+}
+
+TEST_F(SchemeSheet, RenamesAndADeleteInOneOpeningActOnTheChosenEntries) {
+  // Three entries; the first was written by another program with a short
+  // name, so that renaming it moves the entries behind it.
+  auto body = [](const char* action_name) {
+    return std::string(" 1 1 0 0 0 0 0 0\n 1 1 1 1 1 0 1 2 \xAE") + action_name + "\xAF\n -1\n -1\n -1\n -1\n -1\n -1\n";
+  };
+  Put(file, "\n#0 7 \xAE" "kurz\xAF\n" + body("A") + entry_line(1, 7, "zwei") + body("B") + entry_line(2, 7, "drei") +
+                body("C"));
+  // Rename tab: the first row is chosen and renamed; a step down chooses
+  // the second, which is renamed too. Delete tab: two steps down choose the
+  // third, which is deleted. Then the close box.
+  const std::string rename_field = "click " + at(40, 210) + "\nkey Ctrl+A\ntype ";
+  script("button 10003\n" + rename_field + "eins neu\nkey Enter\nclick " + at(262, 172) + "\n" + rename_field +
+         "Zwei neu\nkey Enter\nbutton 10004\nclick " + at(248, 171) + "\nclick " + at(248, 171) +
+         "\nbutton 401\nkey Enter\nkey Esc");
+  Edit_Saved_Load_Schemes();
+  EXPECT_EQ(KAVTest_Sheet_Count(), 0);
+  EXPECT_EQ(Slurp(file), entry_line(0, 7, "eins neu") + body("A") + entry_line(1, 7, "Zwei neu") + body("B") + "\n");
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 2);
+  for (int row : {0, 1}) {
+    ASSERT_EQ(Load_Load_Scheme(row), SCHEME_DONE);
+    EXPECT_STREQ(Trim_Blanks(load_structure.einw_head->name), row == 0 ? "A" : "B");
+  }
+}

@@ -137,9 +137,12 @@ TEST_F(Bridge_Factor_Lookup, AnnexRulesReadTheStore) {
 
   Use_Class(BRIDGE_RAILWAY);
   Four uic = Lookup(551, '{');
-  EXPECT_DOUBLE_EQ(ec0->rail_factor_a[2], uic.psi_dom) << "no railway load types: a for three";
+  EXPECT_DOUBLE_EQ(ec0->rail_factor_a[0], uic.psi_dom) << "no railway load types: a for one track";
+  EXPECT_DOUBLE_EQ(0.8, uic.psi_dom);
   Add_Load_Cases_Of_Kind('z', 1);
   EXPECT_DOUBLE_EQ(ec0->rail_factor_a[0], Lookup(551, '{').psi_dom);
+  Add_Load_Cases_Of_Kind('z', 2);
+  EXPECT_DOUBLE_EQ(ec0->rail_factor_a[2], Lookup(551, '{').psi_dom) << "three tracks";
   const int option3[4] = {3, 0, 0, 0};
   EXPECT_FOUR((Four{1, 1, 1.05, 0.95}), Lookup(572, 'j', option3), "572 rail, 551 with flag");
   EXPECT_FOUR((Four{0, 0, 0, 0}), Lookup(572, 'e', option3), "572 rail, flag takes out G1");

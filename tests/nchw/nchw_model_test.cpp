@@ -203,6 +203,10 @@ TEST_F(Nchw_Model, CollectiveLimitCountsEveryVerificationOnce) {
   std::string box = Messages_Of([] { Check_Lkom_Limit(); });
   EXPECT_NE(std::string::npos, box.find("Das Programm STATIK beschränkt die mögliche Anzahl der Lastkollektive\n"
                                         "auf insgesamt 5. Es sind aktuell 8 Lastkollektive definiert.\n"));
+  // A rule stored above the generation limit counts with the collectives
+  // it kept, not against them.
+  b->gen_head->n_generated = -3001;
+  EXPECT_EQ(3006, Count_Nchw_Lkoms_For_Limit());
   Set_Lkom_Limit_And_Program_Name(-1, "STATIK");
   EXPECT_EQ("", Messages_Of([] { Check_Lkom_Limit(); }));
 }

@@ -16,6 +16,7 @@
 #include "common/text_tools.h"
 #include "gen_fixture.h"
 #include "test_support/streams.h"
+#include "nachweise/nchw_derived.h"
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_files.h"
 #include "platform/kav_win.h"
@@ -451,6 +452,75 @@ TEST_F(Files, OlderVersionsAreRead) {
     ASSERT_EQ(Read_Section(v5), NCHW_READ_COMPLETE);
     EXPECT_EQ(Section_Text(), v5) << c.what;
   }
+}
+
+TEST_F(Files, AStandardRuleWithoutFactorLinesKeepsThePersistentSituation) {
+  // G, Q and an accidental action, one load case each; a standard rule
+  // from version 2 (no factor lines) and one whose factor line is damaged.
+  Export_Test_Structure({{1, EINW_PERMANENT, 0}, {2, EINW_VARIABLE, 0}, {3, EINW_SPECIAL, 10}}, {},
+                        {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}});
+  Section_Type();
+  const std::string rule_line =
+      " 7 500 1 0 0 1 0 0 0 «Eins»\n     0\n     0\n     0\n     0\n"
+      "     1 4 6 1 0 0 0 0 1 1 %s«Vorschrift»\n"
+      "          1 1 0 0\n          1 2 1 0\n          1 3 0 0\n"
+      "          2 1 3 0\n          2 2 3 0\n          2 3 3 0\n";
+  auto section = [&](int version, const char* factor_line) {
+    char text[1024];
+    std::snprintf(text, sizeof text, rule_line.c_str(), version >= 4 ? "0 " : "");
+    return "NACHWEISE-2003 1\n" + std::to_string(version) + "\n" + text + factor_line;
+  };
+  for (const std::string& text : {section(2, ""), section(5, "0 0 1\n")}) {
+    Read_Section(text);
+    ASSERT_EQ(Count_Nchw(), 1) << text;
+    Lkom_Gen_Rule* g = nchw_list.head->gen_head;
+    ASSERT_NE(g, nullptr) << text;
+    EXPECT_EQ(g->factor_mode, 1) << text;
+    EXPECT_EQ(g->basis, 0) << text;
+    // G alone and with the leading Q, G either way; no accidental load.
+    Update_Nchw_Derived_Data();
+    EXPECT_EQ(g->n_generated, 4) << text;
+    Run_Stored_Lkom_Gen_Rule(g);
+    EXPECT_EQ(Generated(), (std::vector<std::string>{"1:1.00", "1:1.35", "1:1.00 2:1.50", "1:1.35 2:1.50"}))
+        << text;
+    Reset_Generation_State();
+    // The action flags stay as the rule holds them.
+    EXPECT_EQ(g->entries[1].state, 1);
+    EXPECT_EQ(g->entries[0].state + g->entries[2].state, 0);
+  }
+}
+
+TEST_F(Files, NamesWithQuotesAndApostrophesAreWrittenSoThatTheyReadBack) {
+  Nchw_Type* t = Section_Type();
+  Nchw* first = Add_Test_Nchw(t, 1, 1);
+  Set_Padded_Name(first->name, "Wand «EG» 'Nord'", NCHW_NAME_LENGTH);
+  Extr* e = Append_Extr(first);
+  ++first->n_extr;
+  e->number = 1;
+  e->kind = 2;
+  Set_Padded_Name(e->name, "Regel » mit Ende", NCHW_RULE_NAME_LENGTH);
+  Nchw* second = Add_Test_Nchw(t, 2, 1);
+  Set_Padded_Name(second->name, "Decke", NCHW_NAME_LENGTH);
+  const std::string text = Section_Text();
+  ASSERT_EQ(Read_Section(text), NCHW_READ_COMPLETE);
+  // Every verification after the names is there; the quotes in the names
+  // are the nearest signs that cannot end a quoted text.
+  ASSERT_EQ(Count_Nchw(), 2);
+  EXPECT_EQ(Trimmed(nchw_list.head->name), "Wand <EG> 'Nord'");
+  EXPECT_EQ(Trimmed(nchw_list.head->extr_head->name), "Regel > mit Ende");
+  EXPECT_EQ(Trimmed(nchw_list.tail->name), "Decke");
+  EXPECT_EQ(Section_Text(), text);
+
+  // The state section's texts likewise.
+  Nchw_Editor_Config written{}, read{};
+  std::snprintf(written.program_name, sizeof written.program_name, "Programm »X«");
+  std::snprintf(written.global_help_key, sizeof written.global_help_key, "HILFE");
+  const std::string state = Capture([&](std::FILE* f) { Write_Nchw_State_Section(f, &written); });
+  std::FILE* f = Text_File(state);
+  EXPECT_EQ(Read_Nchw_State_Section(f, &read), 1);
+  std::fclose(f);
+  EXPECT_STREQ(read.program_name, "Programm >X<");
+  EXPECT_STREQ(read.global_help_key, "HILFE");
 }
 
 TEST_F(Files, WhatTheReaderMendsAndDrops) {

@@ -325,10 +325,13 @@ TEST_F(Gen_Rules, DamagedFactorLines) {
     const char* text;
     int result, mode, value, rows;
   } cases[] = {
-      {"0 0 1 0", 1, 1, 1, 0},  // four numbers: standard, value 1
-      {"0 -2 2 1 0", 1, 1, 1, 0},
-      {"0 1 2 2 0\n 5 1 1.0 1.0 x", 1, 2, 2, 0},  // the row: its table is dropped
+      // Damaged lines leave standard factors in the persistent and
+      // transient situation (value 0), not the accidental one.
+      {"0 0 1 0", 1, 1, 0, 0},
+      {"0 -2 2 1 0", 1, 1, 0, 0},
+      {"0 1 2 2 0\n 5 1 1.0 1.0 x", 1, 1, 0, 0},
       {"0 1 2 2 0\n 5 1 1.0 1.0 1.5 0.5", 0, 2, 2, 1},
+      {"0 0 1 1 0", 0, 1, 1, 0},  // a stored accidental rule stays one
   };
   for (const Case& c : cases) {
     std::FILE* f = Text_File(c.text);
@@ -360,7 +363,9 @@ TEST_F(Gen_Rules, TheStandardRuleOfAVerification) {
     type->std_limit_state = c.std_limit_state;
     type->std_comb_type = c.std_comb_type;
     nchw_settings.gamma_g_variant = c.gamma_g_variant;
+    // Whatever the work list's flags hold: the default actions may lead.
     einw_work_list.entries[3].selected = 1;
+    einw_work_list.entries[1].selected = 0;
     Lkom_Gen_Rule* r = Create_Standard_Lkom_Gen_Rule(nchw);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->rule_code, c.rule_code) << c.std_rule;
@@ -377,7 +382,7 @@ TEST_F(Gen_Rules, TheStandardRuleOfAVerification) {
   EXPECT_EQ(r->main_combinations, 1);
   EXPECT_EQ(r->also_without_imperfection, 0);
   EXPECT_EQ(Entries_Text(r),
-            "1/1/0/0 1/2/0/0 1/3/0/0 1/4/1/0 2/1/3/0 2/2/3/0 2/3/3/0 2/4/3/0 3/7/3/0 3/8/3/0");
+            "1/1/0/0 1/2/1/0 1/3/1/0 1/4/0/0 2/1/3/0 2/2/3/0 2/3/3/0 2/4/3/0 3/7/3/0 3/8/3/0");
   Set_Gen_Defaults(1, 1, 1, 0, 0);
   int d[5];
   Get_Gen_Defaults(&d[0], &d[1], &d[2], &d[3], &d[4]);
@@ -390,14 +395,52 @@ TEST_F(Gen_Rules, TheStandardRuleOfAVerification) {
 TEST_F(Gen_Rules, TheRefreshRunsEveryStoredRuleAgain) {
   Export_Test_Structure({{1, EINW_PERMANENT, 0}, {2, EINW_VARIABLE, 0}}, {}, {{1, 0, 0}, {2, 1, 0}});
   Add_Verification();
-  einw_work_list.entries[1].selected = 1;  // Q may lead
   Lkom_Gen_Rule* r = Create_Standard_Lkom_Gen_Rule(nchw);
   ++nchw->n_gen_rules;
   EXPECT_EQ(Update_Nchw_Derived_Data(), 1);
-  // Leading Q with an unfavourable load case, G either way.
-  EXPECT_EQ(r->n_generated, 2);
+  // G alone and with the leading Q, G either way.
+  EXPECT_EQ(r->n_generated, 4);
   EXPECT_EQ(nchw->gen_head, r);
   EXPECT_EQ(Generated_Lkom_Owner.n_lkom, 0);
   EXPECT_EQ(Entries_Text(r), "1/1/0/0 1/2/1/0 2/1/3/0 2/2/3/0");
   EXPECT_EQ(einw_work_list.entries[0].selected, 0);
+}
+
+TEST_F(Gen_Rules, ANewStandardRuleGivesTheSameCollectivesOnItsFirstRunAndAfterARefresh) {
+  // G, Q, liquid pressure, prestress and a restraint, one load case each;
+  // 127 further actions without load cases put the variable action at
+  // place 131 of the list.
+  std::vector<Test_Action> actions = {{1, EINW_PERMANENT, 0}, {2, EINW_LIQUID_OR_MACHINE, 0},
+                                      {3, EINW_PRESTRESS, 0}, {4, EINW_RESTRAINT, 8}};
+  for (int a = 0; a < 127; ++a) actions.push_back({100 + a, EINW_PERMANENT, 0});
+  actions.push_back({5, EINW_VARIABLE, 0});
+  Export_Test_Structure(actions, {}, {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}, {4, 3, 0}, {5, 131, 0}});
+  Add_Verification();
+  // The flags as a run before left them: every action selected.
+  for (int a = 0; a < einw_work_list.count; ++a) einw_work_list.entries[a].selected = 1;
+  Lkom_Gen_Rule* r = Create_Standard_Lkom_Gen_Rule(nchw);
+  ++nchw->n_gen_rules;
+  // The first run, as a new verification makes it.
+  Run_Stored_Lkom_Gen_Rule(r);
+  Store_Lkom_Gen_Rule(nchw, r);
+  Reset_Generation_State();
+  const int first = r->n_generated;
+  // Only the restraint (place 4) and the variable action (place 131) lead.
+  EXPECT_EQ(r->entries[3].state + r->entries[131].state, 2);
+  int leading = 0;
+  for (int a = 0; a < 132; ++a) leading += r->entries[a].state;
+  EXPECT_EQ(leading, 2);
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    Update_Nchw_Derived_Data();
+    EXPECT_EQ(r->n_generated, first) << refresh;
+  }
+  // A rule that keeps the variable action from leading keeps it so, also
+  // beyond the 128th action.
+  r->entries[131].state = 0;
+  Update_Nchw_Derived_Data();
+  const int without = r->n_generated;
+  EXPECT_LT(without, first);
+  Update_Nchw_Derived_Data();
+  EXPECT_EQ(r->entries[131].state, 0);
+  EXPECT_EQ(r->n_generated, without);
 }

@@ -2,6 +2,7 @@
 // list below was worked out by hand from the enumeration order (the first
 // load case changes fastest, then the alternative groups, then the signs
 // and the application of imperfections) and the factors set by hand.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,13 @@ TEST_F(Generator, LeadingActionsAndUnfavourableLoadCases) {
     Rows expected;
     std::vector<int> leading;
   } cases[] = {
+      // G alone, without any variable action, comes first with the first
+      // leading action.
       {1,
-       {"1:1.00 2:1.50", "1:1.35 2:1.50", "1:1.00 2:1.50 3:0.75", "1:1.35 2:1.50 3:0.75",
-        "1:1.00 3:1.50", "1:1.35 3:1.50", "1:1.00 2:1.05 3:1.50", "1:1.35 2:1.05 3:1.50"},
-       {1, 1, 1, 1, 2, 2, 2, 2}},
+       {"1:1.00", "1:1.35", "1:1.00 2:1.50", "1:1.35 2:1.50", "1:1.00 2:1.50 3:0.75",
+        "1:1.35 2:1.50 3:0.75", "1:1.00 3:1.50", "1:1.35 3:1.50", "1:1.00 2:1.05 3:1.50",
+        "1:1.35 2:1.05 3:1.50"},
+       {1, 1, 1, 1, 1, 1, 2, 2, 2, 2}},
       // Without the rule the second pass repeats the collectives in which no
       // variable load acts; they are kept once.
       {0,
@@ -110,8 +114,9 @@ TEST_F(Generator, OnlyTheSelectedActionsLead) {
   Set_Action_Factors({permanent, {1, 0.7, 1.5, 0}, {1, 0.5, 1.5, 0}});
   einw_work_list.entries[2].selected = 0;
   Do_Generate_Lkoms();
-  EXPECT_EQ(Generated(), (Rows{"1:1.00 2:1.50", "1:1.35 2:1.50", "1:1.00 2:1.50 3:0.75",
-                               "1:1.35 2:1.50 3:0.75"}));
+  // Q2 only accompanies: never alone, never without Q1 but for G alone.
+  EXPECT_EQ(Generated(), (Rows{"1:1.00", "1:1.35", "1:1.00 2:1.50", "1:1.35 2:1.50",
+                               "1:1.00 2:1.50 3:0.75", "1:1.35 2:1.50 3:0.75"}));
 }
 
 TEST_F(Generator, WhenNoActionMayLeadEveryActionLeads) {
@@ -120,9 +125,9 @@ TEST_F(Generator, WhenNoActionMayLeadEveryActionLeads) {
   lkom_gen_work.leading_unfavourable = 1;
   Set_Action_Factors({permanent, permanent});
   Do_Generate_Lkoms();
-  // Pass 1 needs load case 1 unfavourable, pass 2 load case 2; both
-  // unfavourable comes out of both passes and is kept once.
-  EXPECT_EQ(Generated(), (Rows{"1:1.35 2:1.00", "1:1.35 2:1.35", "1:1.00 2:1.35"}));
+  // Without a variable action every combination is one without a variable
+  // action: the first pass gives them all, the second repeats them.
+  EXPECT_EQ(Generated(), (Rows{"1:1.00 2:1.00", "1:1.35 2:1.00", "1:1.00 2:1.35", "1:1.35 2:1.35"}));
 }
 
 TEST_F(Generator, EmptyStructures) {
@@ -392,17 +397,26 @@ TEST_F(Generator, CountLimits) {
   Get_Lkom_Count_Limits(nullptr, nullptr, nullptr, nullptr);
 }
 
-TEST_F(Generator, EscStopsTheRunOtherKeysAreDropped) {
+TEST_F(Generator, EscStopsTheRunOnlyWhileTheEditorIsOpen) {
   Export_Test_Structure({{1, EINW_VARIABLE, 0}}, {}, {{10, 0, 0}, {11, 0, 0}});
   KAVTest_Begin(800, 600);
   Prepare(1);
   Set_Action_Factors({{1.0, 0.7, 1.5, 0}});
+  // Outside the editor the keyboard is not the generator's: a waiting Esc
+  // stops nothing and stays for its owner.
+  Type_Key(27);
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3);
+  EXPECT_EQ(hitkey(), 27);
+  getkey();
+  // In the editor another key is dropped; Esc before the first combination
+  // keeps nothing; the DIN 18800 passes do not look at the keyboard.
+  nchw_tree_enabled = 1;
   Type_Key('a');
+  Load_Lkom_Gen_Rule(nullptr);
   Do_Generate_Lkoms();
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3);
   EXPECT_EQ(hitkey(), -1);
-  // Esc waits before the first combination: nothing is kept, and the
-  // DIN 18800 passes do not look at the keyboard.
   Type_Key(27);
   Load_Lkom_Gen_Rule(nullptr);
   Do_Generate_Lkoms();
@@ -414,6 +428,7 @@ TEST_F(Generator, EscStopsTheRunOtherKeysAreDropped) {
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 6);
   EXPECT_EQ(hitkey(), 27);
   getkey();
+  nchw_tree_enabled = 0;
   KAVTest_End();
 }
 
@@ -444,4 +459,47 @@ TEST_F(Generator, ARerunKeepsTheSelectedFlagsAndTheOwnerIsEmptiedOnReset) {
   Reset_Generation_State();
   EXPECT_EQ(Generated_Lkom_Owner.n_lkom, 0);
   EXPECT_EQ(Generated_Lkom_Owner.lkom_head, nullptr);
+}
+
+TEST_F(Generator, ACappedRunIsMarkedAndEveryActionLeads) {
+  // G and ten variable actions: 10 x 2 x 2^9 collectives with a leading
+  // action, far above the limit of 3000.
+  std::vector<Test_Action> actions = {{1, EINW_PERMANENT, 0}};
+  std::vector<Test_Load_Case> lcs = {{1, 0, 0}};
+  for (int a = 1; a <= 10; ++a) {
+    actions.push_back({a + 1, EINW_VARIABLE, a % 2 ? 0 : 1});
+    lcs.push_back({a + 1, a, 0});
+  }
+  Export_Test_Structure(actions, {}, lcs);
+  Nchw_Type* t = Add_Test_Type(500, NCHW_RULE_EUROCODE);
+  nchw = Add_Test_Nchw(t);
+  Lkom_Gen_Rule* rule = Create_Standard_Lkom_Gen_Rule(nchw);
+  ++nchw->n_gen_rules;
+  Run_Stored_Lkom_Gen_Rule(rule);
+  EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3001);
+  EXPECT_EQ(lkom_gen_work.stopped_at_limit, 1);
+  // Every variable action leads in some kept collective; the collectives
+  // stand by their leading action and are numbered without gaps.
+  std::vector<int> collectives_led(11, 0);
+  int previous = 0, number = 0;
+  for (const Lkom* l = Generated_Lkom_Owner.lkom_head; l; l = l->next) {
+    ASSERT_GE(l->leading, 1);
+    ASSERT_LE(l->leading, 10);
+    ++collectives_led[static_cast<std::size_t>(l->leading)];
+    EXPECT_GE(l->leading, previous);
+    previous = l->leading;
+    EXPECT_EQ(l->number, ++number);
+    EXPECT_EQ(Trimmed(l->name), "LK " + std::to_string(number) + " (auto)");
+  }
+  for (int a = 1; a <= 10; ++a) EXPECT_GT(collectives_led[static_cast<std::size_t>(a)], 250) << a;
+  const std::vector<std::string> all = Generated();
+  EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
+  Store_Lkom_Gen_Rule(nchw, rule);
+  EXPECT_EQ(rule->n_generated, -3001);
+  Reset_Generation_State();
+  // Below the limit the run is complete.
+  Set_Lkom_Count_Limits(20000, 20000, 20000, 100);
+  Run_Stored_Lkom_Gen_Rule(rule);
+  EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 2 + 10 * 2 * 512);
+  EXPECT_EQ(lkom_gen_work.stopped_at_limit, 0);
 }

@@ -3,6 +3,8 @@
 // EN 1995 kmod and the host entry points.
 #include <string>
 
+#include "nachweise/lkom_gen_rules.h"
+#include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_calc_input.h"
 #include "nachweise/nchw_timber_export.h"
 #include "nad/nad_active.h"
@@ -272,6 +274,32 @@ TEST_F(Calc_Input, EarthquakeRuleOfEn1995AndKmodCasesWithoutRows) {
                             "        2 1.000000 1.000000 1.000000 0.000000 /\n");
   EXPECT_EQ(Written([&](std::FILE* f) { Write_Extr_Calc_Input(f, n, empty, 1); }),
             "    2 1 0 '" + Padded("leer", 30) + "' 2 /\n    0 / \n / #EOF\n");
+}
+
+TEST_F(Calc_Input, AStoredRuleRunsOnceAndACappedSetSaysSo) {
+  // A Eurocode rule over G and the three variable actions: G alone and with
+  // each leading action, far more collectives than the limit of 5.
+  Nchw* n = Verification(Type(500), 1, "Wand 'Nord'");
+  Lkom_Gen_Rule* g = Create_Standard_Lkom_Gen_Rule(n);
+  ++n->n_gen_rules;
+  Set_Padded_Name(g->name, "Vorschrift 'A'", NCHW_RULE_NAME_LENGTH);
+  Set_Lkom_Count_Limits(5, 5, 5, 5);
+  const int runs = lkom_gen_work.runs;
+  const std::string block = Block();
+  EXPECT_EQ(lkom_gen_work.runs, runs + 1) << "the rule runs once";
+  // Apostrophes in names would end the quoted text: grave accents instead.
+  EXPECT_NE(block.find(" 1 500 0 0 0 '" + Padded("Wand `Nord`", 50) + "' 1 /\n"), std::string::npos) << block;
+  EXPECT_NE(block.find("    1 0 0 '" + Padded("Vorschrift `A`", 30) + "' /\n"), std::string::npos);
+  // One collective over the limit, and behind the count's slash, which
+  // ends what the kernel reads of the line, that the set is not complete.
+  EXPECT_NE(block.find(" 6 / über 5 Lastkollektive: die Generierung endete an der Höchstzahl, die Menge ist "
+                       "unvollständig\n"),
+            std::string::npos)
+      << block;
+  EXPECT_EQ(g->n_generated, -6);  // stored as the refresh would store it
+  Set_Lkom_Count_Limits(3000, 3000, 2000, 100);
+  EXPECT_EQ(Block().find("unvollständig"), std::string::npos);
+  EXPECT_EQ(g->n_generated, 26);
 }
 
 TEST_F(Calc_Input, HostEntryPoints) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/user_comment.h"
+#include "nachweise/lkom_gen_rules.h"
+#include "nachweise/lkom_generator.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_print.h"
 #include "nad/nad_active.h"
@@ -327,4 +329,23 @@ TEST_F(Printout, TheRowwiseTablePassesTheChecker) {
       << out;
   std::string report;
   EXPECT_EQ(Warnings(out, &report), 0) << report;
+}
+
+TEST_F(Printout, AStoredRuleRunsOnceAndACappedSetSaysSo) {
+  // G alone and with the leading Q, G either way: four collectives, two
+  // above the limit of 2.
+  Nchw* n = Verification(Type(500), 1, "Wand");
+  Create_Standard_Lkom_Gen_Rule(n);
+  ++n->n_gen_rules;
+  Set_Lkom_Count_Limits(2, 2, 2, 2);
+  const int runs = lkom_gen_work.runs;
+  const std::string out = Print();
+  EXPECT_EQ(lkom_gen_work.runs, runs + 1) << "the rule runs once";
+  const std::string remark =
+      "#SHOWTEXT\n Bemerkung:\n über 2 Lastkollektive: die Generierung endete an der Höchstzahl, die Menge "
+      "ist unvollständig.\n#END_OF_TEXT\n\n";
+  EXPECT_NE(out.find(" ╬HLastkollektive der Generierungsvorschrift 1 zum Nachweis 1╬r\n"), std::string::npos);
+  EXPECT_NE(out.find(remark), std::string::npos) << out;
+  Set_Lkom_Count_Limits(3000, 3000, 2000, 100);
+  EXPECT_EQ(Print().find("Bemerkung:\n über"), std::string::npos);
 }

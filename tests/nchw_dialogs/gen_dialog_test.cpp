@@ -210,13 +210,14 @@ TEST_F(GenDialog, TakeOverWaysFollowTheCountLimits) {
     bool store_chosen, too_many_text;
   };
   auto look = [](Seen& s) {
-    s.box = KAVTest_Text_Visible("über 2 Lastkollektive.") ? "über 2" : KAVTest_Text_Visible("3 Lastkollektive.") ? "3" : "?";
+    s.box = KAVTest_Text_Visible("über 2 Lastkollektive.") ? "über 2" : KAVTest_Text_Visible("4 Lastkollektive.") ? "4" : "?";
     s.choice_state = state_of(TAKE_CHOICE);
     s.ok_state = state_of(TAKE_OK);
     s.store_chosen = KAVTest_Text_Visible("erfolgt im Rechenprogramm.") != 0;
     s.too_many_text = KAVTest_Text_Visible("Verringern Sie die Anzahl der Lastkollektive!") != 0;
   };
-  // Three collectives with the third limit 2: creating them now is refused,
+  // Four collectives (G alone, and G with one or both load cases of the
+  // leading Q) with the third limit 2: creating them now is refused,
   // storing the rule is chosen.
   Set_Lkom_Count_Limits(5, 5, 2, 2);
   Seen a{}, after{};
@@ -227,7 +228,7 @@ TEST_F(GenDialog, TakeOverWaysFollowTheCountLimits) {
   step([&] { look(after); });
   script("button 11\nbutton 3");
   run_editor();
-  EXPECT_EQ(a.box, "3");
+  EXPECT_EQ(a.box, "4");
   EXPECT_TRUE(a.store_chosen);
   EXPECT_EQ(a.ok_state, 1);
   EXPECT_EQ(last_message(), "Es ergeben sich zu viele\nLastkollektive für die\nausgewählte Methode!\n");
@@ -258,8 +259,8 @@ TEST_F(GenDialog, CreatingNowAppendsTheCollectivesNumberedFromOne) {
   });
   run_editor(false);
   EXPECT_EQ(delete_state, 1);
-  EXPECT_EQ(numbers_of(v), (std::vector<int>{7, 1, 2, 3}));
-  EXPECT_EQ(v->n_lkom, 4);
+  EXPECT_EQ(numbers_of(v), (std::vector<int>{7, 1, 2, 3, 4}));
+  EXPECT_EQ(v->n_lkom, 5);
   for (const Lkom* k = v->lkom_head; k; k = k->next) EXPECT_EQ(k->owner, v);
   EXPECT_EQ(Generated_Lkom_Owner.lkom_head, nullptr);
   EXPECT_EQ(Generated_Lkom_Owner.n_lkom, 0);
@@ -270,8 +271,8 @@ TEST_F(GenDialog, CreatingNowAppendsTheCollectivesNumberedFromOne) {
     script(click_check("bestehende Lastkollektive") + "\n" + choose(TAKE_CHOICE, -1) + "\nbutton 10\nbutton 11");
   });
   run_editor(false);
-  EXPECT_EQ(numbers_of(v), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(v->n_lkom, 3);
+  EXPECT_EQ(numbers_of(v), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(v->n_lkom, 4);
 }
 
 TEST_F(GenDialog, CreatingNowForAnEditedRuleRemovesTheRule) {

@@ -493,3 +493,38 @@ TEST_F(Editor, TheWizardOpensOnAnEmptyStructure) {
                                                  load_structure.folder_count +
                                                  (load_structure.imperfection_count ? 1 + load_structure.imperfection_count : 0));
 }
+
+namespace {
+int removed_id = 0;
+void remove_one(void) { Remove_Host_Load_Case(removed_id, 0); }
+}  // namespace
+
+TEST_F(Editor, AnImportThatRemovesTheShownLoadCaseShowsItsAction) {
+  Einw* g = action(1, "G");
+  Load_Case* l = load_case(1, "LF", g);
+  Load_Case* loose = load_case(2, "ohne", nullptr);
+  Set_Load_Case_Import_Callback(remove_one);
+  const Einw* shown = nullptr;
+  bool intro = false, stale = true;
+  auto look_einw = [&] { shown = load_structure.einw_current; };
+  auto look_intro = [&] {
+    intro = KAVTest_Text_Visible("neue Einwirkung zu erzeugen.");
+    stale = KAVTest_Text_Visible("Lastfall   (Nummer und Bezeichnung)");
+  };
+  auto next = [&] { removed_id = loose->id; };
+  removed_id = l->id;
+  // Tree: root, 1: G, 1: LF, Lastfälle ohne Nachweis, 2: ohne.
+  script(tree_line(2) + "\nbutton 13");
+  during(&look_einw);
+  during(&next);
+  // The load case without action (now on line 3): after it goes, the intro
+  // panel.
+  script(tree_line(3) + "\nbutton 13");
+  during(&look_intro);
+  script("button 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_EQ(shown, g);
+  EXPECT_TRUE(intro);
+  EXPECT_FALSE(stale);
+  EXPECT_EQ(load_structure.load_case_count, 0);
+}

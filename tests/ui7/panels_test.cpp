@@ -229,3 +229,41 @@ TEST_F(Panels, ImperfectionTypeHintAndLoadCollective) {
   EXPECT_DOUBLE_EQ(imp->creep, 1.75);
   EXPECT_EQ(einw_sheet.eigenwert_hint_shown, 1);
 }
+
+TEST_F(Panels, HugeNumbersAreHeldAndShownMarked) {
+  Einw* g = action(1, "G");
+  Load_Case* l = load_case(1, "LF", g);
+  Imperfection* imp = imperfection(1, "I", 2);
+  bool marked = false, cut = true;
+  auto look = [&] {
+    marked = KAVTest_Text_Visible("*****");  // the eigenform's five places
+    cut = KAVTest_Text_Visible("2147");      // what a cut field or cell would show
+  };
+  // Tree: root, 1: G, 1: LF, Imperfektionen, 1: I.
+  script(tree_line(2) + "\n" + panel(280, 110) + "\ntype 123456789\nkey Enter\n" + tree_line(4) + "\n" +
+         panel(480, 238) + "\ntype 1e12\nkey Enter\n" + panel(430, 355) + "\ntype 99999999999\nkey Enter\n" +
+         panel(490, 355) + "\ntype 1\nkey Enter");
+  during(&look);
+  script("button 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_EQ(l->number, 123456789);
+  EXPECT_TRUE(marked);
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(imp->eigenform, 2147483647);
+  ASSERT_EQ(imp->lkom_count, 1);
+  EXPECT_EQ(imp->lkom[0].load_case_number, 2147483647);
+}
+
+TEST_F(Panels, TypedNamesAndRemarksLeaveTheQuoteBytesOut) {
+  Set_Remark_Switches(1, 0, 0, 0);
+  Einw* g = action(1, "G");
+  // The remark sheet: 600 x 400 around the screen centre, its editor's
+  // text from (257, 294), its confirming button the third.
+  script(tree_line(1) + "\n" + panel(350, 110) + "\nkey Ctrl+A\ntype Last \xC2\xAB" "1\xC2\xBB\nkey Enter\nbutton 18\nclick " +
+         xy(257, 294) + "\ntype Erste \xC2\xBB" "Zeile\xC2\xAB\nkey Enter\ntype zweite\nclick " +
+         xy(217 + 470 + 80 + 18, 218 + 33) + "\nbutton 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_STREQ(Trim_Blanks(g->name), "Last  1");
+  ASSERT_NE(g->remark, nullptr);
+  EXPECT_NE(std::string(g->remark).find("Erste  Zeile \nzweite"), std::string::npos) << g->remark;
+}

@@ -20,8 +20,13 @@ TEST_F(Sheets, RenumberingFollowsTheTree) {
   Load_Case* in_inner = load_case(20, "innen", g, inner);
   Load_Case* of_q = load_case(10, "Q", q);
   Load_Case* without = load_case(1, "ohne", nullptr);
-  Imperfection* i1 = imperfection(4, "I1");
+  Imperfection* i1 = imperfection(4, "I1", 2);
   Imperfection* i2 = imperfection(7, "I2");
+  // The collective names "innen" and "Q" by their numbers.
+  i1->lkom_count = 2;
+  i1->lkom = static_cast<Imperfection_Lkom_Entry*>(std::malloc(2 * sizeof(Imperfection_Lkom_Entry)));
+  i1->lkom[0] = {20, 1.0};
+  i1->lkom[1] = {10, 0.5};
   // Centre of the sheet "Objekte neu durchnumerieren": left 355, top 268.
   script(tree_line(1) + "\nbutton 6\nexpect_sheet Objekte neu durchnumerieren\nbutton 1\nbutton 12");
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
@@ -34,6 +39,8 @@ TEST_F(Sheets, RenumberingFollowsTheTree) {
   EXPECT_EQ(without->number, 5);
   EXPECT_EQ(i1->number, 1);
   EXPECT_EQ(i2->number, 2);
+  EXPECT_EQ(i1->lkom[0].load_case_number, 1);
+  EXPECT_EQ(i1->lkom[1].load_case_number, 4);
   // The load-case list ends sorted by number.
   std::vector<int> numbers;
   for (const Load_Case* l = load_structure.load_case_head; l; l = l->next) numbers.push_back(l->number);
