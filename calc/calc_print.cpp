@@ -2,12 +2,15 @@
 // listing opener, the page header and the error-table files.
 #include "calc/calc_print.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "calc/calc_100.h"
 #include "calc/druck_100.h"
 #include "calc/listing_blocks.h"
 #include "calc/oli_listing.h"
+#include "common/process_services.h"
 #include "common/work_files.h"
 #include "model/model_100.h"
 #include "model/module_run.h"
@@ -81,12 +84,64 @@ void close_file(std::FILE** file) {
   *file = nullptr;
 }
 
+// In refresh mode nobody sees a box: the line on standard error says why.
+// An interrupted run says so itself.
+void report_unwritten_listing(int error) {
+  if (!refresh_mode || Break_Signal_Caught()) return;
+  const char* path = Get_Work_File_Path(oli_file_name);
+  std::fprintf(stderr, "%s: Schreibfehler: Liste nicht schreibbar (%s)\n",
+               path ? path : oli_file_name, File_Error_Text(error));
+}
+
+// The error table of one calculation: the work file, or when that cannot be
+// created (a full disk), a table in memory, so that the listing still shows
+// the calculation's reason when it fails.
+struct Error_Table {
+  std::FILE* file = nullptr;
+  bool in_memory = false;
+  char* memory = nullptr;
+  std::size_t size = 0;
+};
+
+void open_error_table(Error_Table* table) {
+  table->file = Open_Error_Table_File(err_file_name);
+  if (table->file) return;
+  table->file = open_memstream(&table->memory, &table->size);
+  if (!table->file) return;
+  table->in_memory = true;
+  std::fputs(kTableHead, table->file);
+}
+
+// After the calculation: the work file is closed and reopened for update.
+void reopen_error_table(Error_Table* table) {
+  if (!table->file || table->in_memory) return;
+  std::fclose(table->file);
+  table->file = Open_Work_File(err_file_name, "r+");
+}
+
+void copy_error_table(std::FILE* listing, Error_Table* table) {
+  if (!table->file) return;
+  if (!table->in_memory) {
+    Copy_Table_File(listing, table->file);
+    return;
+  }
+  std::fflush(table->file);
+  std::fwrite(table->memory, 1, table->size, listing);
+  std::fputs("#END_OF_TEXT\n", listing);
+}
+
+void close_error_table(Error_Table* table) {
+  if (table->file) std::fclose(table->file);
+  std::free(table->memory);
+  *table = Error_Table();
+}
+
 // The results part of the listing.
-void write_results(std::FILE* listing, Wall_Model* model, int failed, std::FILE** errors,
+void write_results(std::FILE* listing, Wall_Model* model, int failed, Error_Table* errors,
                    std::FILE** log) {
   if (failed) {
-    if (*errors) Copy_Table_File(listing, *errors);
-    close_file(errors);
+    copy_error_table(listing, errors);
+    close_error_table(errors);
     close_file(log);
     return;
   }
@@ -103,13 +158,7 @@ void write_results(std::FILE* listing, Wall_Model* model, int failed, std::FILE*
   } else {
     Print_Results_Summary(listing, model);
   }
-  close_file(errors);
-}
-
-void report_unwritten_listing(void) {
-  if (!refresh_mode) return;
-  const char* path = Get_Work_File_Path(oli_file_name);
-  std::fprintf(stderr, "%s: Schreibfehler: Liste nicht schreibbar\n", path ? path : oli_file_name);
+  close_error_table(errors);
 }
 
 }  // namespace
@@ -117,7 +166,7 @@ void report_unwritten_listing(void) {
 // ---- listing and plot file
 
 std::FILE* Open_OLI_File(const char* number, const char* title, int continue_page) {
-  std::FILE* listing = Open_Work_File(oli_file_name, "w");
+  std::FILE* listing = Create_Work_File(lst_file_name);
   if (!listing) return nullptr;
   number = text_or_empty(number);
   title = text_or_empty(title);
@@ -133,6 +182,29 @@ std::FILE* Open_OLI_File(const char* number, const char* title, int continue_pag
   }
   std::fputs(" \n", listing);
   return listing;
+}
+
+int Close_OLI_File(std::FILE* listing, int* error) {
+  if (error) *error = 0;
+  if (!listing) return 1;
+  bool written = !std::ferror(listing);
+  errno = 0;
+  // A write that failed before fails again here and tells why.
+  if (std::fflush(listing) != 0) written = false;
+  int why = errno;
+  if (std::fclose(listing) != 0) {
+    written = false;
+    if (!why) why = errno;
+  }
+  // An interrupted run publishes nothing, however far it got.
+  if (written && !Break_Signal_Caught() && Rename_Work_File(lst_file_name, oli_file_name) == 1)
+    return 0;
+  if (written && !why) why = errno;
+  Remove_Work_File(lst_file_name);
+  // The old listing belongs to another model: none is better than that.
+  Remove_Work_File(oli_file_name);
+  if (error) *error = why;
+  return 1;
 }
 
 std::FILE* Open_OLI_File_Simple(const char* number, const char* title, int continue_page) {
@@ -291,25 +363,23 @@ int Write_Quoted_Text_Line(std::FILE* file, const char* text) {
 int Calculate_And_Print(Wall_Model* model, int error_only) {
   std::FILE* log = model->print_control.results_mode == 1 ? Open_Error_Table_File(erg_file_name)
                                                           : nullptr;
-  std::FILE* errors = Open_Error_Table_File(err_file_name);
-  int failed = Calculate_Masonry_Wall(model, errors, log);
-  if (errors) {
-    std::fclose(errors);
-    errors = Open_Work_File(err_file_name, "r+");
-  }
+  Error_Table errors;
+  open_error_table(&errors);
+  int failed = Calculate_Masonry_Wall(model, errors.file, log);
+  reopen_error_table(&errors);
   if (failed && error_only) {
-    if (errors) {
-      Close_Table_File_Block(errors);
-      std::fclose(errors);
-    }
+    if (errors.file && !errors.in_memory) Close_Table_File_Block(errors.file);
+    close_error_table(&errors);
     close_file(&log);
     return 1;
   }
   std::FILE* listing = Open_OLI_File(position_number, position_title, 1);
   if (!listing) {
-    close_file(&errors);
+    int why = errno;
+    close_error_table(&errors);
     close_file(&log);
-    report_unwritten_listing();
+    Remove_Work_File(oli_file_name);
+    report_unwritten_listing(why);
     return 1;
   }
   fill_subtitle(model->standard);
@@ -337,10 +407,9 @@ int Calculate_And_Print(Wall_Model* model, int error_only) {
     Print_EC6_Parameters(listing);
   }
   if (pc.regulations) write_regulations(listing, model->standard);
-  bool written = !std::ferror(listing);
-  if (std::fclose(listing) != 0) written = false;
-  if (!written) {
-    report_unwritten_listing();
+  int why = 0;
+  if (Close_OLI_File(listing, &why) != 0) {
+    report_unwritten_listing(why);
     return 1;
   }
   return 0;

@@ -14,10 +14,18 @@ const char* Utilisation_Cell(double u) {
   static int next = 0;
   char* text = ring[next];
   next = (next + 1) % 10;
-  if (std::fabs(u) < 0.001)
+  if (std::fabs(u) < 0.001) {
     std::snprintf(text, kCell, "  --- ");
-  else
-    formatNumber(u, 0, 6, 0, 3, text, kCell);
+    return text;
+  }
+  // The cell must not touch the value before it (a U of 10 would read as
+  // "0.0010.000"): fewer decimals first, then a blank of its own.
+  for (int decimals = 3; decimals >= 0; --decimals) {
+    formatNumber(u, 0, 6, 0, decimals, text, kCell);
+    if (text[0] == ' ') return text;
+  }
+  text[0] = ' ';
+  formatNumber(u, 0, 6, 0, 0, text + 1, kCell - 1);
   return text;
 }
 

@@ -35,10 +35,17 @@ struct OLI_Header_Layout {
   const char* second_symbol_name;
 };
 
-// Creates the listing (work file oli_file_name, "w") and writes its contents
-// entry: " POS. number: title \n" and the shorter forms. continue_page 0
-// writes a page break first. Null when it cannot be created.
+// Creates the new listing and writes its contents entry: " POS. number:
+// title \n" and the shorter forms. continue_page 0 writes a page break
+// first. Null when it cannot be created (errno says why). The new listing is
+// the work file lst_file_name beside the old one; Close_OLI_File puts it in
+// place.
 std::FILE* Open_OLI_File(const char* number, const char* title, int continue_page);
+// Closes the new listing and, when every write and the close succeeded and
+// no break signal came, renames it over the listing oli_file_name: 0. Else
+// neither the new nor the old listing is left (the old one would describe
+// another model), *error (may be null) tells why, and the result is 1.
+int Close_OLI_File(std::FILE* listing, int* error);
 // The same with layout 4115 and the entry " POS. %s: %s\n" as given.
 std::FILE* Open_OLI_File_Simple(const char* number, const char* title, int continue_page);
 // The plot file spf_file_name, opened for writing (no component prefix).

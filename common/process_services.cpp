@@ -1,7 +1,6 @@
 // Process services: stdio table, platform hooks, signals, wall clock.
 #include "common/process_services.h"
 
-#include <pthread.h>
 #include <signal.h>
 
 #include <chrono>
@@ -89,16 +88,11 @@ void (*signal_abort_function)(void) = nullptr;
 namespace {
 
 const int handled_signals[] = {SIGABRT, SIGQUIT, SIGTERM, SIGFPE, SIGINT};
-const int break_signals[] = {SIGINT, SIGQUIT, SIGTERM};
-// Set once the watcher thread takes the break signals.
-volatile sig_atomic_t break_signals_watched = 0;
+// Set by Note_Break_Signals; then the handler notes the break signals.
+volatile sig_atomic_t break_signals_noted = 0;
+volatile sig_atomic_t break_signal = 0;
 
-bool is_watched(int signal) {
-  if (!break_signals_watched) return false;
-  for (int s : break_signals)
-    if (s == signal) return true;
-  return false;
-}
+bool is_break_signal(int signal) { return signal == SIGINT || signal == SIGQUIT || signal == SIGTERM; }
 
 // The runtime's floating-point error codes for the kernel's reasons.
 int floating_point_subcode(int code) {
@@ -125,8 +119,7 @@ void set_handling(bool catching) {
   } else {
     action.sa_handler = SIG_IGN;
   }
-  for (int s : handled_signals)
-    if (!is_watched(s)) sigaction(s, &action, nullptr);
+  for (int s : handled_signals) sigaction(s, &action, nullptr);
 }
 
 // A floating-point error raised by an instruction cannot be resumed: going
@@ -154,18 +147,6 @@ void os_handler(int signal, siginfo_t* info, void*) {
   Catch_Signal(signal, subcode);
 }
 
-sigset_t watched_set;
-
-void* watch_break_signals(void*) {
-  for (;;) {
-    int signal = 0;
-    if (sigwait(&watched_set, &signal) != 0) continue;
-    signal_number = signal;
-    if (signal_abort_function) signal_abort_function();
-    std::exit(0);
-  }
-}
-
 }  // namespace
 
 void Catch_Signal(int signal, int subcode) {
@@ -173,33 +154,34 @@ void Catch_Signal(int signal, int subcode) {
   signal_number = signal;
   signal_subcode = subcode;
   signal_pending = 1;
+  if (break_signals_noted && is_break_signal(signal) && !break_signal) break_signal = signal;
   set_handling(true);
 }
 
 void Install_Signal_Handlers(void (*abort_function)(void)) {
   set_handling(true);
+  signal(SIGXFSZ, SIG_IGN);
   signal_pending = 0;
   signal_abort_function = abort_function;
   Put_Signal_Response_to_Event_Loop(&signal_pending, Show_Signal_Dialog);
 }
 
-void End_Process_On_Break_Signals(void) {
-  if (break_signals_watched) return;
-  sigemptyset(&watched_set);
-  for (int s : break_signals) sigaddset(&watched_set, s);
-  // Blocked here and in every thread started later; only the watcher takes
-  // them, outside any handler, so the abort function may end the process.
-  sigset_t previous;
-  pthread_sigmask(SIG_BLOCK, &watched_set, &previous);
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-  pthread_t watcher;
-  if (pthread_create(&watcher, &attributes, watch_break_signals, nullptr) == 0)
-    break_signals_watched = 1;
-  else
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);  // stay with the handlers
-  pthread_attr_destroy(&attributes);
+void Note_Break_Signals(void) {
+  break_signal = 0;
+  break_signals_noted = 1;
+}
+
+int Break_Signal_Caught(void) { return break_signals_noted ? break_signal : 0; }
+
+const char* Signal_Name(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGQUIT: return "SIGQUIT";
+    case SIGTERM: return "SIGTERM";
+    case SIGABRT: return "SIGABRT";
+    case SIGFPE: return "SIGFPE";
+    default: return "Signal";
+  }
 }
 
 const char* Signal_Type_Text(int signal, int subcode) {

@@ -48,12 +48,19 @@ extern void (*signal_abort_function)(void);
 
 // Installs Catch_Signal for abort, break, floating-point error and
 // interrupt, clears the flag, keeps the abort function and hands
-// (signal_pending, Show_Signal_Dialog) to the event loop.
+// (signal_pending, Show_Signal_Dialog) to the event loop. A file grown past
+// the process's size limit is from now on a write error that the writers
+// report, not the end of the process.
 void Install_Signal_Handlers(void (*abort_function)(void));
 // Without an event loop (refresh runs) nothing would ever show the sheet:
-// from now on interrupt and break end the process through the abort
-// function. They are taken by a watcher thread, never inside a handler.
-void End_Process_On_Break_Signals(void);
+// from now on interrupt, quit and terminate are only noted, and the run asks
+// Break_Signal_Caught between its steps and ends itself. No handler acts and
+// no thread waits for them.
+void Note_Break_Signals(void);
+// The break signal noted since Note_Break_Signals, 0 when none.
+int Break_Signal_Caught(void);
+// The runtime's name of a signal ("SIGTERM"), or "Signal" for another.
+const char* Signal_Name(int signal);
 // The handler: flags the signal for the event loop and returns.
 void Catch_Signal(int signal, int subcode);
 // The sheet "SIGNAL EMPFANGEN": ignore the signal or abort the session.

@@ -180,6 +180,37 @@ int Write_Text_Block(std::FILE* file, const char* text) {
   return failed ? -1 : result;
 }
 
+namespace {
+// One chunk line of a text block. Its closing byte is the one that ends the
+// line: a closing byte inside the chunk is text the user typed, so every
+// byte of a text comes back (the writer never puts a line end in a chunk).
+int read_text_block_chunk(std::FILE* file, char* buffer) {
+  buffer[0] = '\0';
+  if (next_after_blanks(file) != OPEN_QUOTE) return -1;
+  int n = 0;
+  for (;;) {
+    int c = std::fgetc(file);
+    if (c == EOF) break;
+    if (c == CLOSE_QUOTE) {
+      int next = std::fgetc(file);
+      if (next == EOF || next == '\n' || next == '\r') {
+        if (next != EOF) std::ungetc(next, file);
+        break;
+      }
+      std::ungetc(next, file);
+    }
+    // 255 bytes without their closing byte: keep them, leave the rest unread.
+    if (n == QUOTED_CHUNK_SIZE - 1) {
+      std::ungetc(c, file);
+      break;
+    }
+    buffer[n++] = static_cast<char>(c);
+  }
+  buffer[n] = '\0';
+  return n;
+}
+}  // namespace
+
 char* Read_Text_Block(std::FILE* file) {
   if (!file) return nullptr;
   int c;
@@ -199,7 +230,7 @@ char* Read_Text_Block(std::FILE* file) {
   int left = length;
   char chunk[QUOTED_CHUNK_SIZE];
   for (int chunks = 0; left > 0 && chunks < 100000; ++chunks) {
-    int n = Read_Quoted_Chunk(file, chunk);
+    int n = read_text_block_chunk(file, chunk);
     if (n < 0) break;
     // The text holds exactly the announced length; a longer chunk is cut.
     int take = n < left ? n : left;

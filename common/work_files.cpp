@@ -1,6 +1,7 @@
 // Work-directory files and temporary files.
 #include "common/work_files.h"
 
+#include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -121,6 +122,28 @@ std::FILE* Open_Work_File(const char* name, const char* mode) {
   return KAV_fopen(path.c_str(), mode);
 }
 
+std::FILE* Create_Work_File(const char* name) {
+  std::string path;
+  if (!name || !prefixed(name, path)) {
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
+  std::string file = mapped(path);
+  unlink(file.c_str());
+  // Exclusive: a name that came back meanwhile (or a link put there) is
+  // never written through.
+  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = fdopen(fd, "w");
+  if (!stream) {
+    int error = errno;
+    close(fd);
+    unlink(file.c_str());
+    errno = error;
+  }
+  return stream;
+}
+
 int Work_File_Exists(const char* name) {
   std::string path;
   if (!prefixed(name, path)) return 0;
@@ -237,6 +260,28 @@ int Close_Temp_File(std::FILE* file) {
       return closed == 0 ? 1 : 0;
     }
   return 0;
+}
+
+void Close_Temp_Files(void) {
+  for (Temp_File_Slot& slot : temp_files)
+    if (slot.file) Close_Temp_File(slot.file);
+}
+
+const char* File_Error_Text(int error) {
+  switch (error) {
+    case ENOSPC: return "kein Platz auf dem Datenträger";
+    case EDQUOT: return "Speicherkontingent erschöpft";
+    case EFBIG: return "Datei über der erlaubten Größe";
+    case EACCES:
+    case EPERM: return "keine Berechtigung";
+    case EROFS: return "Datenträger nur lesbar";
+    case EIO: return "Ein-/Ausgabefehler";
+    case ENOENT:
+    case ENOTDIR: return "Ordner nicht vorhanden";
+    case ENAMETOOLONG: return "Name zu lang";
+    case 0: return "Fehler beim Schreiben";
+    default: return std::strerror(error);
+  }
 }
 
 // ---- number lists

@@ -21,6 +21,10 @@ char* Build_Work_File_Path(char* buffer, const char* name, int size);
 // prefix + name in a static buffer (next call overwrites), or null.
 char* Get_Work_File_Path(const char* name);
 std::FILE* Open_Work_File(const char* name, const char* mode);
+// A new work file for writing, created exclusively (an old file of that
+// name, left by an earlier run, is removed first). Null when it cannot be
+// made; errno says why.
+std::FILE* Create_Work_File(const char* name);
 int Work_File_Exists(const char* name);    // 1 exists, 0 not
 int Remove_Work_File(const char* name);    // 0 removed, 1 not
 int Rename_Work_File(const char* old_name, const char* new_name);  // 1 done, 0 not
@@ -41,6 +45,12 @@ std::FILE* Open_Temp_File(const char* mode);
 // Closes a file of the table, frees its slot and removes the file; 1 when
 // the close succeeded, 0 otherwise or when the file is not in the table.
 int Close_Temp_File(std::FILE* file);
+// Closes and removes every temporary file still open (the end of a run).
+void Close_Temp_Files(void);
+
+// Why a file operation failed, for a message: a short German text for the
+// common reasons (disk full, size limit, no right), else the runtime's.
+const char* File_Error_Text(int error);
 
 // One line (at most 199 characters) of up to count numbers; values not read
 // become 0. 0 when there is no line, else 1.

@@ -254,8 +254,9 @@ void Run_Startup(int argc, char** argv) {
   Init_Platform_Hooks();
   Read_Position_File(component_id);
   Install_Signal_Handlers(Exit_Program);
-  // A refresh run has no event loop that could show the signal sheet.
-  if (refresh_mode) End_Process_On_Break_Signals();
+  // A refresh run has no event loop that could show the signal sheet: it
+  // asks for break signals between its steps (End_Refresh_If_Interrupted).
+  if (refresh_mode) Note_Break_Signals();
   if (Check_Environment() != 0) end_with(0);
   if (refresh_mode) {
     // Nobody can answer a sheet: the store falls back to its default set.
@@ -268,6 +269,7 @@ void Run_Startup(int argc, char** argv) {
 }
 
 void Exit_Program(void) {
+  Remove_Unfinished_Work_Files();
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
   std::exit(exit_code);

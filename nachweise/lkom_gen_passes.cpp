@@ -7,8 +7,9 @@
 // load case (last load case slowest). Walking these digits depth first,
 // slowest first, each in ascending order, meets the combinations in the
 // odometer's order; a branch is entered only when some combination below it
-// passes the filters, and a value that can only repeat the rows of the
-// value tried before it at the same digit is not entered at all.
+// passes the filters, and where a digit's second value gives the same rows
+// as its first, it is entered only when it lets combinations pass that the
+// first does not (all others would only repeat collectives already made).
 //
 // Filters and how the walk keeps them:
 // - imperfections (calculation mode 2): how many are applied, their

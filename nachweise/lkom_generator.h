@@ -165,7 +165,8 @@ void Generate_Lkoms_Leading(void);
 // the generation limit (stopped_at_limit).
 const char* Capped_Generation_Text(void);
 // The next combination of states (the first with first non-zero); 1 when
-// one was set, 0 when all are done.
+// one was set, 0 when all are done. The plain odometer over all
+// combinations; the runs walk its order with Gen_Pass_Search.
 int Step_Load_Case_States(int first);
 // 1 when the members of every grouping share one state.
 int Check_Grouping_Consistency(void);

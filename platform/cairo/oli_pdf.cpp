@@ -373,12 +373,17 @@ int Render_OLI_PDF(const OLI_Document* document, const OLI_Layout* layout, const
   return ok ? 0 : 1;
 }
 
+int OLI_Page_Height_Px(int width_px) {
+  if (width_px < 16 || width_px > 10000) return 0;
+  return static_cast<int>(std::lround(width_px * OLI_PAGE_HEIGHT_PT / OLI_PAGE_WIDTH_PT));
+}
+
 namespace {
 cairo_surface_t* page_surface(const OLI_Document* document, const OLI_Layout* layout, int page,
                               int width_px, const std::string& symbol_folder) {
   if (!document || !layout || page < 0 || page >= static_cast<int>(layout->pages.size())) return nullptr;
-  if (width_px < 16 || width_px > 10000) return nullptr;
-  int height_px = static_cast<int>(std::lround(width_px * OLI_PAGE_HEIGHT_PT / OLI_PAGE_WIDTH_PT));
+  int height_px = OLI_Page_Height_Px(width_px);
+  if (height_px <= 0) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_px, height_px);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
@@ -431,8 +436,3 @@ int Render_OLI_Page_PNG(const OLI_Document* document, const OLI_Layout* layout, 
   return ok ? 0 : 1;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig keeps what it resolved for the life of the process and frees it
-// only in FcFini, which cairo never calls: not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

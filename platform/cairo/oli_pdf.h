@@ -29,6 +29,10 @@ void Draw_OLI_Page(cairo_t* cr, const OLI_Document* document, const OLI_Layout* 
 int Render_OLI_PDF(const OLI_Document* document, const OLI_Layout* layout, const char* path,
                    const std::string& symbol_folder);
 
+// Height in pixels of a page width_px wide (A4 aspect), 0 for a width out
+// of 16 .. 10000.
+int OLI_Page_Height_Px(int width_px);
+
 // Renders one page to RGB pixels, 3 bytes a pixel, rows from the top, the
 // page width_px wide (height by the A4 aspect, in *height_px). Returns 0, 1
 // for a bad page number or size.

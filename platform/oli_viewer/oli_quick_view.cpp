@@ -5,10 +5,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/cairo/oli_pdf.h"
 #include "platform/kav_env.h"
+#include "platform/kav_modules.h"
 #include "platform/kav_win.h"
+#include "platform/oli_viewer/oli_page_layout.h"
 #include "platform/oli_viewer/oli_parser.h"
+#include "platform/oli_viewer/oli_print_module.h"
 #include "platform/oli_viewer/oli_symbols.h"
 #include "platform/oli_viewer/oli_text_render.h"
 
@@ -24,27 +26,59 @@ bool write_file(const std::string& path, const std::string& bytes) {
   return ok;
 }
 
-int write_pdf(const OLI_Document* document, const char* listing, std::string* pdf_path) {
-  OLI_Metrics metrics;
-  Init_OLI_Print_Metrics(&metrics);
-  OLI_Layout layout;
-  Layout_OLI_Document(document, &metrics, &layout);
+int write_pdf(const char* listing, std::string* pdf_path) {
   *pdf_path = OLI_Rendering_Path(listing, "pdf");
-  if (pdf_path->empty()) return 1;
-  return Render_OLI_PDF(document, &layout, pdf_path->c_str(), OLI_Symbol_Folder());
+  const OLI_Print_Module* print = OLI_Print_Functions();
+  if (pdf_path->empty() || !print) return 1;
+  return print->write_pdf(listing, pdf_path->c_str(), OLI_Symbol_Folder().c_str());
 }
 
 }  // namespace
 
-int Count_OLI_View_Pages(const OLI_View_Pages* pages) {
-  return pages && pages->layout ? static_cast<int>(pages->layout->pages.size()) : 0;
+const OLI_Print_Module* OLI_Print_Functions(void) {
+  static const OLI_Print_Module* functions = nullptr;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    auto* entry = reinterpret_cast<OLI_Print_Module_Entry*>(
+        Load_Platform_Module_Entry(KAV_PRINT_MODULE, OLI_PRINT_MODULE_ENTRY));
+    if (entry) functions = entry();
+  }
+  return functions;
 }
+
+int Open_OLI_View_Pages(const char* listing, OLI_View_Pages* pages) {
+  if (!pages) return 1;
+  *pages = OLI_View_Pages();
+  const OLI_Print_Module* print = OLI_Print_Functions();
+  if (!print || !listing) return 1;
+  pages->rendering = print->open_pages(listing, OLI_Symbol_Folder().c_str());
+  if (!pages->rendering) return 1;
+  pages->count = print->page_count(pages->rendering);
+  return 0;
+}
+
+void Close_OLI_View_Pages(OLI_View_Pages* pages) {
+  if (!pages) return;
+  if (pages->rendering) OLI_Print_Functions()->close_pages(pages->rendering);
+  *pages = OLI_View_Pages();
+}
+
+int Count_OLI_View_Pages(const OLI_View_Pages* pages) { return pages ? pages->count : 0; }
 
 int Render_OLI_View_Page(const OLI_View_Pages* pages, int page, int width_px,
                          std::vector<unsigned char>* rgb, int* height_px) {
-  if (!pages) return 1;
-  return Render_OLI_Page_RGB(pages->document, pages->layout, page, width_px, pages->symbol_folder, rgb,
-                             height_px);
+  if (!pages || !pages->rendering || !rgb || !height_px) return 1;
+  const OLI_Print_Module* print = OLI_Print_Functions();
+  int height = 0;
+  if (print->render_page(pages->rendering, page, width_px, nullptr, 0, &height) != 2) return 1;
+  rgb->assign(static_cast<std::size_t>(width_px) * static_cast<std::size_t>(height) * 3, 0);
+  if (print->render_page(pages->rendering, page, width_px, rgb->data(), rgb->size(), &height) != 0) {
+    rgb->clear();
+    return 1;
+  }
+  *height_px = height;
+  return 0;
 }
 
 void Set_OLI_View_Sheet_Function(OLI_View_Sheet_Function function) { view_sheet = function; }
@@ -74,7 +108,7 @@ int Quick_OLI_Print(const char* listing, const char*) {
   if (Read_OLI_Listing(listing, &document) != 0)
     return tell(1, {"Die Druckliste kann nicht gelesen werden:", name});
   std::string pdf;
-  if (write_pdf(&document, listing, &pdf) != 0)
+  if (write_pdf(listing, &pdf) != 0)
     return tell(1, {"Das PDF der Druckliste kann nicht geschrieben werden:", pdf.empty() ? name : pdf});
   const char* command = KAVGetEnv("KAV_PRINT_COMMAND");
   if (!command || !*command)
@@ -93,14 +127,17 @@ int Quick_OLI_View(const char* listing, const char* component_id) {
     Init_OLI_Print_Metrics(&metrics);
     OLI_Layout layout;
     Layout_OLI_Document(&document, &metrics, &layout);
-    OLI_View_Pages pages{&document, &layout, OLI_Symbol_Folder()};
     std::string title = layout.title.empty() && component_id ? component_id : layout.title;
-    return view_sheet(&pages, title.c_str());
+    OLI_View_Pages pages;
+    Open_OLI_View_Pages(listing, &pages);
+    int result = view_sheet(&pages, title.c_str());
+    Close_OLI_View_Pages(&pages);
+    return result;
   }
   std::string text, pdf;
   Render_OLI_Document_Text(&document, &text);
   std::string text_path = OLI_Rendering_Path(listing, "txt");
   int result = !text_path.empty() && write_file(text_path, text) ? 0 : 1;
-  if (write_pdf(&document, listing, &pdf) != 0) result = 1;
+  if (write_pdf(listing, &pdf) != 0) result = 1;
   return result;
 }

@@ -7,20 +7,23 @@
 // Quick_OLI_View shows the pages in a sheet of the window when one is open
 // and a sheet function is registered; otherwise (headless) it writes the
 // text and the PDF renderings beside the listing ("_01.OLI.txt", "_01.OLI.pdf").
+// The PDF and the pages come from the print module (oli_print_module.h).
 #pragma once
 #include <string>
 #include <vector>
 
-#include "platform/oli_viewer/oli_document.h"
-#include "platform/oli_viewer/oli_page_layout.h"
-
-// A listing laid out for print, as the window's sheet gets it.
+// A listing laid out for print by the print module, as the window's sheet
+// gets it.
 struct OLI_View_Pages {
-  const OLI_Document* document;
-  const OLI_Layout* layout;
-  std::string symbol_folder;
+  void* rendering = nullptr;  // the module's pages; null: none
+  int count = 0;
 };
 
+// Opens the pages of a listing file through the print module; 1 when the
+// listing cannot be read or the module is not there. Close_OLI_View_Pages
+// gives them back (also after a failed open).
+int Open_OLI_View_Pages(const char* listing, OLI_View_Pages* pages);
+void Close_OLI_View_Pages(OLI_View_Pages* pages);
 int Count_OLI_View_Pages(const OLI_View_Pages* pages);
 // Pixels of one page, 3 bytes (R, G, B) a pixel, rows from the top; the page
 // width_px wide, its height in *height_px. Returns 0, 1 on a bad request.

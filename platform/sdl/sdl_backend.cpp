@@ -2,18 +2,21 @@
 // the window's mouse, keyboard, clipboard and close events into the event
 // queue. With a script, its input goes through SDL's own queue as well, so
 // that the window's path is the one that runs.
+//
+// Built as a module of its own (KAV_WINDOW_MODULE) that the core opens when
+// a window is to be shown: a run without a window loads neither SDL nor the
+// display libraries. It reaches the core only through the host table.
 #include <SDL.h>
 
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "platform/kav_env.h"
 #include "platform/win/win_internal.h"
 
 namespace kw {
 namespace {
 
+const Window_Host* host = nullptr;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
@@ -43,7 +46,7 @@ void push_key(int code) {
   Event e;
   e.type = EV_KEY;
   e.key = code;
-  push_event(e);
+  host->push_event(e);
 }
 
 int pointer_x = 0, pointer_y = 0;  // where the last pointer event was
@@ -56,7 +59,7 @@ void push_pointer(int type, int x, int y, int wheel = 0) {
   e.x = x;
   e.y = y;
   e.wheel = wheel;
-  push_event(e);
+  host->push_event(e);
 }
 
 // Mouse events the script puts into SDL's queue carry this device number; a
@@ -64,7 +67,7 @@ void push_pointer(int type, int x, int y, int wheel = 0) {
 const Uint32 script_mouse = 0x4B4156;
 
 bool from_display_under_script(const SDL_Event& ev) {
-  if (!scripted) return false;
+  if (!*host->scripted) return false;
   switch (ev.type) {
     case SDL_MOUSEMOTION: return ev.motion.which != script_mouse;
     case SDL_MOUSEBUTTONDOWN:
@@ -79,10 +82,10 @@ int translate(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
-        close_pending = true;
+        *host->close_pending = true;
         return 1;
       }
-      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) show(true);
+      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) host->show(true);
       return 0;
     case SDL_MOUSEMOTION: push_pointer(EV_MOVE, ev.motion.x, ev.motion.y); return 1;
     case SDL_MOUSEBUTTONDOWN:
@@ -166,12 +169,12 @@ bool open(int w, int h, const char* title) {
   cursor_wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
   cursor_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   SDL_StartTextInput();
-  KAVSetClipboardHandlers(clipboard_get, clipboard_set);
+  host->set_clipboard_handlers(clipboard_get, clipboard_set);
   return true;
 }
 
 void close() {
-  KAVSetClipboardHandlers(nullptr, nullptr);
+  host->set_clipboard_handlers(nullptr, nullptr);
   for (SDL_Cursor* c : {cursor_arrow, cursor_wait, cursor_hand})
     if (c) SDL_FreeCursor(c);
   cursor_arrow = cursor_wait = cursor_hand = nullptr;
@@ -210,7 +213,7 @@ void set_title(const char* title) {
 
 void warp(int x, int y) {
   // A script's pointer is the script's; only a person's pointer is moved.
-  if (window && !scripted) SDL_WarpMouseInWindow(window, x, y);
+  if (window && !*host->scripted) SDL_WarpMouseInWindow(window, x, y);
 }
 
 void cursor(int shape) {
@@ -220,16 +223,13 @@ void cursor(int shape) {
 
 void pointer_visible(bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }
 
-bool screenshot(std::vector<uint32_t>& px, int& w, int& h) {
-  if (!renderer) return false;
+bool screenshot(uint32_t* px, int w, int h) {
+  if (!renderer || !px || w != width || h != height) return false;
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-  px.assign(static_cast<std::size_t>(width) * height, 0);
-  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, px.data(), width * 4) == 0;
+  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, px, width * 4) == 0;
   SDL_RenderPresent(renderer);
-  for (uint32_t& p : px) p &= 0xFFFFFF;
-  w = width;
-  h = height;
+  for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i) px[i] &= 0xFFFFFF;
   return ok;
 }
 
@@ -301,14 +301,19 @@ void inject_close() {
   ev.type = SDL_WINDOWEVENT;
   ev.window.windowID = window_id;
   ev.window.event = SDL_WINDOWEVENT_CLOSE;
-  if (SDL_PushEvent(&ev) != 1) close_pending = true;
+  if (SDL_PushEvent(&ev) != 1) *host->close_pending = true;
 }
 
 const Backend sdl = {"sdl",          open,    close,      present,         pump,       set_title, warp,
                      cursor,         pointer_visible, screenshot, inject, inject_close,
                      clipboard_get,  clipboard_set};
 }  // namespace
-
-const Backend* sdl_backend() { return &sdl; }
-
 }  // namespace kw
+
+extern "C" __attribute__((visibility("default"))) kw::Window_Module_Entry torva_window_backend;
+
+const kw::Backend* torva_window_backend(const kw::Window_Host* core) {
+  if (!core) return nullptr;
+  kw::host = core;
+  return &kw::sdl;
+}

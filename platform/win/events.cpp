@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/kav_env.h"
+#include "platform/kav_modules.h"
 #include "platform/win/win_internal.h"
 
 int M_LEFT = 0, M_RIGHT = 0, M_XPOS = 0, M_YPOS = 0, M_SCROLL = 0;
@@ -261,6 +262,20 @@ void reset_input() {
   signal_response = nullptr;
 }
 
+const Backend* window_backend() {
+  static const Window_Host host = {push_event, show, &scripted, &close_pending,
+                                   KAVSetClipboardHandlers};
+  static const Backend* loaded = nullptr;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    auto* entry = reinterpret_cast<Window_Module_Entry*>(
+        Load_Platform_Module_Entry(KAV_WINDOW_MODULE, KAV_WINDOW_MODULE_ENTRY));
+    if (entry) loaded = entry(&host);
+  }
+  return loaded;
+}
+
 }  // namespace kw
 
 using namespace kw;
@@ -292,14 +307,10 @@ int Init_Grafik_Mode(void) {
     want_window = std::strcmp(window, "sdl") == 0 || std::strcmp(window, "1") == 0;
   else
     want_window = !scripted && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
-#ifdef TORVA_HAVE_SDL2
   if (want_window) {
-    const Backend* b = sdl_backend();
+    const Backend* b = window_backend();
     if (b && b->open(scr.width, scr.height, KAVGetFrameTitle())) backend = b;
   }
-#else
-  (void)want_window;
-#endif
   if (!backend && !scripted) return 1;
   graphics_active = true;
   register_listing_sheet();

@@ -347,11 +347,11 @@ int script_load(const char* path) {
 }
 
 bool screenshot_png(const char* path) {
-  std::vector<uint32_t> px;
-  int w = 0, h = 0;
   if (backend && backend->screenshot) {
     show(true);
-    if (backend->screenshot(px, w, h)) return write_png(path, px.data(), w, h) == 0;
+    std::vector<uint32_t> px(static_cast<std::size_t>(scr.width) * scr.height);
+    if (backend->screenshot(px.data(), scr.width, scr.height))
+      return write_png(path, px.data(), scr.width, scr.height) == 0;
   }
   ensure_screen();
   return write_png(path, scr.px.data(), scr.width, scr.height) == 0;

@@ -169,16 +169,30 @@ struct Backend {
   void (*warp)(int x, int y);
   void (*cursor)(int shape);
   void (*pointer_visible)(bool on);
-  bool (*screenshot)(std::vector<uint32_t>& px, int& width, int& height);
+  // What the window shows, into px (width * height pixels, 0xRRGGBB); false
+  // when the window has another size.
+  bool (*screenshot)(uint32_t* px, int width, int height);
   bool (*inject)(const Event& e);  // script input through the window's own queue
   void (*inject_close)();
   int (*clipboard_get)(char* buffer, int size);
   int (*clipboard_set)(const char* text);  // 0 when the clipboard took it
 };
 extern const Backend* backend;  // null: no window
-#ifdef TORVA_HAVE_SDL2
-const Backend* sdl_backend();
-#endif
+// What the window module gets from the core. The module has a C++ runtime
+// of its own, so only plain data and functions pass between them.
+struct Window_Host {
+  void (*push_event)(const Event& e);
+  void (*show)(bool force);
+  const bool* scripted;
+  bool* close_pending;
+  void (*set_clipboard_handlers)(int (*get)(char* buffer, int size), int (*set)(const char* text));
+};
+// The entry of the window module (KAV_WINDOW_MODULE).
+#define KAV_WINDOW_MODULE_ENTRY "torva_window_backend"
+typedef const Backend* Window_Module_Entry(const Window_Host* host);
+// The window backend, the module loaded at the first call; null when there
+// is none.
+const Backend* window_backend();
 
 // ---- script (script.cpp)
 extern bool scripted;  // input comes from a script (file or test)

@@ -112,6 +112,23 @@ TEST_F(Driver, FailedCalculationListsTheErrorTableAndTheRegulations) {
   EXPECT_EQ(out.find("nationalen Anhangs"), std::string::npos);
 }
 
+// An error table that cannot be created (here a folder holds its name, as
+// a full disk would refuse it) still leaves the reason in the listing.
+TEST_F(Driver, ErrorTableThatCannotBeCreatedStillGivesTheReason) {
+  fs::create_directory(prefix + "_07.ERR");
+  m.thickness = 0.0;
+  ASSERT_EQ(Calculate_And_Print(&m, 0), 0);
+  std::string out = listing();
+  std::size_t reason = out.find(kHead + " !!! Ungültige Eingabedaten: Dicke");
+  ASSERT_NE(reason, std::string::npos) << out;
+  EXPECT_EQ(out.find("!!!\n#END_OF_TEXT\n", reason), out.find('\n', reason + kHead.size()) - 3);
+  EXPECT_EQ(Calculate_And_Print(&m, 1), 1);
+  m.thickness = 17.5;
+  ASSERT_EQ(Calculate_And_Print(&m, 0), 0);
+  EXPECT_EQ(listing().find("Ungültige"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(prefix + "_07.ERR"));
+}
+
 TEST_F(Driver, ErrorOnlyFailureClosesTheTableBehindItsLines) {
   m.thickness = 0.0;
   EXPECT_EQ(Calculate_And_Print(&m, 1), 1);
@@ -161,7 +178,7 @@ TEST_F(Driver, ListingThatCannotBeCreated) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(Calculate_And_Print(&m, 0), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            missing + "_07.OLI: Schreibfehler: Liste nicht schreibbar\n");
+            missing + "_07.OLI: Schreibfehler: Liste nicht schreibbar (Ordner nicht vorhanden)\n");
   refresh_mode = 0;
 }
 
@@ -175,7 +192,7 @@ TEST_F(Driver, ContentsEntry) {
   for (const Case& c : cases) {
     std::FILE* f = Open_OLI_File(c.number, c.title, 0);
     ASSERT_NE(f, nullptr);
-    std::fclose(f);
+    ASSERT_EQ(Close_OLI_File(f, nullptr), 0);
     EXPECT_EQ(listing(), std::string("#NEWPAGE\n#SETFLAGS\n896\n#OLI setLayout 4113\n#CONTENTS\n") + c.entry);
   }
   std::FILE* f = Open_OLI_File_Simple("12", nullptr, 1);

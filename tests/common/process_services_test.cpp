@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cfenv>
 #include <cstdlib>
 #include <string>
@@ -105,19 +107,44 @@ TEST(Signals, ProcessorFloatingPointErrorEndsTheSession) {
       testing::ExitedWithCode(3), "");
 }
 
-TEST(Signals, BreakSignalsEndARunWithoutEventLoop) {
+// Without an event loop the break signals are only noted: the run asks for
+// them between its steps. Other signals are flagged as before. Each case in
+// a child, since the note lasts for the process.
+TEST(Signals, BreakSignalsAreNotedForARunWithoutEventLoop) {
   for (int s : {SIGINT, SIGTERM, SIGQUIT}) {
     EXPECT_EXIT(
         {
           Install_Signal_Handlers(abort_with_three);
-          End_Process_On_Break_Signals();
+          Note_Break_Signals();
+          if (Break_Signal_Caught() != 0) std::exit(5);
+          raise(SIGFPE);  // flagged for the sheet, not a break signal
+          if (Break_Signal_Caught() != 0) std::exit(6);
           kill(getpid(), s);
-          for (int i = 0; i < 500; ++i) usleep(10000);
-          std::exit(9);
+          std::exit(Break_Signal_Caught() == s ? 7 : 8);
         },
-        testing::ExitedWithCode(3), "")
+        testing::ExitedWithCode(7), "")
         << s;
   }
+  EXPECT_STREQ(Signal_Name(SIGTERM), "SIGTERM");
+  EXPECT_STREQ(Signal_Name(SIGHUP), "Signal");
+}
+
+// A file grown past the size limit is a write error, not the end.
+TEST(Signals, FileSizeLimitGivesAWriteError) {
+  Temp_Folder folder("torva_fsize");
+  std::string path = folder.path.string() + "/big";
+  EXPECT_EXIT(
+      {
+        Install_Signal_Handlers(abort_with_three);
+        rlimit limit;
+        limit.rlim_cur = limit.rlim_max = 16;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        if (!f) std::exit(5);
+        std::fputs("more than sixteen bytes of text", f);
+        std::exit(std::fclose(f) != 0 && errno == EFBIG ? 7 : 8);
+      },
+      testing::ExitedWithCode(7), "");
 }
 
 TEST(WallClock, MeasuresElapsedTimeNotProcessorTime) {

@@ -128,11 +128,25 @@ TEST(TextBlock, ChunkLayoutAndRoundTrip) {
   round_trip(line + "\n", &back);
   EXPECT_EQ(back, line + "\n");
 
-  // 0x01 in a text comes back as a line break; 0xAF cuts the text there.
+  // 0x01 in a text comes back as a line break; the quote bytes come back
+  // wherever they stand, also at a chunk's end, and what follows the block
+  // is read as before.
   round_trip("a\x01" "b", &back);
   EXPECT_EQ(back, "a\nb");
-  round_trip("ab»cd", &back);
-  EXPECT_EQ(back, "ab");
+  for (const std::string& text : {std::string("ab»cd"), std::string("»«»"), std::string(99, 'x') + "»",
+                                   std::string(100, 'x') + "»»y", std::string("»\n»")}) {
+    round_trip(text, &back);
+    EXPECT_EQ(back, text);
+  }
+  std::FILE* g = Stream_Of("TXB5\n«ab»cd»\n«next»\n");
+  char* first = Read_Text_Block(g);
+  ASSERT_NE(first, nullptr);
+  EXPECT_STREQ(first, "ab»cd");
+  std::free(first);
+  char name[QUOTED_STRING_SIZE];
+  EXPECT_EQ(Read_Quoted_String(g, name), 4);
+  EXPECT_STREQ(name, "next");
+  std::fclose(g);
 
   EXPECT_EQ(round_trip("", &back), "TXB0\n");
   EXPECT_EQ(back, "<null>");

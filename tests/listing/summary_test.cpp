@@ -116,10 +116,15 @@ TEST_F(SummaryTest, NoValuesSetTheStatusBit) {
 TEST_F(SummaryTest, CellsAndRemarks) {
   EXPECT_STREQ(Utilisation_Cell(0.0), "  --- ");
   EXPECT_STREQ(Utilisation_Cell(-0.0009), "  --- ");
-  EXPECT_STREQ(Utilisation_Cell(-1), "-1.000");
+  EXPECT_STREQ(Utilisation_Cell(-1), " -1.00");
   EXPECT_STREQ(Utilisation_Cell(1.0), " 1.000");
-  EXPECT_STREQ(Utilisation_Cell(123456.5), "123456.500");  // wider than its field: whole
-  EXPECT_EQ(std::strlen(Utilisation_Cell(-1.7e308)), 314u);
+  // A cell never touches the value before it: fewer decimals, then a blank.
+  EXPECT_STREQ(Utilisation_Cell(10.0), " 10.00");
+  EXPECT_STREQ(Utilisation_Cell(9.9996), " 10.00");
+  EXPECT_STREQ(Utilisation_Cell(9.999), " 9.999");
+  EXPECT_STREQ(Utilisation_Cell(123.4), " 123.4");
+  EXPECT_STREQ(Utilisation_Cell(123456.5), " 123456");  // wider than its field: whole
+  EXPECT_EQ(std::strlen(Utilisation_Cell(-1.7e308)), 311u);
   EXPECT_STREQ(Position_Tag(7), "-");
   EXPECT_STREQ(Position_Tag(-1), "-");
   EXPECT_STREQ(Position_Tag(2), "F");

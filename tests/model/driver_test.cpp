@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,41 @@ Outcome refresh(const Folder& folder) {
                                       err.c_str()));
   run.err = Slurp(err);
   fs::remove(err);
+  return run;
+}
+
+// The refresh run started without waiting, standard error into a file, the
+// file-size limit (bytes, 0 none) set for it alone.
+pid_t start_refresh(const Folder& folder, rlim_t size_limit = 0) {
+  std::string err = (folder.path / "stderr.txt").string();
+  std::vector<std::string> environment = Refresh_Environment(folder.path);
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (size_limit) {
+    rlimit limit;
+    limit.rlim_cur = limit.rlim_max = size_limit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  if (chdir(folder.path.c_str()) != 0) _exit(126);
+  int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd >= 0) dup2(fd, 2);
+  std::vector<char*> envp;
+  for (std::string& pair : environment) envp.push_back(pair.data());
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>("klw_100"), const_cast<char*>("B12"), const_cast<char*>("1"),
+                  const_cast<char*>("7"), const_cast<char*>("5"), const_cast<char*>("-refresh"),
+                  nullptr};
+  execve(KLW_EXE, argv, envp.data());
+  _exit(127);
+}
+
+Outcome wait_for(pid_t pid, const Folder& folder) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  Outcome run;
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.err = Slurp(folder.path / "stderr.txt");
+  fs::remove(folder.path / "stderr.txt");
   return run;
 }
 
@@ -110,6 +146,66 @@ TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
   }
 }
 
+// The listing is written beside the old one and put in place only whole: a
+// write that fails part-way (here the file-size limit, as a full disk) leaves
+// neither the cut listing nor the old one, which belongs to another model.
+TEST(RefreshRun, ListingThatCannotBeWrittenLeavesNoListingAndSaysWhy) {
+  Folder folder;
+  fs::copy_file(kExamples / "din_wall" / "B12_07.INP", folder.path / "B12_07.INP");
+  Put(folder.path / "B12_07.OLI", "listing of an older model");
+  Outcome run = wait_for(start_refresh(folder, 2000), folder);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "B12_07.OLI: Schreibfehler: Liste nicht schreibbar (Datei über der erlaubten Größe)\n");
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.ERR", "B12_07.INP"}));
+  // Room again: the listing is there, and nothing beside it.
+  EXPECT_EQ(refresh(folder).code, 1);
+  EXPECT_GT(fs::file_size(folder.path / "B12_07.OLI"), 2000u);
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.ERR", "B12_07.INP", "B12_07.OLI"}));
+}
+
+// A terminated refresh ends through the program's own exit with 0, says so
+// and leaves no listing. The model is a pipe, so that the run is surely
+// waiting for it when the signal comes.
+TEST(RefreshRun, TerminatedRunSaysSoAndLeavesNoListing) {
+  for (int signal : {SIGTERM, SIGINT, SIGQUIT}) {
+    Folder folder;
+    const fs::path model = folder.path / "B12_07.INP";
+    ASSERT_EQ(mkfifo(model.c_str(), 0600), 0);
+    Put(folder.path / "B12_07.OLI", "listing of an older model");
+    pid_t pid = start_refresh(folder);
+    std::string wchan;
+    for (int i = 0; i < 1000 && wchan.find("wait_for_partner") == std::string::npos; ++i) {
+      usleep(10000);
+      wchan = Slurp("/proc/" + std::to_string(pid) + "/wchan");
+    }
+    ASSERT_NE(wchan.find("wait_for_partner"), std::string::npos) << "the run never opened its model";
+    kill(pid, signal);
+    {
+      std::ofstream pipe(model, std::ios::binary);
+      pipe << Slurp(kExamples / "din_wall" / "B12_07.INP");
+    }
+    Outcome run = wait_for(pid, folder);
+    EXPECT_EQ(run.code, 0) << signal;
+    EXPECT_NE(run.err.find("B12_07.OLI: Abbruch durch SIG"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(", keine Liste geschrieben\n"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"B12_07.INP"}) << signal;
+  }
+}
+
+// What a run leaves when it ends while writing goes at the next start.
+TEST(RefreshRun, UnfinishedFilesOfAnEarlierRunAreRemoved) {
+  Folder folder;
+  fs::copy_file(kExamples / "din_wall" / "B12_07.INP", folder.path / "B12_07.INP");
+  Put(folder.path / "B12~07.TMP", "half a model");
+  Put(folder.path / "B12~07.LST", "half a listing");
+  Put(folder.path / "B13~07.TMP", "another component's");
+  EXPECT_EQ(refresh(folder).code, 1);
+  EXPECT_EQ(folder.names(),
+            (std::vector<std::string>{"B12_07.ERR", "B12_07.INP", "B12_07.OLI", "B13~07.TMP"}));
+}
+
 // The save path of the interactive run, called directly.
 struct SaveFixture : ::testing::Test {
   Folder folder;
@@ -165,6 +261,41 @@ TEST_F(SaveFixture, FailedWriteKeepsTheOldModelAndListing) {
   EXPECT_EQ(Slurp(folder.path / "B12_07.INP"), "old model");
   EXPECT_EQ(Slurp(folder.path / "B12_07.OLI"), "old listing");
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.INP", "B12_07.OLI"}));
+}
+
+// A model that is a symbolic link keeps the link and its rights: the new
+// content replaces the file it points to.
+TEST_F(SaveFixture, LinkedModelKeepsTheLinkAndTheRights) {
+  fs::create_directory(folder.path / "store");
+  const fs::path target = folder.path / "store" / "wall.INP";
+  Put(target, "old model");
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  fs::remove(folder.path / "B12_07.INP");
+  fs::create_symlink("store/wall.INP", folder.path / "B12_07.INP");
+  ASSERT_EQ(Save_Wall_Model_File(&wall_model), 0);
+  EXPECT_TRUE(fs::is_symlink(folder.path / "B12_07.INP"));
+  EXPECT_EQ(fs::read_symlink(folder.path / "B12_07.INP"), "store/wall.INP");
+  EXPECT_EQ(Slurp(target), expected_file());
+  struct stat info;
+  ASSERT_EQ(stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.INP", "store"}));
+  std::vector<std::string> stored;
+  for (const auto& entry : fs::directory_iterator(folder.path / "store"))
+    stored.push_back(entry.path().filename());
+  EXPECT_EQ(stored, std::vector<std::string>{"wall.INP"});
+  // A plain model keeps its rights too; one the user made read-only is not
+  // written over.
+  fs::remove(folder.path / "B12_07.INP");
+  Put(folder.path / "B12_07.INP", "old model");
+  ASSERT_EQ(chmod((folder.path / "B12_07.INP").c_str(), 0604), 0);
+  ASSERT_EQ(Save_Wall_Model_File(&wall_model), 0);
+  ASSERT_EQ(stat((folder.path / "B12_07.INP").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0604u);
+  if (geteuid() != 0) {  // root may write any file
+    ASSERT_EQ(chmod((folder.path / "B12_07.INP").c_str(), 0444), 0);
+    EXPECT_EQ(Save_Wall_Model_File(&wall_model), 1);
+  }
 }
 
 TEST_F(SaveFixture, FolderThatIsAFileFailsTheSave) {

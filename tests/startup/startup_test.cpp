@@ -91,7 +91,9 @@ TEST_F(Program, ArgumentTable) {
       {{"B12", "1", "12abc", "5", "-refresh"}, 1, ""},
       {{"B12", " 1x", "7", "5", "-refresh"}, 1, ""},
       {{"B12", "2", "7", "2147483647", "-refresh"}, 1, ""},
-      {{std::string(249, 'b'), "1", "7", "5", "-refresh"}, 1, ""},
+      // ... unless the listing cannot be written (the longest id names a
+      // path longer than a file name may be).
+      {{std::string(249, 'b'), "1", "7", "5", "-refresh"}, 0, ""},
       // "-refresh" counts only as the first word of exactly the fifth.
       {{"B12", "1", "7", "5", " -refresh"}, 1, ""},
       {{"B12", "1", "7", "5", "-refresh und mehr"}, 1, ""},
@@ -109,11 +111,12 @@ TEST_F(Program, ArgumentTable) {
     Outcome r = run(c.arguments);
     EXPECT_EQ(r.code, c.code) << shown;
     EXPECT_EQ(r.out, c.out) << shown;
-    // The longest id names a listing longer than a file name may be: the
-    // refresh run says so in one line.
+    // The refresh run says so in one line.
     if (!c.arguments.empty() && c.arguments[0].size() == 249) {
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-      EXPECT_NE(r.err.find("_07.OLI: Schreibfehler: Liste nicht schreibbar\n"), std::string::npos);
+      EXPECT_NE(r.err.find("_07.OLI: Schreibfehler: Liste nicht schreibbar (Name zu lang)\n"),
+                std::string::npos)
+          << r.err;
     } else if (c.interactive) {
       EXPECT_EQ(r.err, "klw_100: kein Fenster und kein Skript (DISPLAY, KAV_SCRIPT): die Blätter können nicht geöffnet werden\n")
           << shown;

@@ -58,19 +58,24 @@ TEST(QuickListing, PrintHandsThePdfToTheCommand) {
   unsetenv("KAV_PRINT_COMMAND");
 }
 
-// The hook for the window's sheet: page count and pixels of a page.
+// The hook for the window's sheet: page count and pixels of a page, from
+// the print module.
 TEST(QuickListing, ViewPagesForTheSheet) {
-  OLI_Document d = viewer_test::parse(Slurp(data("verification_printout.oli")));
-  OLI_Metrics m;
-  Init_OLI_Print_Metrics(&m);
-  OLI_Layout layout;
-  Layout_OLI_Document(&d, &m, &layout);
-  OLI_View_Pages pages{&d, &layout, ""};
+  std::string folder = viewer_test::scratch_folder("quick_pages");
+  std::string listing = folder + "/_03.OLI";
+  ASSERT_TRUE(write_file(listing, Slurp(data("verification_printout.oli"))));
+  OLI_View_Pages pages;
+  ASSERT_EQ(Open_OLI_View_Pages(listing.c_str(), &pages), 0);
   EXPECT_EQ(Count_OLI_View_Pages(&pages), 2);
   std::vector<unsigned char> rgb;
   int height = 0;
   EXPECT_EQ(Render_OLI_View_Page(&pages, 1, 400, &rgb, &height), 0);
+  EXPECT_EQ(height, 566);  // A4
   EXPECT_EQ(rgb.size(), static_cast<std::size_t>(400 * height * 3));
+  EXPECT_NE(Render_OLI_View_Page(&pages, 2, 400, &rgb, &height), 0);
+  Close_OLI_View_Pages(&pages);
+  EXPECT_NE(Open_OLI_View_Pages((folder + "/missing.OLI").c_str(), &pages), 0);
+  EXPECT_EQ(Count_OLI_View_Pages(&pages), 0);
   EXPECT_EQ(OLI_Rendering_Path("x\\_02.OLI", "pdf"), "x/_02.OLI.pdf");
   EXPECT_EQ(OLI_Rendering_Path("", "txt"), "");
 }
