@@ -251,8 +251,10 @@ int Find_Keyword_Line(const char* keyword, std::FILE* file, int* number) {
 
 int Find_Keyword_Line_From(const char* keyword, std::FILE* file, long start, int* number) {
   if (!keyword || !file || start < 0) return 0;
+  // As rewind does: a stream that cannot seek (a pipe) is searched from
+  // where it stands.
   std::clearerr(file);
-  if (std::fseek(file, start, SEEK_SET) != 0) return 0;
+  std::fseek(file, start, SEEK_SET);
   std::size_t length = std::strlen(keyword);
   char line[512];
   // A longer line arrives in pieces of 510 characters, each compared alone.

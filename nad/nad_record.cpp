@@ -56,7 +56,12 @@ void keep_unhandled_sections(std::FILE* f, long sections_start, NAD_Kept_Section
   kept->used = 0;
   kept->overflow = 0;
   std::clearerr(f);
-  if (std::fseek(f, sections_start, SEEK_SET) != 0) return;
+  if (std::fseek(f, sections_start, SEEK_SET) != 0) {
+    // A stream that cannot seek back: what it held is unknown, so the
+    // record must not be saved over a file.
+    kept->overflow = 1;
+    return;
+  }
   std::string content;
   char chunk[4096];
   std::size_t got;
@@ -212,8 +217,9 @@ int Read_NAD_File(std::FILE* f, NAD_Record* record) {
   int c;
   do c = std::fgetc(f);
   while (c != EOF && c != '\n');
+  // A stream that cannot tell its position (a pipe) is searched onwards.
   long body_start = std::ftell(f);
-  if (body_start < 0) return 1;
+  if (body_start < 0) body_start = 0;
 
   if (Find_Keyword_Line_From("#EC0", f, body_start, nullptr)) Read_EC0_Parameters(f, &record->ec0, 1);
   if (Find_Keyword_Line_From("#EC2", f, body_start, nullptr)) Read_EC2_Parameters(f, &record->ec2);
