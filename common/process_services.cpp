@@ -234,8 +234,9 @@ void Show_Signal_Dialog(void) {
   Define_Prop_Sheet(cx - 149, cy - 95, cx + 149, cy + 94, 0, 0, "SIGNAL EMPFANGEN", 2, 0);
   Draw_Funny_Area_to_PS(2, cx - 102, cy + 52, cx + 104, cy + 83, 0);
   Draw_Funny_Text_to_PS(cx - 93, cy + 71, "Signal ignorieren:", 1, 2);
-  const int marks[9][2] = {{104, -60},  {120, -55},  {129, -65},  {115, -71}, {-108, -53},
-                           {-105, -73}, {-128, -55}, {-119, -65}, {-133, -71}};
+  // The question marks beside the type line, clear of the title bar above.
+  const int marks[9][2] = {{104, -50},  {120, -45},  {129, -55},  {115, -61}, {-108, -43},
+                           {-105, -63}, {-128, -45}, {-119, -55}, {-133, -61}};
   for (const auto& m : marks) Draw_Funny_Text_to_PS(cx + m[0], cy + m[1], "?", 1, 1);
   Draw_Funny_Line_to_PS(1, cx - 148, cy - 43, cx + 147, cy - 43);
   Draw_Funny_Text_to_PS(cx - 134, cy + 39, "Sie die ESC-Taste.", 0, 2);

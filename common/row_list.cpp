@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/memory.h"
+#include "common/text_tools.h"
 #include "common/view_area.h"
 #include "common/view_area_events.h"
 #include "common/view_area_items.h"
@@ -269,9 +270,27 @@ struct Fill_Choice {
   double first, last, start, increment;
 };
 
-// The sheet "Tabellenspalte belegen"; true on OK.
+// The sheet "Tabellenspalte belegen"; true on OK. Its columns follow the
+// widths of the texts in their fonts: each control stands right of what
+// labels it, and the sheet grows wider when they need more room.
 bool ask_fill(const Row_List_Column* column, Fill_Choice* choice) {
-  const int width = 326, height = 238;
+  char probe[64];
+  int field_width = std::snprintf(probe, sizeof probe, column->format, 1.0);
+  field_width = std::clamp(field_width, 1, 30);
+  const int gap = 10;
+  auto w = [](const char* text, int font) { return Get_Text_Width_in_Font(text, font); };
+  auto field_pixels = [](int characters) { return 8 * characters + 12; };  // Add_Float_to_PS
+  int radio_x = std::max(110, 21 + w("anwenden auf", 4096) + gap);
+  int first_x = std::max(90, 21 + w("erste Zeile", 4096) + gap);
+  int last_label_x = std::max(168, first_x + field_pixels(5) + 2 * gap);
+  int last_x = std::max(237, last_label_x + w("letzte Zeile", 4096) + gap);
+  int value_x = 197;
+  for (const char* label : {"Startwert", "Inkrement"}) value_x = std::max(value_x, 21 + w(label, 4096) + gap);
+  for (const char* note : {"(für erste Zeile)", "(Zuwachs für jede weitere Zeile)"})
+    value_x = std::max(value_x, 22 + w(note, 4098) + gap);
+  int radio_right = radio_x + 18 + std::max(w("gesamte Spalte", 4096), w("Zeilenausschnitt", 4096));
+  int right_end = std::max({radio_right, last_x + field_pixels(5), value_x + field_pixels(field_width)});
+  const int width = std::max(326, right_end + 20), height = 238;
   if (fill_centre_x < 0) {
     fill_centre_x = NPIXEL_X / 2;
     fill_centre_y = NPIXEL_Y / 2;
@@ -287,31 +306,28 @@ bool ask_fill(const Row_List_Column* column, Fill_Choice* choice) {
   choice->last = 1000;
   choice->start = 1;
   choice->increment = 0;
-  char probe[64];
-  int field_width = std::snprintf(probe, sizeof probe, column->format, 1.0);
-  field_width = std::clamp(field_width, 1, 30);
   Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", 4096, 2);
-  intptr_t whole = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 50, 1, 3, 1, 1, nullptr, RADIO_BUTTON_LAYOUT,
+  intptr_t whole = Add_Alternativ_Button_to_PS(x1 + radio_x, y1 + 50, 1, 3, 1, 1, nullptr, RADIO_BUTTON_LAYOUT,
                                                &choice->whole_column);
-  Add_Aligned_Connected_Text_to_Button_of_PS(whole, x1 + 128, y1 + 61, "gesamte Spalte", 4096, 0, BLACK_CI,
+  Add_Aligned_Connected_Text_to_Button_of_PS(whole, x1 + radio_x + 18, y1 + 61, "gesamte Spalte", 4096, 0, BLACK_CI,
                                              DGREY_CI, 0);
-  intptr_t range = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 67, 1, 3, 1, 2, nullptr, RADIO_BUTTON_LAYOUT,
+  intptr_t range = Add_Alternativ_Button_to_PS(x1 + radio_x, y1 + 67, 1, 3, 1, 2, nullptr, RADIO_BUTTON_LAYOUT,
                                                &choice->whole_column);
-  Add_Aligned_Connected_Text_to_Button_of_PS(range, x1 + 128, y1 + 78, "Zeilenausschnitt", 4096, 0, BLACK_CI,
-                                             DGREY_CI, 0);
+  Add_Aligned_Connected_Text_to_Button_of_PS(range, x1 + radio_x + 18, y1 + 78, "Zeilenausschnitt", 4096, 0,
+                                             BLACK_CI, DGREY_CI, 0);
   Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", 4096, 2);
-  intptr_t first = Add_Float_to_PS(x1 + 90, y1 + 91, -1, 4, &choice->first, 5, "%5.0f");
-  Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", 4096, 2);
-  intptr_t last = Add_Float_to_PS(x1 + 237, y1 + 91, -1, 5, &choice->last, 5, "%5.0f");
+  intptr_t first = Add_Float_to_PS(x1 + first_x, y1 + 91, -1, 4, &choice->first, 5, "%5.0f");
+  Draw_Funny_Text_to_PS(x1 + last_label_x, y1 + 104, "letzte Zeile", 4096, 2);
+  intptr_t last = Add_Float_to_PS(x1 + last_x, y1 + 91, -1, 5, &choice->last, 5, "%5.0f");
   Draw_Funny_Text_to_PS(x1 + 21, y1 + 141, "Startwert", 4096, 2);
   Draw_Funny_Text_to_PS(x1 + 22, y1 + 153, "(für erste Zeile)", 4098, 2);
-  Add_Float_to_PS(x1 + 197, y1 + 133, 1, 0, &choice->start, field_width, column->format);
+  Add_Float_to_PS(x1 + value_x, y1 + 133, 1, 0, &choice->start, field_width, column->format);
   Draw_Funny_Text_to_PS(x1 + 21, y1 + 173, "Inkrement", 4096, 2);
   Draw_Funny_Text_to_PS(x1 + 22, y1 + 185, "(Zuwachs für jede weitere Zeile)", 4098, 2);
-  Add_Float_to_PS(x1 + 197, y1 + 165, 1, 0, &choice->increment, field_width, column->format);
+  Add_Float_to_PS(x1 + value_x, y1 + 165, 1, 0, &choice->increment, field_width, column->format);
   Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS(x1 + 152, y1 + 210, 1, 0, 0, "");
-  Add_Single_Button_to_PS(x1 + 285, y1 + 210, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Add_Help_to_PS(x1 + width / 2 - 11, y1 + 210, 1, 0, 0, "");
+  Add_Single_Button_to_PS(x2 - 41, y1 + 210, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(2);
   Set_Prop_Sheet_Edit_Float_Auto_Mode();
   msStCu(x1 + 27, y1 + 218);

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/text_editor.h"
 #include "common/text_tools.h"
@@ -186,6 +189,92 @@ int Add_Label_to_View_Area(int area, int x, int y, const char* text, int font, i
   place_text(item, x, y, f, colour, style);
   Grow_View_Area_Extent(area, x + w + 10, y + 10);
   return text_result(area, y, before);
+}
+
+int Get_Text_Advance_in_Font(const char* text, int font) {
+  if (!text || !*text) return 0;
+  // The gap between two letters is what two of them are wider than twice one.
+  int f = font & ~(VIEW_FONT_BOLD | VIEW_FONT_SHADOW_35 | VIEW_FONT_SHADOW_10);
+  int gap = text_width_in("xx", f) - 2 * text_width_in("x", f);
+  return text_width_in(text, f) + gap;
+}
+
+namespace {
+// A piece of a run between blanks, placed on a line.
+struct Run_Token {
+  int run;
+  std::string text;
+  bool blank_before;  // a blank separates it from the token before
+  bool line_break_before;
+};
+}  // namespace
+
+int Add_Text_Runs_to_View_Area(int area, int x, int width, int* y, int line_step, const View_Area_Text_Run* runs,
+                               int count) {
+  if (!y || !runs || count <= 0) return 0;
+  std::vector<Run_Token> tokens;
+  bool blank = false, line_break = false;
+  for (int r = 0; r < count; ++r) {
+    const char* p = runs[r].text ? runs[r].text : "";
+    while (*p) {
+      if (*p == ' ' || *p == '\n') {
+        blank = true;
+        if (*p == '\n') line_break = true;
+        ++p;
+        continue;
+      }
+      const char* start = p;
+      while (*p && *p != ' ' && *p != '\n') ++p;
+      tokens.push_back({r, std::string(start, static_cast<std::size_t>(p - start)), blank && !tokens.empty(),
+                        line_break && !tokens.empty()});
+      blank = line_break = false;
+    }
+  }
+  auto advance = [&](const Run_Token& t) { return Get_Text_Advance_in_Font(t.text.c_str(), runs[t.run].font); };
+  auto blank_width = [&](const Run_Token& t) { return Get_Text_Advance_in_Font(" ", runs[t.run].font); };
+  // Words: tokens not parted by a blank stay together.
+  std::vector<std::pair<std::size_t, std::size_t>> words;
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (i == 0 || tokens[i].blank_before)
+      words.push_back({i, i + 1});
+    else
+      words.back().second = i + 1;
+  // Each token's line and position; then one label per run and line.
+  std::vector<int> line_of(tokens.size()), x_of(tokens.size());
+  int line = 0, cursor = x;
+  for (const auto& [first, last] : words) {
+    int w = 0;
+    for (std::size_t i = first; i < last; ++i) w += advance(tokens[i]);
+    const Run_Token& end = tokens[last - 1];
+    w -= advance(end) - text_width_in(end.text.c_str(), runs[end.run].font & ~VIEW_FONT_BOLD);
+    int space = cursor > x ? blank_width(tokens[first]) : 0;
+    if (cursor > x && (tokens[first].line_break_before || cursor + space + w > x + width)) {
+      ++line;
+      cursor = x;
+      space = 0;
+    }
+    cursor += space;
+    for (std::size_t i = first; i < last; ++i) {
+      line_of[i] = line;
+      x_of[i] = cursor;
+      cursor += advance(tokens[i]);
+    }
+  }
+  int base = *y;
+  for (std::size_t i = 0; i < tokens.size();) {
+    std::size_t j = i + 1;
+    std::string text = tokens[i].text;
+    while (j < tokens.size() && tokens[j].run == tokens[i].run && line_of[j] == line_of[i]) {
+      if (tokens[j].blank_before) text += ' ';
+      text += tokens[j].text;
+      ++j;
+    }
+    const View_Area_Text_Run& r = runs[tokens[i].run];
+    Add_Label_to_View_Area(area, x_of[i], base + line_step * line_of[i], text.c_str(), r.font, r.colour, 0);
+    i = j;
+  }
+  *y = base + line_step * line;
+  return tokens.empty() ? 0 : line + 1;
 }
 
 int Add_Line_to_View_Area(int area, int x1, int y1, int x2, int y2, int colour) {

@@ -100,6 +100,20 @@ struct View_Area_Item {
 int Add_Label_to_View_Area(int area, int x, int y, const char* text, int font, int colour,
                            int right_align);
 int Add_Line_to_View_Area(int area, int x1, int y1, int x2, int y2, int colour);
+// Pieces of text set one after another as labels from (x, *y), each in its
+// font word and colour, and broken at a blank before a word that would
+// reach past x + width (a word longer than the width stands alone). Text
+// after a "\n" starts a new line. The lines are line_step apart; *y ends on
+// the last line's base line. Gives the number of lines.
+struct View_Area_Text_Run {
+  const char* text;
+  int font, colour;
+};
+int Add_Text_Runs_to_View_Area(int area, int x, int width, int* y, int line_step, const View_Area_Text_Run* runs,
+                               int count);
+// The pixels from one text's start to the next text's when both follow on
+// one line as if they were one (the width and the font's gap after it).
+int Get_Text_Advance_in_Font(const char* text, int font);
 // The RGB of colour is the picture's transparent colour.
 int Add_Picture_File_to_View_Area(int area, const char* file, int x1, int y1, int x2, int y2,
                                   int colour);

@@ -1,6 +1,7 @@
 // The option page "Nachweis" and the member options sheet "Mauerwerk".
 #include "frame/check_page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -558,6 +559,11 @@ namespace {
 
 int member_centre_x = -1, member_centre_y = -1;
 int member_register = 1;
+
+// The pages as wide as on the check-parameter sheet at the least: their
+// notes and marks need that room in the font.
+constexpr int MEMBER_PAGE_MIN_WIDTH = 600;
+int member_page_width(const Options_Edit_State& e) { return std::max(e.member_page_width + 15, MEMBER_PAGE_MIN_WIDTH); }
 int member_scroll_x = 0, member_scroll_y = 0;
 
 }  // namespace
@@ -566,13 +572,13 @@ int Draw_Member_Options_Page(int area) {
   Options_Edit_State& e = options_edit;
   Clear_View_Area(area);
   if (!e.checks_enabled) return 0;
-  Add_Filled_Box_to_View_Area(area, 7, 8, e.member_page_width + 12, 24, Options_Page_Colour(OPTIONS_HEADING_BOX));
+  Add_Filled_Box_to_View_Area(area, 7, 8, member_page_width(e) - 3, 24, Options_Page_Colour(OPTIONS_HEADING_BOX));
   char heading[96];
   std::snprintf(heading, sizeof heading, "Nachweise nach %s", Get_Standard_Name(static_cast<unsigned>(e.norm_id), 0, 1));
   Add_Label_to_View_Area(area, 12, 20, heading, OPTIONS_HEADING_STYLE, Options_Page_Colour(OPTIONS_WHITE), 0);
   int x = 12, y = 45;
-  Draw_Material_Page(area, &x, &y, e.member_page_width + 15);
-  Draw_Check_Page(area, &x, &y, e.member_page_width + 15);
+  Draw_Material_Page(area, &x, &y, member_page_width(e));
+  Draw_Check_Page(area, &x, &y, member_page_width(e));
   Finish_View_Area_Layout(area);
   return 1;
 }
@@ -583,7 +589,8 @@ int Edit_Member_Options_Sheet(Masonry_Design_Options* options) {
     member_centre_x = NPIXEL_X / 2;
     member_centre_y = NPIXEL_Y / 2;
   }
-  int width = 520, height = NPIXEL_Y - 30 < 600 ? NPIXEL_Y - 30 : 600;
+  int width = std::min(member_page_width(options_edit) + 55, NPIXEL_X - 20);
+  int height = NPIXEL_Y - 30 < 600 ? NPIXEL_Y - 30 : 600;
   int left = member_centre_x - width / 2, top = member_centre_y - height / 2;
   int right = left + width - 1, bottom = top + height - 1;
   Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
@@ -592,8 +599,8 @@ int Edit_Member_Options_Sheet(Masonry_Design_Options* options) {
   Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Mauerwerk", 150, 1);
   Load_Masonry_Options_Edits(options);
   Add_Single_Button_to_PS(left + 15, bottom - 27, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Single_Button_to_PS(left + 479, bottom - 27, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
-  Add_Help_to_PS(left + 232, bottom - 27, 1, 0, 0, "_BEAM_1_KLWOPS");
+  Add_Single_Button_to_PS(right - 40, bottom - 27, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Add_Help_to_PS((left + right) / 2 - 27, bottom - 27, 1, 0, 0, "_BEAM_1_KLWOPS");
   intptr_t reg = Add_Register_to_PS(left + 10, top + 42, right - 10, bottom - 42, top + 70);
   Add_Member_to_Register(reg, left + 12, left + 17 + 9 * 8 + 4, 10001, "Allgemein");
   Draw_Funny_Text_to_PS(left + 17, top + 59, "Allgemein", 0x1000, 2);

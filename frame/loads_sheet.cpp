@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "common/row_list.h"
+#include "common/text_tools.h"
 #include "common/view_area.h"
 #include "common/view_area_events.h"
 #include "common/view_area_items.h"
@@ -75,6 +76,18 @@ struct Colours {
   int blue, red, grey, box;
 };
 
+const char* const point_headings[2] = {"Bemessungsgrößen im Grenzzustand der Tragfähigkeit",
+                                       "Bemessungsgrößen im Grenzzustand der Gebrauchstauglichkeit"};
+const char* const resultants_text = "Eingabe in kN, kNm";
+const char* const sign_note = "Normalkräfte sind negativ einzugeben (Druckkräfte)";
+const char* const length_note = ", alle Größen sind bezogen auf die Wandlänge";
+const char* const direction_note = "parallel zur Wandebene (Scheibenwirkung), senkrecht zur Wandebene (Plattenwirkung)";
+const char* const no_analysis_note = "keine Schnittgrößenermittlung, B";
+const char* const point_note = ", Bemessung der Eingabegrößen im Nachweispunkt";
+const char* const tension_heading = "Zugnormalkraft bzw. Biegezugmomente in Wandmitte (Nw. d. Biegezugbeanspruchung)";
+
+int width_in(const char* text, int font) { return Get_Text_Width_in_Font(text, font); }
+
 void label(int area, int x, int y, const char* text, int font, int colour) {
   Add_Label_to_View_Area(area, x, y, text, font, colour, 0);
 }
@@ -106,45 +119,87 @@ void fill_other_loads(int area, int w, int pillar, Other_Loads* e, const Colours
   load_field(area, y, &e->bearing_plate_load, "kN", true);
   if (pillar) return;
   y += ROW + 10;
-  label(area, 20, y, "Zugnormalkraft bzw. Biegezugmomente in Wandmitte (Nw. d. Biegezugbeanspruchung)",
-        dialog_text_style, BLACK_CI);
+  {
+    View_Area_Text_Run run{tension_heading, dialog_text_style, BLACK_CI};
+    Add_Text_Runs_to_View_Area(area, 20, w - 30, &y, 15, &run, 1);
+  }
   y += ROW;
   symbol(area, y, "m", 50, "Ed,x");
   load_field(area, y, &e->moment_x, "kNm/m", false);
-  label(area, 250, y, "Bruchebene parallel zur Lagerfuge", dialog_note_style, BLACK_CI);
+  int note_x = 188 + Get_Text_Advance_in_Font("kNm/m", dialog_text_style) + 16;
+  label(area, std::max(250, note_x), y, "Bruchebene parallel zur Lagerfuge", dialog_note_style, BLACK_CI);
   y += ROW;
   symbol(area, y, "m", 50, "Ed,z");
   load_field(area, y, &e->moment_z, "kNm/m", false);
-  label(area, 250, y, "Bruchebene senkrecht zur Lagerfuge", dialog_note_style, BLACK_CI);
+  label(area, std::max(250, note_x), y, "Bruchebene senkrecht zur Lagerfuge", dialog_note_style, BLACK_CI);
   y += ROW;
   symbol(area, y, "n", 48, "Ed,z");
   load_field(area, y, &e->tension_force_z, "kN/m", true);
-  Add_Filled_Box_to_View_Area(area, w - 80, y - 13, w - 5, y + 5, c.box);
-  label(area, w - 75, y, "nicht EC6", dialog_text_style, BLACK_CI);
+  int mark = width_in("nicht EC6", dialog_text_style);
+  Add_Filled_Box_to_View_Area(area, std::min(w - 80, w - 15 - mark), y - 13, w - 5, y + 5, c.box);
+  label(area, std::min(w - 75, w - 10 - mark), y, "nicht EC6", dialog_text_style, BLACK_CI);
   Add_Picture_File_to_View_Area(area, "bmp100\\klw_103_lst.bmp", 40, y + ROW, 355, y + ROW + 100,
                                 picture_background);
 }
 
-void fill_point_register(int area, int reg, int pillar, Other_Loads* e, const Colours& c) {
-  static const char* const headings[2] = {"Bemessungsgrößen im Grenzzustand der Tragfähigkeit",
-                                          "Bemessungsgrößen im Grenzzustand der Gebrauchstauglichkeit"};
-  label(area, 20, 20, headings[reg == 1 ? 0 : 1], dialog_heading_style, BLACK_CI);
-  if (!pillar)
-    Add_Check_Text_to_View_Area(area, 420, 20, "Eingabe in kN, kNm", dialog_text_style, BLACK_CI,
-                                &e->loads_as_resultants, &enabled_on);
-  int notes = 37;
+
+// Where the check text "Eingabe in kN, kNm" stands: at the right edge of
+// the content, on the heading's line when the heading leaves room for it.
+struct Resultants_Place {
+  int x, y;
+  bool own_line;
+};
+Resultants_Place resultants_place(int w, const char* heading) {
+  int x = w - 15 - width_in(resultants_text, dialog_text_style);
+  bool own_line = 20 + width_in(heading, dialog_heading_style) + 16 > x - 20;
+  return {x, own_line ? 20 + ROW - 4 : 20, own_line};
+}
+
+// The content width the texts of the registers need: the widest line and
+// the heading beside its check text.
+int needed_content_width(void) {
+  int widest = 0;
+  const char* lines[] = {direction_note, tension_heading};
+  for (const char* l : lines) widest = std::max(widest, width_in(l, l == tension_heading ? dialog_text_style : dialog_note_style));
+  widest = std::max(widest, width_in(sign_note, dialog_note_style) + Get_Text_Advance_in_Font(length_note, dialog_note_style));
+  for (const char* h : point_headings)
+    widest = std::max(widest, width_in(h, dialog_heading_style) + 36 + width_in(resultants_text, dialog_text_style));
+  return 20 + widest + 15;
+}
+
+// Lays the register's texts out from y, wrapped to the content width w;
+// gives the y below the last line.
+int point_notes(int area, int w, int y, int pillar, const Colours& c) {
+  const int note = dialog_note_style, step = 12;
+  View_Area_Text_Run runs[] = {{sign_note, note, c.blue},
+                               {pillar ? "" : length_note, note, c.blue},
+                               {"\n", note, c.blue},
+                               {direction_note, note, c.blue},
+                               {"\n", note, c.blue},
+                               {no_analysis_note, note, c.red},
+                               {point_note, note, c.blue}};
+  Add_Text_Runs_to_View_Area(area, 20, w - 30, &y, step, runs, static_cast<int>(sizeof runs / sizeof runs[0]));
+  return y + step;
+}
+
+// The table's top (the row list's first row) below what stands above it.
+int fill_point_register(int area, int w, int reg, int pillar, int rows, Other_Loads* e, const Colours& c) {
+  const char* heading = point_headings[reg == 1 ? 0 : 1];
+  label(area, 20, 20, heading, dialog_heading_style, BLACK_CI);
+  int y = 37;
+  if (!pillar) {
+    Resultants_Place r = resultants_place(w, heading);
+    Add_Check_Text_to_View_Area(area, r.x, r.y, resultants_text, dialog_text_style, BLACK_CI, &e->loads_as_resultants,
+                                &enabled_on);
+    if (r.own_line) y = r.y + 17;
+  }
   if (reg == 2 || reg == 3) {
-    label(area, 20, 37,
+    label(area, 20, y,
           reg == 2 ? "seltene (charakteristische) Bemessungssituation" : "häufige Bemessungssituation",
           dialog_text_style, BLACK_CI);
-    notes = 52;
+    y += 15;
   }
-  label(area, 20, notes, "Normalkräfte sind negativ einzugeben (Druckkräfte)", dialog_note_style, c.blue);
-  if (!pillar) label(area, 261, notes, ", alle Größen sind bezogen auf die Wandlänge", dialog_note_style, c.blue);
-  label(area, 20, notes + 12, "parallel zur Wandebene (Scheibenwirkung), senkrecht zur Wandebene (Plattenwirkung)",
-        dialog_note_style, c.blue);
-  label(area, 20, notes + 24, "keine Schnittgrößenermittlung, B", dialog_note_style, c.red);
-  label(area, 158, notes + 24, ", Bemessung der Eingabegrößen im Nachweispunkt", dialog_note_style, c.blue);
+  int header_top = point_notes(area, w, y, pillar, c) + 2;
   const char* header;
   const char* wall = nullptr;
   bool totals = e->loads_as_resultants != 0;
@@ -157,13 +212,20 @@ void fill_point_register(int area, int reg, int pillar, Other_Loads* e, const Co
     header = totals ? "bmp100\\klw_104_lst.bmp" : "bmp100\\klw_100_lst.bmp";
     wall = reg == 1 ? "bmp100\\klw_102_lst.bmp" : "bmp100\\klw_102d_lst.bmp";
   }
-  Add_Picture_File_to_View_Area(area, header, 20, 75, 496, 129, picture_background);
+  // Where the notes end at their own width, the header and the table follow.
+  header_top = std::max(header_top, 75);
+  Add_Picture_File_to_View_Area(area, header, 20, header_top, 496, header_top + 54, picture_background);
+  int table_top = header_top + 60;
   if (wall) {
-    Add_Picture_File_to_View_Area(area, wall, 120, 225, 535, 385, picture_background);
-    label(area, 80, 275, "oben -", dialog_text_style, BLACK_CI);
-    label(area, 80, 325, "mittig -", dialog_text_style, BLACK_CI);
-    label(area, 80, 375, "unten -", dialog_text_style, BLACK_CI);
+    // The wall sketch below the table and its append row, never under them.
+    int top = std::max(225, table_top + 22 * (rows + 1) + 10), dy = top - 225;
+    Add_Picture_File_to_View_Area(area, wall, 120, top, 535, top + 160, picture_background);
+    // The labels right-aligned before the sketch's left edge.
+    Add_Label_to_View_Area(area, 114, 275 + dy, "oben -", dialog_text_style, BLACK_CI, 1);
+    Add_Label_to_View_Area(area, 114, 325 + dy, "mittig -", dialog_text_style, BLACK_CI, 1);
+    Add_Label_to_View_Area(area, 114, 375 + dy, "unten -", dialog_text_style, BLACK_CI, 1);
   }
+  return table_top;
 }
 
 }  // namespace
@@ -190,7 +252,8 @@ int Edit_Design_Point_Row(int, int area, int x, int y, void* record) {
   Add_Float_Field_to_View_Area(area, x + 277, y + 10, &r->moment_perpendicular, "%7.2f", text, BLACK_CI,
                                not_frequent);
   Add_Float_Field_to_View_Area(area, x + 351, y + 10, &r->shear_perpendicular, "%7.2f", text, BLACK_CI, uls_only);
-  Add_Choice_List_to_View_Area(area, x + 425, y + 10, position_entries, text, 4, 4, &r->position, &enabled_on);
+  // As wide as the longest entry ("mittig"), so that none is cut.
+  Add_Choice_List_to_View_Area(area, x + 425, y + 10, position_entries, text, 6, 4, &r->position, &enabled_on);
   return 1;
 }
 
@@ -235,11 +298,14 @@ int Edit_Design_Loads_Sheet(Wall_Model* model, int element_type) {
   // when the rows exceed the view): a table of 100 points is far higher
   // than any screen, and without the slider its lower rows and the append
   // button could never be reached.
+  // The width grows to what the registers' texts need in the font, as far
+  // as the screen allows; where it does not, the notes wrap.
   bool tall = NPIXEL_Y > 640;
+  int slider = VIEW_AREA_SLIDER_STRIP;
   int w = std::min(NPIXEL_X, 640) - (tall ? 40 : 57);
+  w = std::max(w, std::min(needed_content_width(), NPIXEL_X - 52 - slider));
   int content_height = tall ? 500 : NPIXEL_Y - 141;
   int sheet_height = tall ? 621 : NPIXEL_Y - 20;
-  int slider = VIEW_AREA_SLIDER_STRIP;
   int width = w + 32 + slider;
   int left = centre_x - width / 2, top = centre_y - sheet_height / 2;
   int right = left + width, bottom = top + sheet_height;
@@ -253,10 +319,14 @@ int Edit_Design_Loads_Sheet(Wall_Model* model, int element_type) {
   }
   static const char* const captions[4] = {"Bemessung (GZT)", "seltene EWK (GZG)", "häufige EWK (GZG)",
                                           "Sonstiges"};
-  for (int i = 0; i < 4; ++i) Draw_Funny_Text_to_PS(left + 18 + 120 * i, top + 56, captions[i], 0x1000, 2);
   intptr_t reg = Add_Register_to_PS(left + 10, top + 40, left + w + 22 + slider, top + 76 + content_height, top + 64);
-  for (int i = 0; i < 4; ++i)
-    Add_Member_to_Register(reg, left + 10 + 120 * i, left + 10 + 120 * (i + 1), REGISTER_CODE + 1 + i, nullptr);
+  // Each tab as wide as its caption needs, 120 pixels at least.
+  for (int i = 0, x = left + 10; i < 4; ++i) {
+    int tab = std::max(120, Get_Text_Width_in_Font(captions[i], 0x1000) + 16);
+    Draw_Funny_Text_to_PS(x + 8, top + 56, captions[i], 0x1000, 2);
+    Add_Member_to_Register(reg, x, x + tab, REGISTER_CODE + 1 + i, nullptr);
+    x += tab;
+  }
   remembered_register = std::clamp(remembered_register, 1, 4);
   Set_Selected_Register_Member(reg, remembered_register);
   intptr_t cancel = Add_Single_Button_to_PS(left + 30, bottom - 28, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
@@ -290,8 +360,9 @@ int Edit_Design_Loads_Sheet(Wall_Model* model, int element_type) {
         fill_other_loads(area, w, pillar, &e, colours);
         shown_list = -1;
       } else {
-        fill_point_register(area, shown, pillar, &e, colours);
         shown_list = lists[shown - 1];
+        int table_top = fill_point_register(area, w, shown, pillar, Get_Row_List_Row_Count(shown_list), &e, colours);
+        Move_Row_List(shown_list, table_top, 20);
         Draw_Row_List(shown_list);
       }
       Change_Activity_PS(escape, 1);

@@ -1,6 +1,7 @@
 // The main sheet of the module and the finish sheet.
 #include "frame/main_sheet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -143,12 +144,15 @@ void build_pass(int area, int background) {
       Open_NAD_Selection_Sheet();
       s.nad_button = 0;
     }
-    Add_Picture_Button_to_View_Area(area, 160, 460, 25, 19, nullptr, 0, Nearest_RGB_Color(255, 255, 255), 18,
+    // The flag button and the name follow the label at its width.
+    const char* label = "nationaler Anhang:";
+    int flag_x = std::max(160, 40 + Get_Text_Advance_in_Font(label, TEXT) + 8);
+    Add_Picture_Button_to_View_Area(area, flag_x, 460, 25, 19, nullptr, 0, Nearest_RGB_Color(255, 255, 255), 18,
                                     "Parameter der nationalen\nAnwendungsdokumente", 1, &s.nad_button,
                                     &nad_button_enabled);
-    Add_Label_to_View_Area(area, 40, 473, "nationaler Anhang:", TEXT, black, 0);
-    Add_Drawn_Box_to_View_Area(area, 160, 460, 185, 479, nullptr, Draw_Active_NAD_Flag_Callback);
-    Add_Label_to_View_Area(area, 190, 473, Get_Active_NAD_Name(), TEXT, black, 0);
+    Add_Label_to_View_Area(area, 40, 473, label, TEXT, black, 0);
+    Add_Drawn_Box_to_View_Area(area, flag_x, 460, flag_x + 25, 479, nullptr, Draw_Active_NAD_Flag_Callback);
+    Add_Label_to_View_Area(area, flag_x + 30, 473, Get_Active_NAD_Name(), TEXT, black, 0);
   }
   Finish_View_Area_Layout(area);
 }

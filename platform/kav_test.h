@@ -56,6 +56,7 @@ struct KAVTest_Control {
   const char* text;     // button text, field text, ...
   const char* comment;  // tooltip of a button
   intptr_t handle;      // what the Add_..._to_PS call gave
+  int content_w, content_h;  // a scrollable area: the extent of what it shows (0 for others)
 };
 enum {
   KAVTEST_BUTTON = 1, KAVTEST_HELP, KAVTEST_CHECK, KAVTEST_RADIO, KAVTEST_FLOAT, KAVTEST_TEXT,
@@ -75,6 +76,7 @@ struct KAVTest_Text {
   int x, y;                // base point
   int x1, y1, x2, y2;      // the whole text: its cells from the ascent to the descent
   int vx1, vy1, vx2, vy2;  // the part that shows (less where a viewport clipped it)
+  int ink_y1, ink_y2;      // the rows its letters cover (ink_y2 < ink_y1: blanks only)
   int sheet;    // the sheet on top when it was drawn (-1: none, or it is closed)
   int control;  // the control of that sheet whose own text it is (caption, value, label), -1
   const char* text;

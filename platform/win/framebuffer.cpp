@@ -228,15 +228,23 @@ void record_text(const Rect& full, int x, int y, const char* s, int n, uint32_t 
   Rect box = clip(full, scr.view);
   if (is_empty(box) || scr.op == 3) return;
   // A text drawn again at the same place or a pixel beside it (bold,
-  // shadows) is one text covering both.
+  // shadows, a control drawn anew over itself) is one text covering both.
   auto unite = [](Rect a, const Rect& b) {
     return Rect{std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
   };
-  for (auto it = texts.rbegin(); it != texts.rend() && it - texts.rbegin() < 4; ++it)
-    if (std::abs(it->y - y) <= 1 && std::abs(it->x - x) <= 1 && it->text == std::string(s, n)) {
+  for (auto it = texts.rbegin(); it != texts.rend() && it - texts.rbegin() < 2000; ++it)
+    if (std::abs(it->y - y) <= 1 && std::abs(it->x - x) <= 1 && it->text.size() == static_cast<std::size_t>(n) &&
+        it->text.compare(0, std::string::npos, s, static_cast<std::size_t>(n)) == 0) {
+      Sheet* on = top_sheet();
       it->rgb = c;
+      if (std::abs(it->x - x) + std::abs(it->y - y) == 0 && (!on || on->serial != it->sheet)) {
+        // The same text drawn anew by another sheet or control is theirs now.
+        *it = {box, x, y, it->text, c, full, on ? on->serial : 0, text_owner, it->ink_y1, it->ink_y2};
+        return;
+      }
       it->full = unite(it->full, full);
       it->box = unite(it->box, box);
+      if (on) it->sheet = on->serial;
       return;
     }
   if (texts.size() >= max_texts) texts.erase(texts.begin(), texts.begin() + max_texts / 4);
@@ -251,6 +259,20 @@ void text(int x, int y, const char* s, int n, uint32_t c, int font) {
   if (n <= 0) return;
   text_plain(x, y, s, n, c, font);
   record_text({x, y - 10, x + text_width(s, n) - 1 + ((font & 0x10000) ? 1 : 0), y + 2}, x, y, s, n, c);
+  // The rows the letters really cover: accents reach up, descenders down.
+  int top = 13, bottom = -1;
+  for (int i = 0; i < n; ++i) {
+    const unsigned char* g = glyph(static_cast<unsigned char>(s[i]));
+    for (int row = 0; row < 13; ++row)
+      if (g[row]) {
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+      }
+  }
+  if (!texts.empty() && texts.back().y == y && texts.back().text == std::string(s, static_cast<std::size_t>(n))) {
+    texts.back().ink_y1 = y - 10 + top;
+    texts.back().ink_y2 = y - 10 + bottom;
+  }
 }
 
 Snapshot take(Rect r) {
@@ -561,6 +583,10 @@ void pxBTxt(int x1, int y1, int, int, const char* s, int length, int rotation) {
                 : rotation == 512 ? Rect{x1 - extent, y1 - 2, x1, y1 + 10}
                                   : Rect{x1 - 2, y1, x1 + 10, y1 + extent};
   if (n > 0) record_text(turned, x1, y1, s, n, c);
+  if (n > 0 && !texts.empty() && texts.back().x == x1 && texts.back().y == y1) {
+    texts.back().ink_y1 = turned.y1;
+    texts.back().ink_y2 = turned.y2;
+  }
   changed();
 }
 

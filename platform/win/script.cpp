@@ -491,7 +491,7 @@ int KAVTest_Get_Control(int sheet, int index, KAVTest_Control* out) {
   const Control* c = s->controls[static_cast<std::size_t>(index)];
   *out = {c->kind, c->code, c->r.x1, c->r.y1, c->r.x2, c->r.y2, c->state,
           c->kind == C_TEXT && c->buffer ? c->buffer : c->text.c_str(), c->comment.c_str(),
-          reinterpret_cast<intptr_t>(c)};
+          reinterpret_cast<intptr_t>(c), c->kind == C_AREA ? c->content_w : 0, c->kind == C_AREA ? c->content_h : 0};
   return 0;
 }
 
@@ -523,7 +523,7 @@ int KAVTest_Get_Text(int index, KAVTest_Text* out) {
       if (controls[k]->serial == t.owner) control = static_cast<int>(k);
   }
   *out = {t.x, t.y, t.full.x1, t.full.y1, t.full.x2, t.full.y2, t.box.x1, t.box.y1, t.box.x2, t.box.y2,
-          sheet, control, t.text.c_str()};
+          t.ink_y1, t.ink_y2, sheet, control, t.text.c_str()};
   return 0;
 }
 

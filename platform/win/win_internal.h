@@ -33,6 +33,7 @@ struct TextRecord {
   Rect full;         // the whole text, as if nothing clipped it
   int sheet = 0;     // serial of the sheet on top when it was drawn (0: none)
   int owner = 0;     // serial of the control whose own text it is (0: none)
+  int ink_y1 = 0, ink_y2 = -1;  // the rows its letters cover (none for blanks)
 };
 // The control whose own texts are being drawn (its caption, value, labels).
 extern int text_owner;

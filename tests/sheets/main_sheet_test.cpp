@@ -121,7 +121,8 @@ TEST_F(MainSheet, TheEnCodeShowsTheAnnexFromTheNextPassAndItsButtonOpensTheSelec
     EXPECT_EQ(22, Get_Options_Norm_Id());
     EXPECT_TRUE(KAVTest_Text_Visible("nationaler Anhang:"));
     EXPECT_TRUE(KAVTest_Text_Visible("Deutschland"));
-    Found_Item button = At_Position(VIEW_ITEM_PICTURE_BUTTON, 160, 460);
+    // The flag button stands right of the label, at the label's width.
+    Found_Item button = At_Position(VIEW_ITEM_PICTURE_BUTTON, 40 + 8 * 18 + 8, 460);
     return "click " + At(button.x + 10, button.y + 8) + "\n";
   });
   d.add([] {

@@ -12,18 +12,24 @@
 
 namespace {
 
-// On a 1024 x 768 screen the sheet lies at (188, 74)-(837, 695) and its view
-// area starts at (204, 144).
-constexpr int VX = 204, VY = 144;
+// On a 1024 x 768 screen the sheet, as wide as its notes need in the font,
+// lies at (96, 74)-(929, 695) and its view area starts at (112, 144).
+constexpr int VX = 112, VY = 144;
+// The content width the notes need: the check text "Eingabe in kN, kNm"
+// stands at its right edge.
+constexpr int W = 784;
 std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-// Content points of row i of the shown table.
-int row_top(int i) { return 135 + 22 * i; }
-std::string field(int i, int column) { return at(VX + 20 + 55 + 74 * column + 10, VY + row_top(i) + 6); }
+// Content points of row i of the shown table: the tables of registers 2
+// and 3 stand lower, below the situation's line.
+int row_top(int i, int reg = 1) { return (reg == 1 ? 135 : 150) + 22 * i; }
+std::string field(int i, int column, int reg = 1) {
+  return at(VX + 20 + 55 + 74 * column + 10, VY + row_top(i, reg) + 6);
+}
 std::string position_list(int i) { return at(VX + 20 + 425 + 10, VY + row_top(i) + 6); }
-std::string delete_button(int i) { return at(VX + 27, VY + row_top(i) + 6); }
+std::string delete_button(int i, int reg = 1) { return at(VX + 27, VY + row_top(i, reg) + 6); }
 std::string duplicate_button(int i) { return at(VX + 48, VY + row_top(i) + 6); }
 std::string append_button(int rows) { return at(VX + 40, VY + row_top(rows) + 6); }
-std::string resultants_box() { return at(VX + 420 - 12, VY + 20 - 4); }
+std::string resultants_box() { return at(VX + W - 15 - (8 * 18 - 3) - 12, VY + 20 - 4); }
 // Register 4: the fields at x 110 on the rows from y 62 + 21.
 std::string other_load(int y) { return at(VX + 110 + 10, VY + y - 4); }
 
@@ -126,7 +132,7 @@ TEST_F(LoadsSheet, EmptiedListAndReorderedRows) {
   auto m = sample_model();
   // Register 2: the only rare point deleted; register 1: the first point
   // deleted, so the second becomes point 1 with its own position.
-  std::string s = "button 10002\nclick " + delete_button(0) + "\n";
+  std::string s = "button 10002\nclick " + delete_button(0, 2) + "\n";
   s += "button 10001\nclick " + delete_button(0) + "\nbutton 2\n";
   script(s);
   EXPECT_EQ(Edit_Design_Loads_Sheet(m.get(), 0), 1);
@@ -201,8 +207,8 @@ TEST_F(LoadsSheet, ServiceabilityRowsEditOnlyTheirOwnValues) {
   m->sls_frequent_count = 1;
   m->sls_frequent_points[0] = {1, -10, 1, 6, 2, 7};
   std::string s = "button 10003\nexpect häufige Bemessungssituation\n";
-  s += "click " + field(0, 3) + "\n";  // disabled: the click does nothing
-  s += "click " + field(0, 1) + "\ntype 8\nkey Enter\n";   // M_p, then on to the position list
+  s += "click " + field(0, 3, 3) + "\n";  // disabled: the click does nothing
+  s += "click " + field(0, 1, 3) + "\ntype 8\nkey Enter\n";   // M_p, then on to the position list
   s += "key Enter\nbutton 2\n";
   script(s);
   EXPECT_EQ(Edit_Design_Loads_Sheet(m.get(), 0), 1);

@@ -13,6 +13,7 @@
 #include "platform/oli_viewer/oli_check.h"
 #include "platform/oli_viewer/oli_parser.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "test_support/layout_check.h"
 
 namespace {
 
@@ -115,6 +116,22 @@ TEST_F(PrintControl, RemarksEditedStayEvenWhenTheSheetIsCancelled) {
   EXPECT_STREQ(remarks, "alte Bemerkung\nzweite Zeile\ndritte\n");
   EXPECT_EQ(pc.wall_dimensions, 0);
   EXPECT_EQ(pc.material_data, 1);
+  Free_Memory("test", __LINE__, "remarks", remarks);
+}
+
+TEST_F(PrintControl, LayoutOfTheSheetAndOfTheRemarksEditor) {
+  Print_Control_Settings pc = defaults();
+  char* remarks = heap_text("Vorbemerkung zur Wand im Erdgeschoss\nzweite Zeile\n");
+  KAVTest_Call([](void*) { layout_check::Expect_Good_Layout_All_Pages("AUSDRUCKSTEUERUNG"); }, nullptr);
+  script("click " + remarks_button() + "\n");
+  KAVTest_Call([](void*) {
+    EXPECT_EQ(KAVTest_Sheet_Count(), 2);
+    layout_check::Expect_Good_Layout("Vorbemerkungen");
+  }, nullptr);
+  script("click " + comment_confirm() + "\n");
+  KAVTest_Call([](void*) { layout_check::Expect_Good_Layout_All_Pages("AUSDRUCKSTEUERUNG mit Vorbemerkungen"); }, nullptr);
+  script("button 1\n");
+  EXPECT_EQ(Edit_Print_Control_with_Remarks(&pc, &remarks), 0);
   Free_Memory("test", __LINE__, "remarks", remarks);
 }
 

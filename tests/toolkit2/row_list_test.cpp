@@ -7,6 +7,7 @@
 
 #include "common/row_list.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "test_support/layout_check.h"
 
 namespace {
 
@@ -180,14 +181,15 @@ TEST_F(RowLists, FillingAWholeColumnOrARangeOfRows) {
   EXPECT_EQ(column_a(), (std::vector<double>{1, 1.5, 2, 2.5, 3}));
   Fill_Row_List_Column(list, column, 4, 1000, -1, -1);
   EXPECT_EQ(column_a(), (std::vector<double>{1, 1.5, 2, -1, -2}));
-  // Through the menu and the dialog, which opens on the screen centre at
-  // (349, 265): a range, first row 4, last row 2 (the first follows it), start
-  // 10, increment 5; Enter goes on to the next field.
-  const int x1 = 349, y1 = 265;
+  // Through the menu and the dialog, 373 pixels wide for its texts, which
+  // opens on the screen centre at (326, 265): a range, first row 4, last row
+  // 2 (the first follows it), start 10, increment 5; Enter goes on to the
+  // next field. The radio buttons stand at x 124, the first row's field at 116.
+  const int x1 = 326, y1 = 265;
   std::string s = "click " + at(sx(area, 90), sy(area, 115)) + "\nkey Down\nkey Down\nkey Enter\n";
   s += "expect_sheet Tabellenspalte belegen\n";
-  s += "click " + at(x1 + 116, y1 + 73) + "\n";  // "Zeilenausschnitt"
-  s += "click " + at(x1 + 100, y1 + 100) + "\ntype 4\nkey Enter\ntype 2\nkey Enter\n";
+  s += "click " + at(x1 + 130, y1 + 73) + "\n";  // "Zeilenausschnitt"
+  s += "click " + at(x1 + 126, y1 + 100) + "\ntype 4\nkey Enter\ntype 2\nkey Enter\n";
   s += "type 10\nkey Enter\ntype 5\nkey Enter\nbutton 1\nkey Esc\n";
   script(s);
   run();
@@ -196,6 +198,31 @@ TEST_F(RowLists, FillingAWholeColumnOrARangeOfRows) {
   script("click " + at(sx(area, 90), sy(area, 115)) + "\nkey Down\nkey Down\nkey Enter\nbutton 2\nkey Esc\n");
   run();
   EXPECT_EQ(column_a(), (std::vector<double>{1, 10, 2, -1, -2}));
+}
+
+TEST_F(RowLists, LayoutOfTheFillDialogAndTheScreenItLeaves) {
+  make(5, 0, true);
+  struct Seen {
+    std::vector<uint32_t> before;
+    std::string difference = "nicht verglichen";
+  } seen;
+  KAVTest_Call([](void* p) { static_cast<Seen*>(p)->before = layout_check::Screen(); }, &seen);
+  script("click " + at(sx(area, 90), sy(area, 115)) + "\nkey Down\nkey Down\nkey Enter\n");
+  KAVTest_Call([](void*) {
+    EXPECT_EQ(KAVTest_Sheet_Count(), 2);
+    layout_check::Expect_Good_Layout("Tabellenspalte belegen");
+  }, nullptr);
+  // Both radio choices: the second makes the row fields active.
+  script("click " + at(326 + 130, 265 + 73) + "\n");
+  KAVTest_Call([](void*) { layout_check::Expect_Good_Layout("Tabellenspalte belegen, Zeilenausschnitt"); }, nullptr);
+  script("button 2\n");
+  KAVTest_Call([](void* p) {
+    auto* s = static_cast<Seen*>(p);
+    s->difference = layout_check::Difference(s->before, layout_check::Screen());
+  }, &seen);
+  script("key Esc\n");
+  run();
+  EXPECT_EQ(seen.difference, "");
 }
 
 TEST_F(RowLists, UpAndDownContinueInTheSameColumnOfTheNeighbouringRow) {

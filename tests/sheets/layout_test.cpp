@@ -1,0 +1,164 @@
+// Layout of the module's sheets in the scripted mode: every sheet, on every
+// register and page, at 1024 x 768 (the main sheet also at 800 x 600), with
+// no text over another text or a control, none leaving its sheet, none cut;
+// and the screen below a closed sheet as it was before it opened.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/druck_100.h"
+#include "frame/check_page.h"
+#include "frame/loads_sheet.h"
+#include "frame/main_sheet.h"
+#include "frame/material_page.h"
+#include "nad/nad_sheets.h"
+#include "tests/sheets/sheets_fixture.h"
+#include "test_support/layout_check.h"
+
+using namespace sheets_test;
+using layout_check::Difference;
+using layout_check::Expect_Good_Layout_All_Pages;
+
+namespace {
+
+class Layout : public Sheets {
+ public:
+  // A wall model of each kind the main sheet shows differently.
+  struct Variant {
+    const char* name;
+    int standard;  // 0 DIN 1053-100, 1 EN 1996
+    int element;   // 0 wall, 1 pillar
+    int support;
+  };
+  static void Apply(const Variant& v) {
+    wall_model.standard = v.standard;
+    wall_model.element_type = v.element;
+    wall_model.support = v.support;
+    Set_Norm(v.standard == 1 ? 22 : 9);
+  }
+
+  // Checks the sheet on top where the step runs.
+  static std::function<std::string()> Check(const std::string& shown, const std::string& then) {
+    return [shown, then] {
+      Expect_Good_Layout_All_Pages(shown);
+      return then;
+    };
+  }
+
+  // A sheet opened from the one waiting now: the screen is noted, the sheet
+  // opened, checked on each of its steps and closed; at the next wait of the
+  // sheet below the screen must be as it was.
+  struct Nested {
+    std::vector<uint32_t> before;
+    std::string name;
+  };
+  static void Open_Check_Close(Step_Driver& d, Nested& n, const std::string& name, const std::string& open,
+                               const std::vector<std::string>& pages, const std::string& close) {
+    d.add([&n, name, open] {
+      n.before = layout_check::Screen();
+      n.name = name;
+      return open;
+    });
+    d.add([name] {
+      // The sheet is open on top of the one it came from.
+      EXPECT_GE(KAVTest_Sheet_Count(), 2) << layout_check::Readable(name);
+      return std::string();
+    });
+    for (const std::string& page : pages) d.add(Check(name, page));
+    d.add(Check(name, close));
+    d.add([&n] {
+      EXPECT_EQ("", Difference(n.before, layout_check::Screen())) << layout_check::Readable(n.name);
+      return std::string();
+    });
+  }
+  static void Add_Finish(Step_Driver& d) {
+    d.add("button 8\n");
+    d.add(Check("BEARBEITUNG BEENDEN", ""));
+    d.add([] { return Click_Check(Find_Item("beenden ohne zu speichern")); });
+    d.add("button 2\n");
+  }
+};
+
+const Layout::Variant variants[] = {
+    {"DIN Wand frei", 0, 0, 0},     {"DIN Wand zweiseitig", 0, 0, 1}, {"DIN Wand dreiseitig", 0, 0, 2},
+    {"DIN Wand vierseitig", 0, 0, 3}, {"DIN Pfeiler", 0, 1, 0},        {"DIN Pfeiler gelagert", 0, 1, 1},
+    {"EN Wand", 1, 0, 1},           {"EN Pfeiler", 1, 1, 1},
+};
+
+}  // namespace
+
+TEST_F(Layout, MainSheetOfEveryKindAtBothScreenSizes) {
+  for (int small = 0; small < 2; ++small) {
+    for (const Variant& v : variants) {
+      if (small) {
+        Exit_Prop_Sheets();
+        begin_screen(800, 600);
+      }
+      Open_Full_Screen_Sheet();
+      Apply(v);
+      std::string shown = std::string(v.name) + (small ? " 800x600" : " 1024x768");
+      Step_Driver d;
+      d.add(Check("Hauptblatt " + shown, ""));
+      Add_Finish(d);
+      d.start();
+      EXPECT_EQ(0, Edit_Wall_Main_Sheet()) << shown;
+      EXPECT_TRUE(d.done()) << shown;
+      Destroy_All_View_Areas();
+      Exit_Prop_Sheets();
+    }
+  }
+}
+
+TEST_F(Layout, SheetsOfTheMainButtons) {
+  unsetenv("KAV_PRINT_COMMAND");
+  // Design points at every position, so that each entry of the position
+  // list shows.
+  wall_model.uls_count = wall_model.sls_rare_count = wall_model.sls_frequent_count = 4;
+  for (int i = 0; i < 4; ++i) {
+    wall_model.uls_points[i] = {i, -100.0 - i, 5, 2, 3, 1};
+    wall_model.sls_rare_points[i] = {3 - i, -70, 3, 0, 2, 0};
+    wall_model.sls_frequent_points[i] = {i, -60, 2, 0, 1, 0};
+  }
+  for (int standard = 0; standard < 2; ++standard) {
+    Open_Full_Screen_Sheet();
+    Apply({"", standard, 0, 1});
+    Layout::Nested n;
+    Step_Driver d;
+    Open_Check_Close(d, n, "MATERIAL", "button 2\n", {}, "button 1\n");
+    Open_Check_Close(d, n, "NACHWEISPARAMETER", "button 4\n", {}, "button 1\n");
+    Open_Check_Close(d, n, "BEMESSUNGSGRÖßEN", "button 1\n",
+                     {"button 10001\n", "button 10002\n", "button 10003\n", "button 10004\n"}, "button 1\n");
+    Open_Check_Close(d, n, "AUSDRUCKSTEUERUNG", "button 3\n", {}, "button 1\n");
+    Open_Check_Close(d, n, "Hilfe", "button 7\n", {}, "key Esc\n");
+    Open_Check_Close(d, n, "Ergebnisse", "button 5\n", {}, "key Esc\n");
+    Open_Check_Close(d, n, "Meldung nach dem Drucken", "button 6\n", {}, "key Enter\n");
+    Add_Finish(d);
+    d.start();
+    EXPECT_EQ(0, Edit_Wall_Main_Sheet());
+    EXPECT_TRUE(d.done());
+    Destroy_All_View_Areas();
+    Exit_Prop_Sheets();
+  }
+}
+
+TEST_F(Layout, MemberSheet) {
+  Step_Driver d;
+  d.add(Check("Mauerwerk", "button 2\n"));
+  d.start();
+  Edit_Member_Options_Sheet(wall_model.options);
+  EXPECT_TRUE(d.done());
+}
+
+TEST_F(Layout, AnnexSelectionAndWarning) {
+  Save_User_Set(1, "Holz 2010");
+  Step_Driver d;
+  d.add(Check("Nationale Anwendungsdokumente", "button 3\n"));
+  d.start();
+  Show_NAD_Selection_Sheet();
+  EXPECT_TRUE(d.done());
+  Step_Driver w;
+  w.add(Check("Warnung", "key Enter\n"));
+  w.start();
+  Show_NAD_Warning_Sheet("Nicht mehr da");
+  EXPECT_TRUE(w.done());
+}
