@@ -11,6 +11,7 @@
 #include "nad/applications.h"
 #include "nad/nad_sheets.h"
 #include "tests/sheets/sheets_fixture.h"
+#include "test_support/layout_check.h"
 
 using namespace sheets_test;
 
@@ -289,6 +290,7 @@ TEST_F(DisplayOptions, EachChoiceIsKeptOnOkAndNothingOnBreak) {
     EXPECT_EQ(1, Selected(wall));
     EXPECT_TRUE(KAVTest_Text_Visible("(Mauerwerk)"));
     EXPECT_TRUE(KAVTest_Text_Visible("(Träger und Stützen)"));
+    layout_check::Expect_Good_Layout_All_Pages("Darstellungsoptionen");
     EXPECT_EQ(0, KAVTest_Write_PNG(png("display_options").c_str()));
     return Click_Radio("alle Regeln darstellen");
   });
@@ -372,6 +374,7 @@ TEST_F(DisplayOptions, TextsAreLaidOutFromTheFontAndDoNotOverlap) {
     // Rows 18 pixels apart, each text inside the sheet.
     for (std::size_t i = 3; i < names.size(); ++i) EXPECT_EQ(18, names[i]->y1 - names[i - 1]->y1);
     EXPECT_GE(x2 - x1 + 1, 320);
+    layout_check::Expect_Good_Layout_All_Pages("Darstellungsoptionen");
     EXPECT_EQ(0, KAVTest_Write_PNG(png("display_options_wide").c_str()));
     return std::string("key Esc\n");
   });
