@@ -240,6 +240,13 @@ char* Read_Text_Block(std::FILE* file) {
     text[used] = '\0';
     left -= n;
   }
+  // A block whose chunks are missing (or begin with a zero byte) holds no
+  // text, as one of length 0: an empty text would be written as "TXB0" and
+  // read back as none.
+  if (text[0] == '\0') {
+    Free_Memory("text_tools", __LINE__, "text", text);
+    return nullptr;
+  }
   return text;
 }
 

@@ -37,8 +37,8 @@ int Read_Quoted_Chunk(std::FILE* file, char* buffer);
 int Read_Delimited_String(std::FILE* file, char* buffer, int size, int opening, int closing);
 // Result of the last write; negative when a write failed.
 int Write_Text_Block(std::FILE* file, const char* text);
-// Heap text (caller frees) or null: no block, length 0, unreadable or
-// damaged length, no memory.
+// Heap text (caller frees) or null: no block, length 0, no chunk,
+// unreadable or damaged length, no memory.
 char* Read_Text_Block(std::FILE* file);
 // Consumes blanks, tabs and line ends and returns the next byte (consumed
 // too) or EOF.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "common/error_boxes.h"
 #include "common/memory.h"
@@ -37,23 +38,26 @@ bool put(std::FILE* file, const char* format, ...) {
 }
 
 // A "\r" in front of a line break is no part of the text (files written on
-// Windows); it is neither counted nor written.
-bool is_dropped_cr(const char* p) { return p[0] == '\r' && p[1] == '\n'; }
-
-int remarks_length(const char* text) {
-  if (!text) return 0;
-  int n = 0;
-  for (const char* p = text; *p; ++p)
-    if (!is_dropped_cr(p)) ++n;
-  return n;
+// Windows), and neither is one at the end of the remarks, where the line
+// end of the file follows: read back, it would become part of a line break.
+// The remarks as the file holds them: without those, a run of "\r" included.
+void drop_line_end_crs(char* text) {
+  if (!text) return;
+  std::size_t n = std::strlen(text);
+  std::size_t kept = n;
+  bool before_line_end = true;  // the end of the remarks counts as one
+  for (std::size_t i = n; i-- > 0;) {
+    if (text[i] == '\r' && before_line_end) continue;
+    before_line_end = text[i] == '\n';
+    text[--kept] = text[i];
+  }
+  std::memmove(text, text + kept, n - kept + 1);
 }
 
-bool put_remarks(std::FILE* file, const char* text) {
+bool put_remarks(std::FILE* file, const char* stored) {
   if (std::fputc(' ', file) == EOF) return false;
-  for (const char* p = text; *p; ++p) {
-    if (is_dropped_cr(p)) continue;
+  for (const char* p = stored; *p; ++p)
     if (std::fputc(*p == ' ' ? '~' : *p, file) == EOF) return false;
-  }
   return !std::ferror(file);
 }
 
@@ -102,9 +106,12 @@ bool write_items(std::FILE* file, Wall_Model* model) {
   if (!put(file, " %d %d\n", pc.regulations, pc.annex_parameters)) return false;
   Write_Active_NAD_Name(file);
   if (std::ferror(file)) return false;
-  int n = remarks_length(model->remarks);
+  std::string stored = model->remarks ? model->remarks : "";
+  drop_line_end_crs(stored.data());
+  stored.resize(std::strlen(stored.c_str()));
+  int n = static_cast<int>(stored.size());
   if (!put(file, " %d", n)) return false;
-  if (n > 0 && !put_remarks(file, model->remarks)) return false;
+  if (n > 0 && !put_remarks(file, stored.c_str())) return false;
   if (!put(file, "\n")) return false;
   return std::fflush(file) == 0;
 }
@@ -165,6 +172,7 @@ bool scan_remarks(std::FILE* file, Wall_Model* model, int n) {
     Free_Memory("model_100", __LINE__, "remarks", text);
     return fail("Vorbemerkungen unvollständig");
   }
+  drop_line_end_crs(text);
   Restore_Tilde_Blanks(text);
   model->remarks = text;
   return true;

@@ -368,7 +368,12 @@ void Load_EC2_Germany_Defaults(EC2_Parameters* p) {
 }
 
 void Set_EC2_Variant(EC2_Parameters* p, int variant) {
-  if (p) p->variant = variant;
+  if (!p) return;
+  p->variant = variant;
+  // What the variant fixes holds for the record from now on, as after a
+  // complete read: a block read with another variant, or cut short, would
+  // otherwise load differently once it is saved with this one.
+  Normalize_EC2_Choices(p, 0);
 }
 
 int Write_EC2_Parameters(std::FILE* f, const EC2_Parameters* p) {

@@ -103,6 +103,7 @@ void Set_EC2_Defaults_For_Standard(int standard_code, EC2_Parameters* p);
 // The EC2 values of the built-in set "Deutschland", read once per run from
 // its file (defaults when the file or its "#EC2" section is missing).
 void Load_EC2_Germany_Defaults(EC2_Parameters* p);
+// Stores the variant and normalises the choices for it (no repair).
 void Set_EC2_Variant(EC2_Parameters* p, int variant);
 // Result of the last write; 0 when a pointer is null, negative after an error.
 int Write_EC2_Parameters(std::FILE* f, const EC2_Parameters* p);

@@ -65,10 +65,11 @@ struct Block {
   }
   void picture(const char* number, int dy1, int dy2) const {
     std::string file = std::string("NAD\\NAD_Func") + number + ".bmp";
-    Add_Picture_File_to_View_Area(area, file.c_str(), 206, Y + dy1, 382, Y + dy2, WHITE_CI);
+    Add_Picture_File_to_View_Area(area, file.c_str(), NAD_Page_X(206), Y + dy1, NAD_Page_X(206) + 176, Y + dy2,
+                                  WHITE_CI);
   }
   void grey_line(int x1, int dy, int x2) const {
-    Add_Line_to_View_Area(area, x1, Y + dy, x2, Y + dy, s->grey_colour);
+    Add_Line_to_View_Area(area, NAD_Page_X(x1), Y + dy, NAD_Page_X(x2), Y + dy, s->grey_colour);
   }
 
   // Radio choices 1 (the value) and 2 (the coefficient x of the formula)
@@ -77,11 +78,11 @@ struct Block {
               const char* value_format, const char* formula_format, int variants,
               int index_x = 75) const {
     int* choice_enabled = variants & LOCKED ? &s->never_enabled : &s->editable;
-    Add_Radio_Text_to_View_Area(area, 55, Y + dy, "    ", s->row_font, BLACK_CI, 1, m,
+    Add_Radio_Text_to_View_Area(area, NAD_Page_X(55), Y + dy, "    ", s->row_font, BLACK_CI, 1, m,
                                 choice_enabled);
     label(55, dy, symbol);
     if (index_text) small_label(index_x, dy + 2, index_text);
-    Add_Radio_Text_to_View_Area(area, 55, Y + dy + 18, "    ", s->row_font, BLACK_CI, 2, m,
+    Add_Radio_Text_to_View_Area(area, NAD_Page_X(55), Y + dy + 18, "    ", s->row_font, BLACK_CI, 2, m,
                                 choice_enabled);
     const bool annex = (variants & NA_DE) && p->variant != 0;
     if (*m == 1) {
@@ -237,7 +238,7 @@ int block_concrete_cover(const Block& b) {
   for (int i = 0; i < 12; ++i) {
     int dy = 48 + 18 * i;
     b.row(dy, 18);
-    Add_Label_to_View_Area(b.area, 59, b.Y + dy, p->exposure_class[i], 0, BLACK_CI, 0);
+    Add_Label_to_View_Area(b.area, NAD_Page_X(59), b.Y + dy, p->exposure_class[i], 0, BLACK_CI, 0);
     b.field(94, dy, &p->c_min_dur[i]);
     b.field(150, dy, &p->delta_c_dur_gamma[i]);
   }
@@ -618,17 +619,17 @@ int add_fire_blocks(Block b, const int* f) {
   b.row(72, 30, "(5)");
   b.expl(72, "Betonstahl-Klasse");
   b.label(67, 72, "Klasse");
-  Add_Radio_Text_to_View_Area(b.area, 132, b.Y + 72, "N", s->row_font, BLACK_CI, 0,
+  Add_Radio_Text_to_View_Area(b.area, NAD_Page_X(132), b.Y + 72, "N", s->row_font, BLACK_CI, 0,
                               &p->steel_class_x, &s->editable);
-  Add_Radio_Text_to_View_Area(b.area, 182, b.Y + 72, "X", s->row_font, BLACK_CI, 1,
+  Add_Radio_Text_to_View_Area(b.area, NAD_Page_X(182), b.Y + 72, "X", s->row_font, BLACK_CI, 1,
                               &p->steel_class_x, &s->editable);
 
   b.row(102, 23, "3.3.3");
   b.expl(102, "thermische Leitfähigkeit des Betons");
   b.row(125, 50, "(1)");
-  Add_Radio_Text_to_View_Area(b.area, 55, b.Y + 125, "    ", s->row_font, BLACK_CI, 1,
+  Add_Radio_Text_to_View_Area(b.area, NAD_Page_X(55), b.Y + 125, "    ", s->row_font, BLACK_CI, 1,
                               &p->lambda_c_choice, &s->editable);
-  Add_Radio_Text_to_View_Area(b.area, 55, b.Y + 143, "    ", s->row_font, BLACK_CI, 2,
+  Add_Radio_Text_to_View_Area(b.area, NAD_Page_X(55), b.Y + 143, "    ", s->row_font, BLACK_CI, 2,
                               &p->lambda_c_choice, &s->editable);
   b.sym(55, 125, "   ┼     ", "c", 75);
   if (p->lambda_c_choice == 1) {
@@ -649,7 +650,7 @@ int add_fire_blocks(Block b, const int* f) {
   b.label(62, 196, "Klasse");
   for (int c = 1; c <= 3; ++c) {
     const char text[2] = {static_cast<char>('0' + c), 0};
-    Add_Radio_Text_to_View_Area(b.area, 97 + 30 * c, b.Y + 196, text, s->row_font, BLACK_CI, c,
+    Add_Radio_Text_to_View_Area(b.area, NAD_Page_X(97 + 30 * c), b.Y + 196, text, s->row_font, BLACK_CI, c,
                                 &p->hsc_class, &s->editable);
   }
 

@@ -70,7 +70,7 @@ void add_lateral_torsional_buckling(int area, int E, EC3_1_Parameters* p, int li
   Add_NAD_Small_Label(area, s, 206, E + 23, "Allgemeiner Fall");
   Add_NAD_Small_Label(area, s, 67, E + 34, "von ╝      ansetzen");
   Add_NAD_Small_Label(area, s, 94, E + 35, "LT");
-  Add_Check_Text_to_View_Area(area, 62, E + 28, "", s->small_font, BLACK_CI, &p->ltb_modify_chi,
+  Add_Check_Text_to_View_Area(area, NAD_Page_X(62), E + 28, "", s->small_font, BLACK_CI, &p->ltb_modify_chi,
                               &s->editable);
   m.row(area, E + 51, 18, "6.3.2.3");
   m.expl(area, E + 43, "Biegedrillknicken gewalzter oder");
@@ -87,7 +87,7 @@ void add_lateral_torsional_buckling(int area, int E, EC3_1_Parameters* p, int li
   Add_NAD_Small_Label(area, s, 67, E + 110, "Faktor f vorgeben");
   Add_NAD_Small_Label(area, s, 206, E + 110, "Abminderungsfaktor ╝");
   Add_NAD_Small_Label(area, s, 309, E + 111, "LT");
-  Add_Check_Text_to_View_Area(area, 67, E + 110, "", s->small_font, BLACK_CI, &p->factor_f_given,
+  Add_Check_Text_to_View_Area(area, NAD_Page_X(67), E + 110, "", s->small_font, BLACK_CI, &p->factor_f_given,
                               &s->editable);
   Add_NAD_Row_Boxes(area, s, E + 118, E + 151);
   Add_NAD_Row_Label(area, s, 67, E + 128, "f");
@@ -97,11 +97,11 @@ void add_lateral_torsional_buckling(int area, int E, EC3_1_Parameters* p, int li
   Add_NAD_Small_Label(area, s, 309, E + 152, "LT");
   Add_NAD_Small_Label(area, s, 206, E + 162, "Korrekturbeiwert k");
   Add_NAD_Small_Label(area, s, 294, E + 163, "c");
-  Add_Radio_Text_to_View_Area(area, 67, E + 151, "aus Tabelle 6.6", s->small_font, BLACK_CI, 1,
+  Add_Radio_Text_to_View_Area(area, NAD_Page_X(67), E + 151, "aus Tabelle 6.6", s->small_font, BLACK_CI, 1,
                               &p->kc_from_table, choice_enabled);
-  Add_Radio_Text_to_View_Area(area, 67, E + 169, "k   vorgeben", s->small_font, BLACK_CI, 0,
+  Add_Radio_Text_to_View_Area(area, NAD_Page_X(67), E + 169, "k   vorgeben", s->small_font, BLACK_CI, 0,
                               &p->kc_from_table, choice_enabled);
-  Add_Label_to_View_Area(area, 73, E + 171, "c", s->small_font,
+  Add_Label_to_View_Area(area, NAD_Page_X(67) + 6, E + 171, "c", s->small_font,
                          p->factor_f_given == 0 && s->editable ? BLACK_CI : light_grey, 0);
   Add_NAD_Row_Boxes(area, s, E + 177, E + 210);
   Add_NAD_Symbol(area, s, 67, E + 187, "k", 75, "c");
@@ -263,9 +263,9 @@ void Build_EC3_8_Edit_Section(int area, int* y, EC3_8_Parameters* p, int editabl
       m.row(area, Y + 78, 30, "(1)");
       m.expl(area, Y + 78, "Anmerkungen");
       Add_NAD_Row_Label(area, s, 67, Y + 78, "Anmerk.");
-      Add_Radio_Text_to_View_Area(area, 142, Y + 78, "2", s->row_font, BLACK_CI, 2,
+      Add_Radio_Text_to_View_Area(area, NAD_Page_X(142), Y + 78, "2", s->row_font, BLACK_CI, 2,
                                   &p->shear_lag_note, &s->editable);
-      Add_Radio_Text_to_View_Area(area, 182, Y + 78, "3", s->row_font, BLACK_CI, 3,
+      Add_Radio_Text_to_View_Area(area, NAD_Page_X(182), Y + 78, "3", s->row_font, BLACK_CI, 3,
                                   &p->shear_lag_note, &s->editable);
       m.row(area, Y + 108, 18, "5.1");
       m.expl(area, Y + 108, "Schubbeulen");

@@ -48,8 +48,10 @@ void picture(int area, int tile, int x1, int y1, int x2, int y2) {
   Add_Drawn_Box_to_View_Area(area, x1, y1, x2, y2, &ec5_page.tiles[tile - 1], draw_tile);
 }
 
+// A field over a picture tile: at the tile's own x, which the columns of
+// the table do not move.
 void field(int area, int x, int y, double* value, const char* format, int* enabled = nullptr) {
-  Add_NAD_Value_Field(area, &ec5_page.page, x, y, value, format, 0, enabled);
+  Add_Float_Field_to_View_Area(area, x, y, value, format, 0, BLACK_CI, enabled ? enabled : &ec5_page.page.editable);
 }
 
 void note(int area, int y, const char* text) {
@@ -75,15 +77,15 @@ void chapter_table(int area, int Y, EC5_Parameters* p) {
   };
   auto expl = [&](int dy, const char* text) { Add_NAD_Small_Label(area, s, 206, Y + dy, text); };
   auto label = [&](int dy, const char* text) { Add_NAD_Small_Label(area, s, 67, Y + dy, text); };
-  auto switch_box = [&](int dy, int* value) { check(area, 62, Y + dy, "", small, value); };
+  auto switch_box = [&](int dy, int* value) { check(area, NAD_Page_X(62), Y + dy, "", small, value); };
   auto gamma_row = [&](int dy, double* value) {
     Add_NAD_Symbol(area, s, 67, Y + dy, "└", 75, "M");
-    field(area, 136, Y + dy, value, "%5.2f");
+    Add_NAD_Value_Field(area, s, 136, Y + dy, value, "%5.2f");
   };
 
   R(34, 11);
   R(45, 30, "Kapitel", "Parameter", "Erläuterung", s->heading_font);
-  Add_Line_to_View_Area(area, 4, Y + 51, 382, Y + 51, BLACK_CI);
+  Add_Line_to_View_Area(area, 4, Y + 51, NAD_Page_X(382), Y + 51, BLACK_CI);
   R(75, 23, "2.3.1.2");
   expl(75, "Zuordnung von Einwirkungen zu");
   R(98, 18, "(2)P");
@@ -188,10 +190,10 @@ void chapter_table(int area, int Y, EC5_Parameters* p) {
     R(383, 18, "(2)");
     R(383, -1, "", "", "Voll- und Brettschichtholz", small);
     Add_NAD_Symbol(area, s, 67, Y + 383, "k", 75, "cr");
-    field(area, 136, Y + 383, &p->k_cr_solid, "%5.2f");
+    Add_NAD_Value_Field(area, s, 136, Y + 383, &p->k_cr_solid, "%5.2f");
     R(401, 18, "", "", "Andere", small);
     Add_NAD_Symbol(area, s, 67, Y + 401, "k", 75, "cr");
-    field(area, 136, Y + 401, &p->k_cr_other, "%5.2f");
+    Add_NAD_Value_Field(area, s, 136, Y + 401, &p->k_cr_other, "%5.2f");
   }
 }
 

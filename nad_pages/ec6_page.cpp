@@ -48,7 +48,7 @@ int Build_EC6_Edit_Page(int area, EC6_Parameters* part, int editable) {
       Add_EC6_Page_Row(area, 103, 24, "(1)", "", "", row);
       Add_NAD_Symbol(area, s, 127, 103, "└", 135, "M");
       Add_NAD_Small_Label(area, s, 206, 109, "Bemessungssituation:");
-      Add_Line_to_View_Area(area, 67, 110, 186, 110, s->grey_colour);
+      Add_Line_to_View_Area(area, NAD_Page_X(67), 110, NAD_Page_X(186), 110, s->grey_colour);
       Add_EC6_Page_Row(area, 127, 18, "", "", "ständig und vorübergehend", small);
       Add_NAD_Value_Field(area, s, 106, 127, &part->gamma_m_persistent, "%5.2f");
       int y = 145;

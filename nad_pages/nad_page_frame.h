@@ -14,12 +14,21 @@
 // Layout of a table (pixels of the view area's content, y downwards): the
 // chapter column boxes from x 4 to 56 with the chapter at x 10, the
 // parameter column (white) with its texts at x 67, the explanation column
-// boxes from x 200 to 382 with the explanation at x 206.
+// boxes from x 200 to 382 with the explanation at x 206. These are the x of
+// the layout the pages were drawn for; every x a page gives goes through
+// NAD_Page_X, which widens the columns for the texts in the font.
 //
 // The record, the page state and the section switches must outlive the
 // area's items (they keep pointers into them). One page of a Eurocode can be
 // shown at a time; its print-out must not run while the page is being built.
 #pragma once
+
+// Where an x of the pages' layout stands: the chapter column wide enough for
+// its widest chapter, the parameter column stretched as much as the font is
+// wider than the one the layout was drawn for, the explanation column wide
+// enough for its widest line. Offsets within the explanation column and
+// beyond its right edge (x 382) stay as they are.
+int NAD_Page_X(int x);
 
 // Font words of the pages.
 constexpr int NAD_PAGE_HEADING_FONT = 0x11000;  // font 0x1000, bold

@@ -2,7 +2,8 @@
 # Installs what a fresh machine lacks to build, test and run the program.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libsdl2-dev libcairo2-dev fonts-dejavu-core xvfb xauth poppler-utils)
+          libsdl2-dev libcairo2-dev fonts-dejavu-core xvfb xauth poppler-utils
+          clang libclang-rt-dev python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

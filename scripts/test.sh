@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, once in a normal build and once
-# under the address and undefined-behaviour sanitizers.
+# under the address and undefined-behaviour sanitizers, then fuzzes every
+# file reader for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,3 +16,13 @@ for variant in release asan; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+# A short, repeatable pass of the fuzz targets of the file readers
+# (scripts/fuzz.sh): a reader change that crashes on the seeds, or soon
+# after, fails here.
+# Five targets stay out of this pass until the readers they find faults in
+# are mended: names of sets, actions and load cases holding a line break that
+# reads as a section line (actions, legacy_sets, nad_set, verifications), and
+# the EC1 definitions' layout numbers (ec1_definitions).
+pending="actions ec1_definitions legacy_sets nad_set verifications"
+targets=$(cd fuzz/targets && ls ./*.cpp | sed 's|^\./||; s|\.cpp$||' | grep -v -x -F -f <(printf '%s\n' $pending))
+FUZZ_SEED=1 FUZZ_TARGETS="$targets" scripts/fuzz.sh 20

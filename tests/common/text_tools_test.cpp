@@ -159,7 +159,7 @@ TEST(TextBlock, ChunkLayoutAndRoundTrip) {
 
 TEST(TextBlock, ReaderRejectsBadInput) {
   struct Case {
-    const char* bytes;
+    std::string bytes;
     const char* expected;  // null: no text
   } cases[] = {
       {"  \n\n TXB3\n«abc»\n", "abc"},
@@ -175,6 +175,9 @@ TEST(TextBlock, ReaderRejectsBadInput) {
       {"TXB6\n«abc»\n", "abc"},            // fewer chunks than announced
       {"TXB6\n«abc", "abc"},               // unterminated chunk
       {"TXB2\n«abcdef»\n", "ab"},          // longer chunk than announced
+      {"TXB3\nabc\n", nullptr},            // no chunk: no text, as TXB0
+      {"TXB3\n«»\n", nullptr},
+      {std::string("TXB3\n«\0bc»\n", 11), nullptr},  // a zero byte first
   };
   for (const Case& c : cases) {
     std::FILE* f = Stream_Of(c.bytes);

@@ -178,6 +178,9 @@ TEST_F(ModelFixture, RemarksAreCountedAndKeepBlanksTildesAndLineBreaks) {
       {"x~y", " 3 x~y\n", "x y"},  // a typed "~" comes back as a blank
       {"Zeile 1\nZeile 2", " 15 Zeile~1\nZeile~2\n", "Zeile 1\nZeile 2"},
       {"a\r\nb", " 3 a\nb\n", "a\nb"},  // a "\r" before a line break is not text
+      {"a\r\r\nb", " 3 a\nb\n", "a\nb"},
+      {"a\r", " 1 a\n", "a"},  // nor one before the file's line end
+      {"a\rb", " 3 a\rb\n", "a\rb"},
       {nullptr, " 0\n", nullptr},
       {"", " 0\n", nullptr},
   };

@@ -221,6 +221,29 @@ TEST(EC2_Choices, NormalisationCountsAndRepairs) {
   EXPECT_DOUBLE_EQ(1.0, p.k_m_fire);
 }
 
+TEST(EC2_Choices, TheSetsVariantHoldsForABlockReadWithAnother) {
+  // A set of variant 1 whose block was written with variant 0 (or cut short)
+  // gets what variant 1 fixes when it is loaded, so that saving and loading
+  // it again changes nothing.
+  EC2_Parameters p;
+  Set_EC2_Defaults(&p);
+  p.k_fire = 1.1;
+  p.k_m_fire = 0.95;
+  p.gamma_m_fi = 1.3;
+  p.k2_method = 5;
+  Set_EC2_Variant(&p, 1);
+  EXPECT_EQ(1, p.variant);
+  EXPECT_DOUBLE_EQ(1.0, p.k_fire);
+  EXPECT_DOUBLE_EQ(1.0, p.k_m_fire);
+  EXPECT_DOUBLE_EQ(1.0, p.gamma_m_fi);
+  EXPECT_EQ(5, p.k2_method);  // counted, not repaired
+  const std::string saved = Written(p);
+  EC2_Parameters back;
+  ASSERT_EQ(1, Read_From(saved, &back));
+  Set_EC2_Variant(&back, 1);
+  EXPECT_EQ(Written(back), saved);
+}
+
 TEST(EC2_Standards, DefaultsPerStandardCompareAndCopy) {
   EC2_Parameters defaults, en, din;
   Set_EC2_Defaults(&defaults);

@@ -2,6 +2,7 @@
 // fields, the German annex's replacements and the row groups.
 #include "nad/nad_ec2.h"
 #include "nad_pages/ec2_page.h"
+#include "nad_pages/nad_page_frame.h"
 #include "pages_fixture.h"
 
 namespace {
@@ -35,11 +36,17 @@ class EC2_Page : public Page_Test {
     return Rules_For(2, rule);
   }
   int Heading_Y(const char* title) const { return Text_Y(title, VIEW_ITEM_CHECK_TEXT); }
-  // The text of the label at (x, y), "" when there is none.
+  // The text of the label at (x, y) of the pages' layout, "" when there is none.
   std::string Label_At(int x, int y) const {
     for (const View_Area_Item* it : Items(VIEW_ITEM_LABEL))
-      if (it->x1 == x && it->y1 == y) return it->text;
+      if (it->x1 == NAD_Page_X(x) && it->y1 == y) return it->text;
     return "";
+  }
+  // Where the label with the text stands on line y, -1 when it is not there.
+  int Label_X(const char* text, int y) const {
+    for (const View_Area_Item* it : Items(VIEW_ITEM_LABEL))
+      if (it->y1 == y && std::strcmp(it->text, text) == 0) return it->x1;
+    return -1;
   }
   int Labels_At(const char* text) const {
     int n = 0;
@@ -120,11 +127,12 @@ TEST_F(EC2_Page, MethodChoiceMovesItsFieldAndLockedRowsFollow) {
   // Formula mode: the coefficient on the second line of the row at 126.
   const View_Area_Item* field = Field_Of(&part->v_min);
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(field->x1, 121);
+  // Behind "   mit x =", and "/γc" behind the field.
+  EXPECT_GT(field->x1, Label_X("   mit x =", 144) + 8 * 10 - 3);
   EXPECT_EQ(field->y1, 144);
   EXPECT_STREQ(field->text, "%6.4f");
-  EXPECT_EQ(Label_At(178, 144), "/└");
-  EXPECT_EQ(Label_At(82, 144), "");
+  EXPECT_GT(Label_X("/└", 144), field->x1 + 8 * 6);
+  EXPECT_EQ(Label_X("(Funktion wird ignoriert)", 144), -1);
   std::vector<const View_Area_Item*> v_min_choices = Choices_Of(&part->v_min_method);
   ASSERT_EQ(v_min_choices.size(), 2u);
   EXPECT_EQ(v_min_choices[0]->y1, 126);
@@ -134,11 +142,11 @@ TEST_F(EC2_Page, MethodChoiceMovesItsFieldAndLockedRowsFollow) {
   EXPECT_EQ(Run_Host(), 1);
   EXPECT_EQ(part->v_min_method, 1);
   field = Field_Of(&part->v_min);
-  EXPECT_EQ(field->x1, 136);
+  EXPECT_EQ(field->x1, NAD_Page_X(136));
   EXPECT_EQ(field->y1, 126);
   EXPECT_STREQ(field->text, "%5.3f");
-  EXPECT_EQ(Label_At(82, 144), "(Funktion wird ignoriert)");
-  EXPECT_EQ(Label_At(178, 144), "");
+  EXPECT_GE(Label_X("(Funktion wird ignoriert)", 144), NAD_Page_X(82));
+  EXPECT_EQ(Label_X("/└", 144), -1);
   EXPECT_DOUBLE_EQ(part->v_min, v_min);  // the switch leaves the value alone
 
   // νT follows νV: its own choices cannot be clicked.

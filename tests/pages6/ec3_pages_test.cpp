@@ -2,6 +2,7 @@
 // buckling switches and the row groups by application.
 #include "nad/nad_parts.h"
 #include "nad_pages/ec3_pages.h"
+#include "nad_pages/nad_page_frame.h"
 #include "pages_fixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ class EC3_Page : public Page_Test {
   int Heading_Y(const char* title) const { return Text_Y(title, VIEW_ITEM_CHECK_TEXT); }
   const View_Area_Item* Grey_C() const {
     for (const View_Area_Item* it : Items(VIEW_ITEM_LABEL))
-      if (std::strcmp(it->text, "c") == 0 && it->x1 == 73) return it;
+      if (std::strcmp(it->text, "c") == 0 && it->x1 == NAD_Page_X(67) + 6) return it;
     return nullptr;
   }
 };
@@ -50,7 +51,7 @@ TEST_F(EC3_Page, DefaultsWithoutFilterStackTheSections) {
   EC3_1_Parameters& p = part->ec3_1;
   EXPECT_EQ(Heading_Y(t11), 20);
   EXPECT_EQ(Field_Of(&p.bow_imperfection[0])->y1, 139);
-  EXPECT_EQ(Field_Of(&p.bow_imperfection[9])->x1, 136);
+  EXPECT_EQ(Field_Of(&p.bow_imperfection[9])->x1, NAD_Page_X(136));
   EXPECT_STREQ(Field_Of(&p.bow_imperfection[9])->text, "1/%-3.0f");
   EXPECT_EQ(Text_Y("6.1"), 234);
   EXPECT_EQ(Field_Of(&p.gamma_m0)->y1, 286);

@@ -3,6 +3,7 @@
 #include "nad/nad_parts.h"
 #include "nad_pages/ec6_page.h"
 #include "nad_pages/ec6_print.h"
+#include "nad_pages/nad_page_frame.h"
 #include "pages_fixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(EC6_Page, EditingAFactorWritesTheRecordAndTheNextPrintOut) {
   const View_Area_Item* sls = Field_Of(&part->gamma_m_sls);
   ASSERT_NE(persistent, nullptr);
   ASSERT_NE(sls, nullptr);
-  EXPECT_EQ(persistent->x1, 106);
+  EXPECT_EQ(persistent->x1, NAD_Page_X(106));
   EXPECT_EQ(persistent->y1, 127);
   EXPECT_EQ(Field_Of(&part->gamma_m_accidental)->y1, 145);
   EXPECT_EQ(Field_Of(&part->gamma_m_seismic)->y1, 163);
@@ -103,7 +104,7 @@ TEST_F(EC6_Page, ReadOnlyPageStillOpensAndClosesItsSection) {
   EXPECT_EQ(items[0]->kind, VIEW_ITEM_FILLED_BOX);
   EXPECT_EQ(items[0]->x1, 4);
   EXPECT_EQ(items[0]->y1, 7);
-  EXPECT_EQ(items[0]->x2, 382);
+  EXPECT_EQ(items[0]->x2, NAD_Page_X(382));
   EXPECT_EQ(items[0]->y2, 26);
   EXPECT_EQ(items[1]->kind, VIEW_ITEM_CHECK_TEXT);
 

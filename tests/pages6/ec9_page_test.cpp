@@ -2,6 +2,7 @@
 // in place.
 #include "nad/nad_parts.h"
 #include "nad_pages/ec9_page.h"
+#include "nad_pages/nad_page_frame.h"
 #include "pages_fixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(EC9_Page, WithoutFilterEveryRowAndEditsLandInTheRecord) {
   EXPECT_EQ(Text_Y("6.2"), 162);
   const View_Area_Item* c = Field_Of(&part->constant_c);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->x1, 136);
+  EXPECT_EQ(c->x1, NAD_Page_X(136));
   EXPECT_EQ(c->y1, 185);
   EXPECT_EQ(Field_Of(&part->gamma_mp_ser)->y1, 361);
   EXPECT_EQ(Text_Y("Ms,ser"), 2 + 162 + 145);

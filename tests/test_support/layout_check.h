@@ -352,9 +352,12 @@ inline std::vector<std::string> Faults() {
       const Text& o = texts[k];
       if (collide(t, o)) faults.push_back(name(t) + " und " + name(o) + " überlappen sich oder stoßen aneinander");
     }
-    // A text and the controls.
+    // A text and the controls: only its letters count (a text may leave
+    // room between its words for a field).
     for (const Target& c : targets) {
-      if (!meet(whole, c.box)) continue;
+      bool on = false;
+      for (const Box& w : words(t)) on = on || meet(w, c.box);
+      if (!on) continue;
       if (c.control >= 0 && t.control == c.control && within(whole, c.box)) continue;
       if (c.control >= 0 && t.control == c.control && (c.what.rfind("Kontroll", 0) == 0 || c.what.rfind("Options", 0) == 0))
         continue;
@@ -362,11 +365,22 @@ inline std::vector<std::string> Faults() {
       if (c.holds && within(whole, c.box)) continue;
       faults.push_back(name(t) + " liegt auf " + c.what + " " + show(c.box));
     }
-    // A text that starts on a filled box stays on it.
+    // A text that starts on a filled box stays on it, or on the boxes of
+    // the same column that continue it above or below.
     for (const Box& b : boxes) {
       Box start{whole.x1, t.y - 4, whole.x1, t.y - 4};
-      if (within(start, b) && !within(whole, grown(b, 1, 3)))
-        faults.push_back(name(t) + " ragt aus seinem Feld " + show(b));
+      if (!within(start, b)) continue;
+      Box column = b;
+      for (bool grew = true; grew;) {
+        grew = false;
+        for (const Box& o : boxes)
+          if (o.x1 == column.x1 && o.x2 == column.x2 && o.y1 <= column.y2 + 1 && o.y2 >= column.y1 - 1 &&
+              (o.y1 < column.y1 || o.y2 > column.y2)) {
+            column = {column.x1, std::min(column.y1, o.y1), column.x2, std::max(column.y2, o.y2)};
+            grew = true;
+          }
+      }
+      if (!within(whole, grown(column, 1, 3))) faults.push_back(name(t) + " ragt aus seinem Feld " + show(b));
     }
     // A register: a text on it lies on its page or on a tab, not across the edge.
     for (const Box& p : pages)

@@ -1,0 +1,47 @@
+#include "fuzz/structure_file.h"
+
+#include <cstdlib>
+
+#include "actions/einw_host.h"
+#include "actions/einw_model.h"
+#include "actions/einw_print.h"
+#include "actions/einw_queries.h"
+#include "fuzz/fuzz_support.h"
+#include "nachweise/nchw_model.h"
+#include "nachweise/nchw_work_lists.h"
+
+namespace fuzz {
+
+void Reset_Structure_State() {
+  Free_Einw_Structure();
+  for (int g = 0; g < ALT_GROUP_COUNT; ++g) Set_Alt_Group_Name(g, "");
+  load_structure.norm_type = 0;
+  load_structure.imperfection_types = 3;
+  Reset_Einw_Editor_Settings();
+  Reset_Einw_Hooks();
+  Free_All_Nchw();
+  Free_Nchw_Work_Lists();
+  Set_Nchw_Global_Defaults(&nchw_settings);
+  Set_Nchw_Snow_Setting(0);
+}
+
+void Use_Load_Structure() {
+  Export_Einw_Structure(0);
+  Discard([](std::FILE* out) { Print_Einw_Structure(out); });
+  for (const Load_Case* l = load_structure.load_case_head; l; l = l->next) {
+    int number = 0, superposition = 0, group = 0, einw_number = 0;
+    char name[32], einw_name[32], type_text[EINW_TYPE_TEXT_SIZE];
+    Describe_Load_Case(l->id, &number, name, &superposition, &group, &einw_number, einw_name, type_text);
+    char* label = nullptr;
+    int kind = 0;
+    Get_Load_Case_Info(l->id, &label, &number, &kind, &group);
+  }
+}
+
+std::FILE* Open_For_Reading(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  Check(f != nullptr, "the structure file does not open");
+  return f;
+}
+
+}  // namespace fuzz
