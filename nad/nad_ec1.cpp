@@ -169,14 +169,23 @@ int Load_EC1_Section(const char* path, const char* name, EC1_Table_Set* set) {
   std::FILE* f = KAV_fopen(path, "r");
   if (!f) return 0;
   if (nad_verbose) std::printf(" EC1: searching %s\n", name);
-  std::size_t name_length = std::strlen(name);
+  // Names are compared as the store keeps them: a control byte in the file
+  // or in the name asked for counts as the blank it is saved as.
+  char wanted[value_line_size];
+  std::snprintf(wanted, sizeof wanted, "%s", name);
+  Clean_NAD_Set_Name(wanted);
+  std::size_t name_length = std::strlen(wanted);
   char line[value_line_size];
   bool section_start = false;
   while (section_start || NAD_Read_Bounded_Line(f, line, sizeof line)) {
     section_start = false;
     if (std::strncmp(line, "#NAD", 4) != 0) continue;
     if (!NAD_Read_Bounded_Line(f, line, sizeof line)) break;
-    if (std::strncmp(line, name, name_length) != 0) {
+    char name_line[value_line_size];
+    std::snprintf(name_line, sizeof name_line, "%s", line);
+    NAD_Strip_Line_End(name_line);
+    Clean_NAD_Set_Name(name_line);
+    if (std::strncmp(name_line, wanted, name_length) != 0) {
       // The name line may itself open the next section.
       section_start = std::strncmp(line, "#NAD", 4) == 0;
       continue;
