@@ -153,6 +153,21 @@ TEST_F(EC1_Tables, SavedUserSectionsReadBackAndCompareEqual) {
   other.tables[2]->values[3] += 0.001;
   EXPECT_EQ(1, Compare_EC1_Tables(&set, &other));
 
+  // A name cannot open a section of its own: its line break is saved as a
+  // blank, and the section is found by the name either way.
+  const std::string crafted = "Holz\n#NAD\nStahl";
+  ASSERT_EQ(0, Save_EC1_Values(0, crafted.c_str(), &set));
+  EXPECT_EQ(0u, Slurp(vevu + "/WUSL-NADs.def").find("#NAD\nHolz #NAD Stahl\n2\n\n~DATA\n"));
+  for (const char* name : {"Holz\n#NAD\nStahl", "Holz #NAD Stahl"}) {
+    EC1_Table_Set found{};
+    ASSERT_EQ(3, Read_EC1_Table_Definitions(&found));
+    Load_EC1_Values(1, name, &found);
+    EXPECT_EQ(2, found.mode) << name;
+    EXPECT_EQ(0, Compare_EC1_Tables(&set, &found)) << name;
+    Free_EC1_Tables(&found);
+  }
+  Put(vevu + "/WUSL-NADs.def", saved);
+
   // The copy marks the tables as the user's own and takes the numbers.
   other.choices[0] = 9;
   EXPECT_EQ(1, Copy_EC1_Tables(&set, &other));
