@@ -1,6 +1,7 @@
 // What the panels of the main sheet share, the two information panels, the
 // panel of an action with its category, type, load-duration class and
 // fatigue flag, and the sheet "Darstellungsoptionen".
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -81,6 +82,13 @@ const char* const norm_type_names[6] = {"DIN 1055-100 bzw. Eurocode", "Eurocode"
 int a() { return einw_sheet.panel_x; }
 int b() { return einw_sheet.panel_y; }
 bool drawing() { return einw_sheet.running != 0; }
+
+// The lines of the bridge note, centred in the panel.
+const char* const bridge_note[] = {"Bei den Nachweisen im Brückenbau",   "nach EC2-2, FB101/102 und DIN 1072/4227",
+                                   "werden die überlagerungstechnischen", "Eigenschaften der Lastfälle allein",
+                                   "über die Lastfallordner und deren",   "brückenbauspezifischen Typisierungen",
+                                   "gesteuert."};
+const char* const fatigue_text = "Schwingungserzeugend nach EC2";
 
 void fetch_label_colours() {
   if (label_colours_fetched) return;
@@ -165,35 +173,41 @@ bool Take_Einw_Panel_Name(char* field_text, char* name, int length) {
   return true;
 }
 
+int Einw_Panel_Extra_Width(void) {
+  static int extra = -1;
+  if (extra >= 0) return extra;
+  // Texts that run to the layout's right edge (537) and texts before a
+  // control that moves with the right part: each needs its width in the
+  // font and a gap.
+  const int gap = 10;
+  int need = Object_Panels_Extra_Width();
+  auto before = [&](int x, const char* text, int font, int until) {
+    need = std::max(need, x + Get_Text_Width_in_Font(text, font) + gap - until);
+  };
+  for (int norm = 0; norm < 6; ++norm)
+    for (int k = 1; k <= CATEGORIES; ++k) before(300, category_names[k][norm], 0x11000, 537);
+  for (int k = 1; k <= TYPES; ++k)
+    for (int n = 0; n < 2; ++n) before(300, type_names[k][n], 0x11000, 537);
+  for (const char* line : bridge_note) before(279, line, 0x1000, 537);
+  before(300, fatigue_text, 0x1000, 500);
+  extra = std::max(0, need);
+  return extra;
+}
+
+int Einw_Panel_X(int x) { return x > 340 ? x + Einw_Panel_Extra_Width() : x; }
+
 void Clear_Einw_Panel_Area(int bottom) {
   if (!drawing()) return;
-  // The panel texts are laid out for a narrower font than the window
-  // library's cells of 8 pixels and can run past the panel's right edge up
-  // to the sheet's frame: that strip is cleared too (the panel's frame is
-  // drawn again by every panel).
-  int right = einw_sheet.right + einw_sheet.dx - 4;
-  if (right > a() + 545 + 64) right = a() + 545 + 64;
-  if (right < a() + 545) right = a() + 545;
   pxFgc(GetKAVColor(-1));
-  pxRect(a() + 263, b() + 73, right, b() + bottom);
+  pxRect(a() + 263, b() + 73, a() + Einw_Panel_X(545), b() + bottom);
 }
 
 void Draw_Einw_Panel_Frame(void) {
-  if (drawing()) Draw_Funny_Area_to_PS(4, a() + 261, b() + 71, a() + 547, b() + 520, 0);
-}
-
-// The text cut where it would reach the sheet's frame.
-static const char* fitted(int x, const char* text, int font) {
-  static char cut[256];
-  const int limit = einw_sheet.right + einw_sheet.dx - 4 - (a() + x);
-  std::snprintf(cut, sizeof cut, "%s", text);
-  int n = static_cast<int>(std::strlen(cut));
-  while (n > 0 && Get_Text_Width_in_Font(cut, font) > limit) cut[--n] = 0;
-  return cut;
+  if (drawing()) Draw_Funny_Area_to_PS(4, a() + 261, b() + 71, a() + Einw_Panel_X(547), b() + 520, 0);
 }
 
 void Einw_Panel_Text(int x, int y, const char* text) {
-  if (drawing()) Draw_Funny_Text_to_PS(a() + x, b() + y, fitted(x, text, 0x1000), 0x1000, 2);
+  if (drawing()) Draw_Funny_Text_to_PS(a() + Einw_Panel_X(x), b() + y, text, 0x1000, 2);
 }
 
 void Einw_Panel_Bold_Text(int x, int y, const char* text) {
@@ -202,20 +216,19 @@ void Einw_Panel_Bold_Text(int x, int y, const char* text) {
 }
 
 void Einw_Panel_Small_Text(int x, int y, const char* text) {
-  if (drawing()) Draw_Funny_Text_to_PS(a() + x, b() + y, fitted(x, text, 0x1002), 0x1002, 2);
+  if (drawing()) Draw_Funny_Text_to_PS(a() + Einw_Panel_X(x), b() + y, text, 0x1002, 2);
 }
 
 void Einw_Panel_Coloured_Text(int x, int y, const char* text, int colour) {
   if (!drawing()) return;
   Pop_RFont(0x1000);
   pxFgc(colour);
-  const char* shown = fitted(x, text, 0x1000);
-  pxText(a() + x, b() + y, shown, static_cast<int>(std::strlen(shown)));
+  pxText(a() + Einw_Panel_X(x), b() + y, text, static_cast<int>(std::strlen(text)));
   Push_RFont();
 }
 
 void Einw_Panel_Separator(int y) {
-  if (drawing()) Draw_Funny_Line_to_PS(2, a() + 274, b() + y, a() + 537, b() + y);
+  if (drawing()) Draw_Funny_Line_to_PS(2, a() + 274, b() + y, a() + Einw_Panel_X(537), b() + y);
 }
 
 void Hide_Other_Einw_Panels(int keep) {
@@ -329,9 +342,9 @@ void Add_Einw_Panel_Controls(int pa, int pb) {
   if (with_fatigue) {
     fatigue_box = Add_Logical_Button_to_PS(pa + 281, pb + 453, 0, 23, &v.fatigue, nullptr, 0, CHBOX_BUTTON_LAYOUT,
                                            CHBOX_BUTTON_LAYOUT);
-    Add_Aligned_Connected_Text_to_Button_of_PS(fatigue_box, pa + 300, pb + 464, "Schwingungserzeugend nach EC2", 0x1000,
-                                               0, BLACK_CI, grey, 0);
-    fatigue_info = Add_Single_Button_to_PS(pa + 500, pb + 452, 0, 33, nullptr, Get_Einw_Info_Symbol(), 0);
+    Add_Aligned_Connected_Text_to_Button_of_PS(fatigue_box, pa + 300, pb + 464, fatigue_text, 0x1000, 0, BLACK_CI,
+                                               grey, 0);
+    fatigue_info = Add_Single_Button_to_PS(pa + Einw_Panel_X(500), pb + 452, 0, 33, nullptr, Get_Einw_Info_Symbol(), 0);
     Change_Action_State_PS(fatigue_info, 0);
     Reset_Button_Frame(fatigue_info);
   }
@@ -339,10 +352,10 @@ void Add_Einw_Panel_Controls(int pa, int pb) {
     auto_box = Add_Logical_Button_to_PS(pa + 331, pb + r, 0, 42, &v.kled_auto, nullptr, 0, CHBOX_BUTTON_LAYOUT,
                                         CHBOX_BUTTON_LAYOUT);
     Add_Aligned_Connected_Text_to_Button_of_PS(auto_box, pa + 350, pb + r + 11, "auto", 0x1000, 0, BLACK_CI, grey, 0);
-    kled_list = Add_Stringlist_to_PS(pa + 384, pb + r - 2, 0, 37, 7, 5, 5, &v.kled);
+    kled_list = Add_Stringlist_to_PS(pa + Einw_Panel_X(384), pb + r - 2, 0, 37, 7, 5, 5, &v.kled);
     for (const char* name : kled_names) Fill_Stringlist_of_PS(kled_list, BLACK_CI, name);
     Change_Activity_PS(kled_list, 0);
-    kled_info = Add_Single_Button_to_PS(pa + 500, pb + r - 1, 0, 38, nullptr, Get_Einw_Info_Symbol(), 0);
+    kled_info = Add_Single_Button_to_PS(pa + Einw_Panel_X(500), pb + r - 1, 0, 38, nullptr, Get_Einw_Info_Symbol(), 0);
     Change_Action_State_PS(kled_info, 0);
     Reset_Button_Frame(kled_info);
   }
@@ -412,14 +425,12 @@ void Show_Einw_Panel(Einw* e) {
   const int norm = load_structure.norm_type;
   const int r = kled_row;
   if (norm == NORM_DIN_1072_BRIDGES) {
-    const struct {
-      int x, y;
-      const char* text;
-    } lines[] = {{303, 294, "Bei den Nachweisen im Brückenbau"},   {279, 315, "nach EC2-2, FB101/102 und DIN 1072/4227"},
-                 {296, 336, "werden die überlagerungstechnischen"}, {308, 357, "Eigenschaften der Lastfälle allein"},
-                 {310, 378, "über die Lastfallordner und deren"},   {292, 399, "brückenbauspezifischen Typisierungen"},
-                 {376, 420, "gesteuert."}};
-    for (const auto& line : lines) Einw_Panel_Text(line.x, line.y, line.text);
+    // Centred between the panel's left edge and its right edge.
+    int left = 270, right = Einw_Panel_X(537);
+    for (int k = 0; k < 7; ++k) {
+      int x = (left + right - Get_Text_Width_in_Font(bridge_note[k], 0x1000)) / 2;
+      if (drawing()) Draw_Funny_Text_to_PS(a() + x, b() + 294 + 21 * k, bridge_note[k], 0x1000, 2);
+    }
     Einw_Panel_Separator(241);
     Change_Activity_PS(category_button[5], 1);
     Change_Activity_PS(category_button[6], 1);
@@ -568,25 +579,38 @@ void Show_Kled_Info(void) {
 
 void Edit_Einw_View_Options(void) {
   static Dialog_Centre centre{};
+  // Laid out in the font: the lines centred, the list as wide as its
+  // longest entry and as high as its entries, the sheet around them.
+  const char* const lines[3] = {"Die Eigenschaften der Einwirkungen", "werden dargestellt, wie sie nach",
+                                "berücksichtigt werden."};
+  const Einw_Editor_Args& args = einw_sheet.args;
+  auto name_of = [](int norm) { return norm >= 0 && norm <= 5 ? norm_type_names[norm] : "?????"; };
+  int characters = 21;
+  for (int k = 0; k < args.norm_count; ++k)
+    characters = std::max(characters, static_cast<int>(std::strlen(name_of(args.norms[k]))));
+  const int rows = std::clamp(args.norm_count, 1, 6);
+  const int list_width = characters * 8 + 10 + 17, list_height = rows * 13 + 5;  // the string list's box
+  int width = std::max(255, list_width + 54);
+  for (const char* line : lines) width = std::max(width, Get_Text_Width_in_Font(line, 0x1000) + 40);
+  const int list_top = 92, last_line = list_top + list_height + 18, buttons = last_line + 15;
+  const int height = buttons + 29;
   int left = 0, top = 0, right = 0, bottom = 0;
-  Place_Dialog(&centre, 127, 95, 255, 190, &left, &top, &right, &bottom);
+  Place_Dialog(&centre, width / 2, 95, width, height, &left, &top, &right, &bottom);
   int kept = pxBuff(-1);
   Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Darstellungsoptionen", 4, 1);
-  Draw_Funny_Text_to_PS(left + 23, top + 63, "Die Eigenschaften der Einwirkungen", 0x1000, 2);
-  Draw_Funny_Text_to_PS(left + 34, top + 79, "werden dargestellt, wie sie nach", 0x1000, 2);
-  Draw_Funny_Text_to_PS(left + 62, top + 133, "berücksichtigt werden.", 0x1000, 2);
-  const Einw_Editor_Args& args = einw_sheet.args;
+  const int line_y[3] = {63, 79, last_line};
+  for (int k = 0; k < 3; ++k)
+    Draw_Funny_Text_to_PS(left + (width - Get_Text_Width_in_Font(lines[k], 0x1000)) / 2, top + line_y[k], lines[k],
+                          0x1000, 2);
   int choice = Find_Allowed_Value(args.norms, args.norm_count, load_structure.norm_type);
   if (choice < 0) choice = 0;
-  intptr_t list = Add_Stringlist_to_PS(left + 27, top + 92, 1, 0, 21, 6, 10, &choice);
-  for (int k = 0; k < args.norm_count; ++k) {
-    int norm = args.norms[k];
-    Fill_Stringlist_of_PS(list, BLACK_CI, norm >= 0 && norm <= 5 ? norm_type_names[norm] : "?????");
-  }
-  Add_Single_Button_to_PS(left + 16, top + 161, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS(left + 115, top + 161, 1, 0, 0, "XEINW_VIEW");
-  Add_Single_Button_to_PS(left + 214, top + 161, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
-  msStCu(left + 24, top + 169);
+  intptr_t list = Add_Stringlist_to_PS(left + (width - list_width) / 2, top + list_top, 1, 0, characters, rows, 10,
+                                       &choice);
+  for (int k = 0; k < args.norm_count; ++k) Fill_Stringlist_of_PS(list, BLACK_CI, name_of(args.norms[k]));
+  Add_Single_Button_to_PS(left + 16, top + buttons, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS(left + width / 2 - 12, top + buttons, 1, 0, 0, "XEINW_VIEW");
+  Add_Single_Button_to_PS(right - 40, top + buttons, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  msStCu(left + 24, top + buttons + 8);
   Activate_Prop_Sheet();
   pxBuff(kept);
   int dx = 0, dy = 0;

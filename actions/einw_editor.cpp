@@ -367,7 +367,9 @@ void define_sheet(void) {
     w.bottom = NPIXEL_Y - 1;
     return;
   }
-  int left = w.centre_x - 315, right = w.centre_x + 314, top = w.centre_y - 265, bottom = w.centre_y + 264;
+  // Wider on the right by what the panels' texts need in the font.
+  int left = w.centre_x - 315, right = w.centre_x + 314 + Einw_Panel_Extra_Width(), top = w.centre_y - 265,
+      bottom = w.centre_y + 264;
   Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
   w.centre_x = left + 315;
   w.centre_y = top + 265;
@@ -655,7 +657,7 @@ int Run_Einw_Editor(Einw_Editor_Args* args) {
   define_sheet();
   w.running = 1;
   w.dx = w.dy = 0;
-  Draw_Funny_Area_to_PS(4, w.left + 333, w.top + 71, w.left + 619, w.top + 520, 0);
+  Draw_Funny_Area_to_PS(4, w.left + 333, w.top + 71, w.left + 72 + Einw_Panel_X(547), w.top + 520, 0);
   pxDrawTransparentDIB("Einwbuts.bmp", w.left + 10, w.top + 38,
                        settings.import_callback ? w.right - 10 : w.left + 585, w.top + 70, 201, -1, 192, 192, 192);
   add_command_buttons();

@@ -1,6 +1,7 @@
 // Two small sheets of the main sheet: the names of the ten alternative
 // load-case groups, and the renumbering of actions, load cases and
 // imperfections in the order of the tree.
+#include <algorithm>
 #include <cstring>
 
 #include "actions/einw_editor.h"
@@ -70,28 +71,34 @@ void Renumber_Einw_Objects(void) {
   static int grey = -1;
   if (!renumber_centre.set) grey = Einw_Inactive_Grey();
   Load_Structure& s = load_structure;
+  // As wide as its lines need in the font, each line centred.
+  const char* const lines[4] = {"Bei Bestätigung des Eigenschaftsblattes werden",
+                                "die unten ausgewählten Objekttypen in der",
+                                "Reihenfolge ihres Auftretens im Baumfenster", "mit '1' beginnend neu durchnumeriert."};
+  int width = 314;
+  for (const char* line : lines) width = std::max(width, Get_Text_Width_in_Font(line, 0x1000) + 30);
   int left = 0, top = 0, right = 0, bottom = 0;
-  Place_Dialog(&renumber_centre, 157, 116, 314, 233, &left, &top, &right, &bottom);
+  Place_Dialog(&renumber_centre, width / 2, 116, width, 233, &left, &top, &right, &bottom);
   Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Objekte neu durchnumerieren", 9, 1);
   int kept = pxBuff(-1);
-  Draw_Funny_Text_to_PS(left + 15, top + 59, "Bei Bestätigung des Eigenschaftsblattes werden", 0x1000, 2);
-  Draw_Funny_Text_to_PS(left + 31, top + 74, "die unten ausgewählten Objekttypen in der", 0x1000, 2);
-  Draw_Funny_Text_to_PS(left + 27, top + 89, "Reihenfolge ihres Auftretens im Baumfenster", 0x1000, 2);
-  Draw_Funny_Text_to_PS(left + 51, top + 104, "mit '1' beginnend neu durchnumeriert.", 0x1000, 2);
+  for (int k = 0; k < 4; ++k)
+    Draw_Funny_Text_to_PS(left + (width - Get_Text_Width_in_Font(lines[k], 0x1000)) / 2, top + 59 + 15 * k, lines[k],
+                          0x1000, 2);
   const char* const labels[3] = {"Einwirkungen", "Lastfälle", "Imperfektionen"};
   const int counts[3] = {s.einw_count, s.load_case_count, s.imperfection_count};
   int ticked[3];
   for (int k = 0; k < 3; ++k) {
     ticked[k] = counts[k] > 0 ? 1 : 0;
     const int y = top + 123 + 19 * k;
-    intptr_t box = Add_Logical_Button_to_PS(left + 104, y, ticked[k] ? 1 : -1, 0, &ticked[k], nullptr, 0,
+    const int box_x = left + (width - 314) / 2 + 104;
+    intptr_t box = Add_Logical_Button_to_PS(box_x, y, ticked[k] ? 1 : -1, 0, &ticked[k], nullptr, 0,
                                             CHBOX_BUTTON_LAYOUT, CHBOX_BUTTON_LAYOUT);
-    Add_Connected_Text_to_Button_of_PS(box, left + 126, y + 11, labels[k], 0x1000, 1, BLACK_CI, grey);
+    Add_Connected_Text_to_Button_of_PS(box, box_x + 22, y + 11, labels[k], 0x1000, 1, BLACK_CI, grey);
   }
   Add_Single_Button_to_PS(left + 16, top + 204, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS(left + 145, top + 204, 1, 0, 0, "XEINW_RENUMBER");
-  Add_Single_Button_to_PS(left + 274, top + 204, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
-  msStCu(left + 282, top + 212);
+  Add_Help_to_PS(left + width / 2 - 12, top + 204, 1, 0, 0, "XEINW_RENUMBER");
+  Add_Single_Button_to_PS(right - 39, top + 204, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  msStCu(right - 31, top + 212);
   Activate_Prop_Sheet();
   pxBuff(kept);
   int dx = 0, dy = 0;

@@ -1,4 +1,5 @@
 // The panels of a load-case folder, a load case and an imperfection.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "actions/einw_panels.h"
 #include "actions/einw_tree.h"
 #include "common/memory.h"
+#include "common/text_tools.h"
 #include "platform/kav_win.h"
 
 namespace {
@@ -326,6 +328,50 @@ int Fill_Folder_Choice_List(intptr_t list, const Load_Case_Folder* excluded, con
   return n;
 }
 
+// ---- texts that need room in the font
+
+namespace {
+
+const char* const folder_kind_lines[2] = {"alle Elemente der nächsten Ebene in diesem",
+                                          "Ordner verhalten sich überlagerungstechnisch"};
+const char* const folder_extreme_lines[2] = {"Dieser Ordner entspricht einer Extremierung",
+                                             "seiner Elemente und ist vom Typ"};
+const char* const bridge_load_case_note[4] = {"Ein Lastfall, der keinem brückenbau-",
+                                              "spezifischen Lastfallordner zugeordnet",
+                                              "ist, kann bei den Nachweisen nicht", "berücksichtigt werden!"};
+struct Panel_Line {
+  int x, y;
+  const char* text;
+};
+// The imperfection's texts; the dotted ones lead to the fields at x 476.
+const Panel_Line imperfection_lines[] = {{276, 199, "Knickform zur Berücksichtigung"},
+                                         {276, 213, "des Kriechens im Stahlbetonbau"},
+                                         {276, 243, "ausgewählte Eigenform  . . . . . . ."},
+                                         {276, 267, "zusätzliche Ausmitte für"},
+                                         {276, 280, "Knickfigur in m  . . . . . . . . . . . . . ."},
+                                         {276, 303, "Kriechzahl für Dauerlast . . . . . . ."},
+                                         {276, 385, "Lastkollektiv, das"},
+                                         {276, 399, "die kriecherzeugende"},
+                                         {276, 413, "Dauerlast repräsentiert"}};
+
+}  // namespace
+
+int Object_Panels_Extra_Width(void) {
+  const int gap = 10;
+  int need = 0;
+  auto before = [&](int x, const char* text, int until) {
+    need = std::max(need, x + Get_Text_Width_in_Font(text, 0x1000) + gap - until);
+  };
+  for (const char* line : folder_kind_lines) before(272, line, 537);
+  before(272, folder_extreme_lines[0], 537);
+  before(272, folder_extreme_lines[1], 468);  // "additiv" follows
+  for (const char* line : bridge_load_case_note) before(277, line, 537);
+  for (const Panel_Line& line : imperfection_lines)
+    if (line.x < 341) before(line.x, line.text, line.y >= 240 && line.y <= 310 ? 476 - 8 : 537);
+  before(277, "Lastfalltyp:", 350);  // the superposition list follows
+  return need;
+}
+
 // ---- folder panel
 
 void Add_Folder_Panel_Controls(int pa, int pb) {
@@ -380,12 +426,12 @@ void Show_Folder_Panel(Load_Case_Folder* f) {
   Einw_Panel_Text(272, 156, "gehört zur Einwirkung");
   Einw_Panel_Text(272, 202, "in Lastfallordner");
   Einw_Panel_Separator(241);
-  Einw_Panel_Text(272, 274, "alle Elemente der nächsten Ebene in diesem");
-  Einw_Panel_Text(272, 290, "Ordner verhalten sich überlagerungstechnisch");
+  Einw_Panel_Text(272, 274, folder_kind_lines[0]);
+  Einw_Panel_Text(272, 290, folder_kind_lines[1]);
   if (fv.kind_value == FOLDER_BRIDGE) Einw_Panel_Text(272, 340, "und sind vom Typ");
   Einw_Panel_Separator(400);
-  Einw_Panel_Text(272, 420, "Dieser Ordner entspricht einer Extremierung");
-  Einw_Panel_Text(272, 435, "seiner Elemente und ist vom Typ");
+  Einw_Panel_Text(272, 420, folder_extreme_lines[0]);
+  Einw_Panel_Text(272, 435, folder_extreme_lines[1]);
   if (!f->parent) {
     Einw_Panel_Bold_Text(468, 435, "additiv");
   } else {
@@ -411,10 +457,10 @@ void Add_Load_Case_Panel_Controls(int pa, int pb) {
   lc.number = Add_Float_to_PS(pa + 272, pb + 101, 0, 29, &lv.number, 4, "%4.0f");
   lc.name = Add_Text_to_PS(pa + 328, pb + 101, 0, 30, lv.name, EINW_NAME_LENGTH);
   lc.action = Add_Stringlist_to_PS(pa + 272, pb + 164, 0, 31, 29, 10, LIST_CAPACITY, &lv.action_choice);
-  lc.no_action = Add_Logical_Button_to_PS(pa + 488, pb + 145, 0, 32, &lv.no_action, nullptr, 0, CHBOX_BUTTON_LAYOUT,
+  lc.no_action = Add_Logical_Button_to_PS(pa + Einw_Panel_X(488), pb + 145, 0, 32, &lv.no_action, nullptr, 0, CHBOX_BUTTON_LAYOUT,
                                           CHBOX_BUTTON_LAYOUT);
   lc.folder = Add_Stringlist_to_PS(pa + 272, pb + 210, 0, 36, 29, 10, LIST_CAPACITY, &lv.folder_choice);
-  lc.superposition = Add_Stringlist_to_PS(pa + 350, pb + 257, 0, 34, 10, 10, LIST_CAPACITY, &lv.superposition_choice);
+  lc.superposition = Add_Stringlist_to_PS(pa + Einw_Panel_X(350), pb + 257, 0, 34, 10, 10, LIST_CAPACITY, &lv.superposition_choice);
   const Einw_Editor_Args& args = einw_sheet.args;
   for (int k = 0; k < args.superposition_count; ++k)
     Fill_Stringlist_of_PS(lc.superposition, BLACK_CI, superposition_name(args.superpositions[k]));
@@ -480,10 +526,7 @@ void Show_Load_Case_Panel(Load_Case* l) {
     if (drawing())
       Draw_TreeViewImage(Get_Einw_Tree_Image(EINW_PICTURE_FOLDER), a() + 292, b() + 285, GetKAVColor(-1));
   } else if (bridges) {
-    Einw_Panel_Text(277, 271, "Ein Lastfall, der keinem brückenbau-");
-    Einw_Panel_Text(277, 288, "spezifischen Lastfallordner zugeordnet");
-    Einw_Panel_Text(277, 305, "ist, kann bei den Nachweisen nicht");
-    Einw_Panel_Text(277, 322, "berücksichtigt werden!");
+    for (int k = 0; k < 4; ++k) Einw_Panel_Text(277, 271 + 17 * k, bridge_load_case_note[k]);
   } else {
     Einw_Panel_Text(277, 271, "Lastfalltyp:");
     Einw_Panel_Text(277, 301, "Gruppenzuordnung");
@@ -507,17 +550,21 @@ void Hide_Load_Case_Panel(void) {
 void Add_Imperfection_Panel_Controls(int pa, int pb) {
   ic.number = Add_Float_to_PS(pa + 272, pb + 101, 0, 39, &iv.number, 4, "%4.0f");
   ic.name = Add_Text_to_PS(pa + 328, pb + 101, 0, 40, iv.name, EINW_NAME_LENGTH);
-  ic.manual = Add_Alternativ_Button_to_PS(pa + 383, pb + 145, 0, 41, 5, 1, nullptr, CHBOX_BUTTON_LAYOUT, &iv.type);
-  Add_Aligned_Connected_Text_to_Button_of_PS(ic.manual, pa + 401, pb + 156, "manuell", 0x1000, 0, BLACK_CI, BLACK_CI, 0);
-  ic.eigenvalue = Add_Alternativ_Button_to_PS(pa + 458, pb + 145, 0, 41, 5, 2, nullptr, CHBOX_BUTTON_LAYOUT, &iv.type);
-  Add_Aligned_Connected_Text_to_Button_of_PS(ic.eigenvalue, pa + 476, pb + 156, "Eigenwert", 0x1000, 0, BLACK_CI,
+  // The two type choices side by side, each behind the one before.
+  const int manual_x = Einw_Panel_X(383);
+  ic.manual = Add_Alternativ_Button_to_PS(pa + manual_x, pb + 145, 0, 41, 5, 1, nullptr, CHBOX_BUTTON_LAYOUT, &iv.type);
+  Add_Aligned_Connected_Text_to_Button_of_PS(ic.manual, pa + manual_x + 18, pb + 156, "manuell", 0x1000, 0, BLACK_CI,
                                              BLACK_CI, 0);
-  ic.eigenform = Add_Float_to_PS(pa + 476, pb + 230, 0, 44, &iv.eigenform, 5, "%5.0f");
-  ic.eccentricity = Add_Float_to_PS(pa + 476, pb + 260, 0, 45, &iv.eccentricity, 5, "%5.2f");
-  ic.creep = Add_Float_to_PS(pa + 476, pb + 290, 0, 46, &iv.creep, 5, "%5.2f");
+  const int eigen_x = std::max(Einw_Panel_X(458), manual_x + 18 + Get_Text_Width_in_Font("manuell", 0x1000) + 4);
+  ic.eigenvalue = Add_Alternativ_Button_to_PS(pa + eigen_x, pb + 145, 0, 41, 5, 2, nullptr, CHBOX_BUTTON_LAYOUT, &iv.type);
+  Add_Aligned_Connected_Text_to_Button_of_PS(ic.eigenvalue, pa + eigen_x + 18, pb + 156, "Eigenwert", 0x1000, 0,
+                                             BLACK_CI, BLACK_CI, 0);
+  ic.eigenform = Add_Float_to_PS(pa + Einw_Panel_X(476), pb + 230, 0, 44, &iv.eigenform, 5, "%5.0f");
+  ic.eccentricity = Add_Float_to_PS(pa + Einw_Panel_X(476), pb + 260, 0, 45, &iv.eccentricity, 5, "%5.2f");
+  ic.creep = Add_Float_to_PS(pa + Einw_Panel_X(476), pb + 290, 0, 46, &iv.creep, 5, "%5.2f");
   ic.table = Add_Tabel_to_PS(nullptr, 8, -1);
-  ic.case_column = Add_Doub_Column_to_Tabel(ic.table, pa + 420, pb + 347, 4, "%4.0f", 0.0);
-  ic.factor_column = Add_Doub_Column_to_Tabel(ic.table, pa + 476, pb + 347, 5, "%5.3f", 1.0);
+  ic.case_column = Add_Doub_Column_to_Tabel(ic.table, pa + Einw_Panel_X(420), pb + 347, 4, "%4.0f", 0.0);
+  ic.factor_column = Add_Doub_Column_to_Tabel(ic.table, pa + Einw_Panel_X(476), pb + 347, 5, "%5.3f", 1.0);
   Set_Tabel_Column_ReturnCode(ic.case_column, 47);
   Set_Tabel_Column_ReturnCode(ic.factor_column, 47);
   for (intptr_t control : {ic.number, ic.name, ic.manual, ic.eigenvalue, ic.eigenform, ic.eccentricity, ic.creep,
@@ -562,21 +609,17 @@ void Show_Imperfection_Panel(Imperfection* imp) {
   Einw_Panel_Text(273, 92, "Imperfektion");
   Einw_Panel_Text(272, 156, "Imperfektionstyp");
   const int colour = eigen ? BLACK_CI : grey;
+  for (const Panel_Line& line : imperfection_lines) Einw_Panel_Coloured_Text(line.x, line.y, line.text, colour);
+  // The column heads centred over their columns (4 and 5 characters wide).
   const struct {
-    int x, y;
+    int x, characters;
     const char* text;
-  } lines[] = {{276, 199, "Knickform zur Berücksichtigung"},
-               {276, 213, "des Kriechens im Stahlbetonbau"},
-               {276, 243, "ausgewählte Eigenform  . . . . . . ."},
-               {276, 267, "zusätzliche Ausmitte für"},
-               {276, 280, "Knickfigur in m  . . . . . . . . . . . . . ."},
-               {276, 303, "Kriechzahl für Dauerlast . . . . . . ."},
-               {423, 337, "Lastfall"},
-               {485, 337, "Faktor"},
-               {276, 385, "Lastkollektiv, das"},
-               {276, 399, "die kriecherzeugende"},
-               {276, 413, "Dauerlast repräsentiert"}};
-  for (const auto& line : lines) Einw_Panel_Coloured_Text(line.x, line.y, line.text, colour);
+  } heads[] = {{420, 4, "Lastfall"}, {476, 5, "Faktor"}};
+  for (const auto& head : heads) {
+    int centre = Einw_Panel_X(head.x) + (head.characters * 8 + 8) / 2;
+    Einw_Panel_Coloured_Text(centre - Get_Text_Width_in_Font(head.text, 0x1000) / 2 - Einw_Panel_Extra_Width(), 337,
+                             head.text, colour);
+  }
   load_structure.imperfection_current = imp;
   Remember_Einw_Selection(-1, -1, imp->id);
   einw_sheet.delete_locked =

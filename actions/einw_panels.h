@@ -19,6 +19,14 @@ struct Load_Case;
 struct Imperfection;
 
 // ---- shared by the panels
+// The panels were laid out for a narrower font than the window library's:
+// the panel is wider by what its texts need in the font, measured once, and
+// what stands in its right part (from x 341 of the layout on) moves right
+// by as much, so that no text runs into the control beside it.
+int Einw_Panel_Extra_Width(void);
+int Einw_Panel_X(int x);
+// What the object panels' texts need beyond the layout's right edge.
+int Object_Panels_Extra_Width(void);
 void Clear_Einw_Panel_Area(int bottom);  // down to b + bottom
 void Draw_Einw_Panel_Frame(void);
 // Texts relative to the panel origin in the sheet font (0x1000); bold is

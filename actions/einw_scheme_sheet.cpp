@@ -1,5 +1,6 @@
 // The sheet "Import / Export" of the saved load schemes: four tabs to save
 // the current structure, load, rename or delete a saved one.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -26,6 +27,7 @@ Dialog_Centre centre{};
 
 struct Scheme_Sheet {
   int left, top;
+  int width;  // as wide as the pages' texts need in the font (310 at least)
   intptr_t reg;
   intptr_t name_field, save_button;
   intptr_t load_list, load_button;
@@ -92,7 +94,7 @@ void draw_tab(Scheme_Sheet* s) {
   // The page below the tab row, and what the texts of another tab left
   // beyond its right edge; then the register's frame again.
   pxFgc(GetKAVColor(-1));
-  pxRect(s->left + 10, s->top + 76, s->left + 306, s->top + 244);
+  pxRect(s->left + 10, s->top + 76, s->left + s->width - 12, s->top + 244);
   Change_Activity_PS(s->reg, 1);
   switch (tab) {
     case TAB_SAVE:
@@ -157,12 +159,26 @@ void show_loaded_structure(void) {
   Show_Einw_Intro_Panel();
 }
 
+int sheet_width(void) {
+  // The longest line of a page at its x, the tabs beside each other.
+  const struct {
+    int x;
+    const char* line;
+  } lines[] = {{24, "Sie können die aktuellen Defintionen"},
+               {26, "die aktuellen Definitionen überschrieben."},
+               {28, "löschen, wenn Sie sie nicht mehr benötigen."}};
+  int width = 310;
+  for (const auto& l : lines) width = std::max(width, l.x + Get_Text_Width_in_Font(l.line, 0x1000) + 25);
+  return width;
+}
+
 }  // namespace
 
 void Edit_Saved_Load_Schemes(void) {
   Scan_Saved_Load_Schemes();
+  const int width = sheet_width(), extra = width - 310;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Place_Dialog(&centre, 155, 128, 310, 256, &x1, &y1, &x2, &y2);
+  Place_Dialog(&centre, width / 2, 128, width, 256, &x1, &y1, &x2, &y2);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Import / Export", 20, 1);
   bool tab_heads = pxDrawPartialTransparentDIB("copysave.bmp", 0, 0, -1, -1, x1 + 13, y1 + 47,
                                                 x1 + 266, y1 + 70, 201, -1, 192, 192, 192) == 0;
@@ -170,35 +186,41 @@ void Edit_Saved_Load_Schemes(void) {
   Scheme_Sheet s{};
   s.left = x1;
   s.top = y1;
+  s.width = width;
   s.drawn_tab = 0;
-  intptr_t reg = Add_Register_to_PS(x1 + 9, y1 + 43, x1 + 299, y1 + 245, y1 + 75);
+  intptr_t reg = Add_Register_to_PS(x1 + 9, y1 + 43, x2 - 10, y1 + 245, y1 + 75);
   s.reg = reg;
   const struct {
     int x1, x2;
     const char* name;
   } tabs[4] = {{9, 66, "sichern"}, {67, 130, "laden"}, {131, 197, "umbenennen"}, {198, 277, "löschen"}};
-  for (int k = 0; k < 4; ++k) {
-    Add_Member_to_Register(reg, x1 + tabs[k].x1, x1 + tabs[k].x2, CODE_TAB + k + 1, tabs[k].name);
-    // Without the picture of the tab heads their names are written on them.
+  // The picture of the tab heads fits the tabs as they are; without it the
+  // names are written on tabs as wide as they need.
+  for (int k = 0, x = 9; k < 4; ++k) {
+    int a = tabs[k].x1, b = tabs[k].x2;
     if (!tab_heads) {
-      int width = Get_Text_Width_in_Font(tabs[k].name, 0x1000);
-      Draw_Funny_Text_to_PS(x1 + (tabs[k].x1 + tabs[k].x2 - width) / 2, y1 + 64, tabs[k].name, 0x1000, 2);
+      int name = Get_Text_Width_in_Font(tabs[k].name, 0x1000);
+      a = x;
+      b = x + std::max(tabs[k].x2 - tabs[k].x1, name + 14);
+      x = b + 1;
+      Draw_Funny_Text_to_PS(x1 + (a + b - name) / 2, y1 + 64, tabs[k].name, 0x1000, 2);
     }
+    Add_Member_to_Register(reg, x1 + a, x1 + b, CODE_TAB + k + 1, tabs[k].name);
   }
   Set_Padded_Name(s.name, " ", SAVED_SCHEME_NAME_LENGTH);
   row_name_into(s.new_name, 0);
   s.name_field = Add_Text_to_PS(x1 + 22, y1 + 182, 0, 0, s.name, SAVED_SCHEME_NAME_LENGTH);
-  s.save_button = Add_Single_Button_to_PS(x1 + 265, y1 + 181, 0, CODE_SAVE, nullptr, SYMBOLIC_OK_RASTER, 0);
+  s.save_button = Add_Single_Button_to_PS(x1 + 265 + extra, y1 + 181, 0, CODE_SAVE, nullptr, SYMBOLIC_OK_RASTER, 0);
   s.load_list = Add_Stringlist_to_PS(x1 + 25, y1 + 172, 0, 0, 23, 5, 10, &s.load_selection);
   Add_SingleStep_to_Stringlist(s.load_list);
-  s.load_button = Add_Single_Button_to_PS(x1 + 260, y1 + 171, 0, CODE_LOAD, nullptr, SYMBOLIC_OK_RASTER, 0);
+  s.load_button = Add_Single_Button_to_PS(x1 + 260 + extra, y1 + 171, 0, CODE_LOAD, nullptr, SYMBOLIC_OK_RASTER, 0);
   s.rename_list = Add_Stringlist_to_PS(x1 + 32, y1 + 157, 0, CODE_RENAME_ROW, 24, 5, 10, &s.rename_selection);
   Add_SingleStep_to_Stringlist(s.rename_list);
   s.rename_field = Add_Text_to_PS(x1 + 32, y1 + 205, 0, CODE_RENAME, s.new_name, SAVED_SCHEME_NAME_LENGTH);
   s.delete_list = Add_Stringlist_to_PS(x1 + 26, y1 + 156, 0, 0, 23, 5, 10, &s.delete_selection);
   Add_SingleStep_to_Stringlist(s.delete_list);
   s.delete_button =
-      Add_Single_Button_to_PS(x1 + 259, y1 + 155, 0, CODE_DELETE, nullptr, SYMBOLIC_REMOVE_RASTER, 0);
+      Add_Single_Button_to_PS(x1 + 259 + extra, y1 + 155, 0, CODE_DELETE, nullptr, SYMBOLIC_REMOVE_RASTER, 0);
   fill_lists(&s);
   Set_Selected_Register_Member(reg, selected_tab);
   msStCu(centre.x, centre.y);

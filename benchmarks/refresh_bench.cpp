@@ -6,9 +6,6 @@
 // peak memory of each (the refresh's target: under 8 MB), taken through a
 // small starter so that the benchmark's own memory does not count.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +15,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/test_support/programs.h"
 
 namespace fs = std::filesystem;
 
@@ -31,26 +30,11 @@ struct Run {
 // Starts the program in folder with the environment and waits for it.
 Run run(const std::vector<std::string>& words, const std::vector<std::string>& environment,
         const fs::path& folder) {
-  std::vector<std::string> w = words, e = environment;
-  std::vector<char*> argv, envp;
-  for (std::string& s : w) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  for (std::string& s : e) envp.push_back(s.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   Run result;
   auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
+  Program_End end = Spawn_And_Wait(words[0].c_str(), words, environment, folder, "/dev/null", nullptr);
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.exit_code = Exit_Code(end);
   return result;
 }
 

@@ -2,9 +2,13 @@
 // listing opener, the page header and the error-table files.
 #include "calc/calc_print.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "calc/calc_100.h"
 #include "calc/druck_100.h"
@@ -166,7 +170,7 @@ void write_results(std::FILE* listing, Wall_Model* model, int failed, Error_Tabl
 // ---- listing and plot file
 
 std::FILE* Open_OLI_File(const char* number, const char* title, int continue_page) {
-  std::FILE* listing = Create_Work_File(lst_file_name);
+  std::FILE* listing = Create_Work_File(lst_file_name, "w");
   if (!listing) return nullptr;
   number = text_or_empty(number);
   title = text_or_empty(title);
@@ -200,7 +204,7 @@ int Close_OLI_File(std::FILE* listing, int* error) {
   if (written && !Break_Signal_Caught() && Rename_Work_File(lst_file_name, oli_file_name) == 1)
     return 0;
   if (written && !why) why = errno;
-  Remove_Work_File(lst_file_name);
+  Discard_Work_File(lst_file_name);
   // The old listing belongs to another model: none is better than that.
   Remove_Work_File(oli_file_name);
   if (error) *error = why;
@@ -307,7 +311,7 @@ int Write_OLI_Page_Header(std::FILE* listing, const OLI_Header_Layout* layout) {
 // ---- error-table files
 
 std::FILE* Open_Error_Table_File(const char* name) {
-  std::FILE* table = Open_Work_File(name, "w+");
+  std::FILE* table = Create_Work_File(name, "w+");
   if (table) std::fputs(kTableHead, table);
   return table;
 }
@@ -356,6 +360,95 @@ int Scan_Quoted_Text(std::FILE* file, char* buffer) {
 int Write_Quoted_Text_Line(std::FILE* file, const char* text) {
   if (!file || !text) return 1;
   return std::fprintf(file, "\xAE%s\xAF\n", text) < 0 ? 1 : 0;
+}
+
+// ---- material lines and picture of other programs
+
+namespace {
+
+// Lightweight concrete classes 5 .. 17 of the class table.
+const char* const lightweight_class_names[13] = {
+    " LC12/13", " LC16/18", " LC20/22", " LC25/28", " LC30/33", " LC35/38", " LC40/44",
+    " LC45/50", " LC50/55", " LC55/60", " LC60/66", " LC70/77", " LC80/88"};
+
+constexpr int kFreeConcreteClass = 30;
+constexpr int kFreeSteelClass = 13;
+constexpr const char* kOwnMaterialData = " (Materialdaten s.u.)";
+
+void append(char* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void append(char* out, const char* format, ...) {
+  std::size_t used = std::strlen(out);
+  if (used + 1 >= static_cast<std::size_t>(RC_MATERIAL_TEXT_SIZE)) return;
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(out + used, RC_MATERIAL_TEXT_SIZE - used, format, arguments);
+  va_end(arguments);
+}
+
+void steel_line(char* out, const Steel_Class_Entry& steel, const char* label) {
+  append(out, label, steel.name);
+  if (steel.class_index == kFreeSteelClass) append(out, "%s", kOwnMaterialData);
+}
+
+}  // namespace
+
+void Format_RC_Material_Lines(const RC_Section_Description* section, int two_layers,
+                              int with_density, int with_safety, char* concrete_out,
+                              char* bottom_out, char* top_out, char* safety_out,
+                              char* exposure_out) {
+  for (char* out : {concrete_out, bottom_out, top_out, safety_out, exposure_out})
+    if (out) out[0] = '\0';
+  if (!section) return;
+  const RC_Section_Description& s = *section;
+  // The names are the entries' own: cut at their field's end.
+  char concrete_name[sizeof s.concrete.name + 1] = {};
+  std::memcpy(concrete_name, s.concrete.name, sizeof s.concrete.name);
+  if (concrete_out) {
+    int index = s.concrete.class_index;
+    if (s.design && index >= 5 && index <= 17 && s.concrete.lightweight) {
+      append(concrete_out, "%s (Leichtbeton)", lightweight_class_names[index - 5]);
+    } else {
+      append(concrete_out, "%s", concrete_name);
+      if (index == kFreeConcreteClass) append(concrete_out, "%s", kOwnMaterialData);
+    }
+    bool plain = !s.further_flags[0] && !s.further_flags[1] && !s.further_flags[2];
+    if (s.design && plain && with_density) append(concrete_out, ", ║ = %.2lf", s.concrete.density);
+  }
+  Steel_Class_Entry bottom = s.steel[0], top = s.steel[1];
+  bottom.name[sizeof bottom.name - 1] = '\0';
+  top.name[sizeof top.name - 1] = '\0';
+  if (bottom_out) steel_line(bottom_out, bottom, two_layers ? " unten:%s" : "%s");
+  if (top_out && two_layers) steel_line(top_out, top, " oben: %s");
+  if (safety_out && with_safety && s.design) {
+    bool steel_asked = bottom_out || top_out;
+    if (steel_asked) append(safety_out, " %s╬\\s╬r = %.2f", "└", s.steel_factor);
+    if (concrete_out) {
+      if (steel_asked) append(safety_out, ",");
+      append(safety_out, " %s╬\\c╬r = %.2f", "└", s.concrete_factor);
+    }
+  }
+  if (exposure_out && s.design && s.exposure_class > 0 && s.exposure_class_names &&
+      s.exposure_class_names[s.exposure_class])
+    append(exposure_out, " %s", s.exposure_class_names[s.exposure_class]);
+}
+
+void Draw_Private_Bitmap(const char* name, int x, int y) {
+  if (!name) return;
+  char file[LONG_NAME_SIZE + 8], path[2 * LONG_NAME_SIZE + 16];
+  std::snprintf(file, sizeof file, "%s.BMP", name);
+  std::snprintf(path, sizeof path, "%s/%s", private_data_path, file);
+  char mapped[4096];
+  bool bitmap = Map_Platform_Path(path, mapped, sizeof mapped) && access(mapped, F_OK) == 0;
+  pxFgc(Nearest_Color_Index(235, 245, 225));
+  pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
+  if (bitmap) {
+    pxDrawTransparentDIB(file, 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
+  } else {
+    std::snprintf(file, sizeof file, "%s.RPC", name);
+    Draw_RPC_File(file, x, y);
+  }
+  pxFgc(Nearest_Color_Index(170, 170, 170));
+  pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name);
 }
 
 // ---- the driver

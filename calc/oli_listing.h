@@ -10,6 +10,8 @@
 #pragma once
 #include <cstdio>
 
+#include "material/stbmat.h"
+
 // Writes a block of the page header into its open one-column table.
 typedef int (*OLI_Block_Writer)(std::FILE* listing, void* user_data);
 
@@ -80,3 +82,33 @@ void Show_Message_Line(const char* text);
 int Scan_Quoted_Text(std::FILE* file, char* buffer);
 // "«text»\n"; 0 success, 1 failure.
 int Write_Quoted_Text_Line(std::FILE* file, const char* text);
+
+// A reinforced-concrete section as a program of that kind describes it for
+// the material lines of its page header.
+struct RC_Section_Description {
+  int design;                 // the material is designed (texts of classes, factors)
+  int further_flags[3];       // any of them set: no density in the concrete line
+  int exposure_class;         // index into exposure_class_names; 0 none
+  double concrete_factor;     // gamma_c
+  double steel_factor;        // gamma_s
+  Concrete_Class_Entry concrete;
+  Steel_Class_Entry steel[2];  // bottom, top reinforcement
+  const char* const* exposure_class_names;  // by index; may be null
+};
+
+// Room of each text Format_RC_Material_Lines writes.
+constexpr int RC_MATERIAL_TEXT_SIZE = 128;
+
+// The five material texts of an OLI_Header_Layout for a reinforced-concrete
+// program: concrete, bottom and top reinforcement, safety factors, exposure
+// class. Each output (RC_MATERIAL_TEXT_SIZE bytes) may be null and is emptied
+// first; the ones asked for decide the safety-factor text.
+void Format_RC_Material_Lines(const RC_Section_Description* section, int two_layers,
+                              int with_density, int with_safety, char* concrete_out,
+                              char* bottom_out, char* top_out, char* safety_out,
+                              char* exposure_out);
+
+// A picture of the private data folder on the full screen: name.BMP when it
+// is there, else the drawing name.RPC at (x, y); the name in the lower right
+// corner.
+void Draw_Private_Bitmap(const char* name, int x, int y);

@@ -24,6 +24,7 @@ struct Temp_File_Slot {
   char name[4096];  // the whole path, however long TEMP is
 };
 Temp_File_Slot temp_files[TEMP_FILE_SLOTS];
+int open_temp_files = 0;  // so that a run without any never walks the table
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
@@ -122,19 +123,37 @@ std::FILE* Open_Work_File(const char* name, const char* mode) {
   return KAV_fopen(path.c_str(), mode);
 }
 
-std::FILE* Create_Work_File(const char* name) {
+namespace {
+
+// A file this program names itself: only the folder separators mapped, no
+// search for another case (that is for shipped data files).
+std::string own(const std::string& path) {
+  std::string p = path;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
+
+}  // namespace
+
+std::FILE* Create_Work_File(const char* name, const char* mode) {
   std::string path;
+  bool update = mode && std::strcmp(mode, "w+") == 0;
+  if (!mode || (!update && std::strcmp(mode, "w") != 0)) {
+    errno = EINVAL;
+    return nullptr;
+  }
   if (!name || !prefixed(name, path)) {
     errno = ENAMETOOLONG;
     return nullptr;
   }
-  std::string file = mapped(path);
+  std::string file = own(path);
   unlink(file.c_str());
   // Exclusive: a name that came back meanwhile (or a link put there) is
   // never written through.
-  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int fd = open(file.c_str(), (update ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
-  std::FILE* stream = fdopen(fd, "w");
+  std::FILE* stream = fdopen(fd, mode);
   if (!stream) {
     int error = errno;
     close(fd);
@@ -142,6 +161,12 @@ std::FILE* Create_Work_File(const char* name) {
     errno = error;
   }
   return stream;
+}
+
+int Discard_Work_File(const char* name) {
+  std::string path;
+  if (!name || !prefixed(name, path)) return 1;
+  return unlink(own(path).c_str()) == 0 ? 0 : 1;
 }
 
 int Work_File_Exists(const char* name) {
@@ -246,6 +271,7 @@ std::FILE* Open_Temp_File(const char* mode) {
   }
   slot->file = file;
   std::strcpy(slot->name, name.c_str());
+  ++open_temp_files;
   return file;
 }
 
@@ -255,6 +281,7 @@ int Close_Temp_File(std::FILE* file) {
     if (slot.file == file) {
       int closed = std::fclose(file);
       slot.file = nullptr;
+      --open_temp_files;
       std::remove(slot.name);
       slot.name[0] = '\0';
       return closed == 0 ? 1 : 0;
@@ -263,6 +290,7 @@ int Close_Temp_File(std::FILE* file) {
 }
 
 void Close_Temp_Files(void) {
+  if (open_temp_files == 0) return;
   for (Temp_File_Slot& slot : temp_files)
     if (slot.file) Close_Temp_File(slot.file);
 }

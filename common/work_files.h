@@ -21,10 +21,14 @@ char* Build_Work_File_Path(char* buffer, const char* name, int size);
 // prefix + name in a static buffer (next call overwrites), or null.
 char* Get_Work_File_Path(const char* name);
 std::FILE* Open_Work_File(const char* name, const char* mode);
-// A new work file for writing, created exclusively (an old file of that
-// name, left by an earlier run, is removed first). Null when it cannot be
-// made; errno says why.
-std::FILE* Create_Work_File(const char* name);
+// A new work file, created exclusively (an old file of that name, left by
+// an earlier run, is removed first) and opened with mode "w" or "w+". Null
+// when it cannot be made; errno says why. Made anew rather than emptied, the
+// file system has nothing of the old content to write out first.
+std::FILE* Create_Work_File(const char* name, const char* mode);
+// Removes a work file this program named itself (as Create_Work_File made
+// it): 0 removed, 1 not.
+int Discard_Work_File(const char* name);
 int Work_File_Exists(const char* name);    // 1 exists, 0 not
 int Remove_Work_File(const char* name);    // 0 removed, 1 not
 int Rename_Work_File(const char* old_name, const char* new_name);  // 1 done, 0 not

@@ -142,8 +142,8 @@ int Save_Wall_Model_File(Wall_Model* model) {
 void Remove_Unfinished_Work_Files(void) {
   Close_Temp_Files();
   if (!work_files_named) return;
-  Remove_Work_File(lst_file_name);
-  Remove_Work_File(tmp_file_name);
+  Discard_Work_File(lst_file_name);
+  Discard_Work_File(tmp_file_name);
   // Beside the target of a linked model too.
   std::string target, temp;
   if (model_paths(&target, &temp)) unlink(temp.c_str());

@@ -205,7 +205,10 @@ void Run_Results_Viewer(std::FILE* tables, int minimum_width, int fixed_rows, in
     else
       setSearchButtonsMouse(search_buttons, 0);
     results_viewer_flags &= ~0x1;
-    // 5. Events until a close flag is set.
+    // 5. Events until a close flag is set. The platform's tables and search
+    // field take their own scrolling, wheel and typing inside Edit_Prop_Sheet,
+    // which gives back the button codes dispatched here; a loop of
+    // GetKAVMessage and Quick_Check_Prop_Sheet would see only button presses.
     close_flags = 0;
     while (!close_flags) {
       int r = Edit_Prop_Sheet();

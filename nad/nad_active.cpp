@@ -15,14 +15,16 @@
 
 namespace {
 // Header ints -1: no set applied yet; everything else zero.
-NAD_Record initial_active_record() {
+constexpr NAD_Record initial_active_record() {
   NAD_Record record{};
   record.flag_index = record.user_defined = record.variant = -1;
   return record;
 }
 }  // namespace
 
-NAD_Record active_nad = initial_active_record();
+// Made when the program is built: the large record is not built at every
+// start.
+constinit NAD_Record active_nad = initial_active_record();
 char* active_nad_name = nullptr;
 NAD_Catalogue nad_catalogue = {};
 int ec1_definitions_pending = 1;

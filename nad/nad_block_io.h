@@ -6,9 +6,12 @@
 #pragma once
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -54,6 +57,113 @@ inline bool NAD_Read_Word(std::FILE* f, char* buffer, int size) {
   return true;
 }
 
+// fscanf's "%lf" and "%d", quicker for what the files hold: a plain decimal
+// number that ends at white space or the end of the file is taken here
+// (strtod, strtol: the conversions fscanf itself makes), anything else is
+// left to fscanf from the place the number began. fscanf costs more than a
+// whole refresh run's calculation when a set of some 700 numbers is read.
+namespace nad_scan {
+inline bool space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The token after white space (at most 39 characters of digits, signs,
+// points and exponent marks) into token; the character after it stays read
+// in *next. The number of characters read.
+template <class Is_Number_Char>
+int token(std::FILE* f, char (&token)[40], int* next, Is_Number_Char number_char) {
+  flockfile(f);  // once for the token, not for every character
+  int c;
+  do c = getc_unlocked(f);
+  while (space(c));
+  int n = 0;
+  while (c != EOF && number_char(c) && n < 39) {
+    token[n++] = static_cast<char>(c);
+    c = getc_unlocked(f);
+  }
+  funlockfile(f);
+  token[n] = 0;
+  *next = c;
+  return n;
+}
+
+// A whole token as a plain decimal number without strtod's general
+// machinery where the result is exactly the same: at most 15 significant
+// digits and a power of ten up to 22 are exact doubles, so one product or
+// quotient of them is the correctly rounded value (Clinger's fast path).
+// False for anything else.
+inline bool plain_decimal(const char* token, double* value) {
+  const char* p = token;
+  bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  long long mantissa = 0;
+  int digits = 0, scale = 0;
+  bool any = false;
+  for (; *p >= '0' && *p <= '9'; ++p, any = true)
+    if (mantissa || *p != '0') {
+      if (++digits > 15) return false;
+      mantissa = mantissa * 10 + (*p - '0');
+    }
+  if (*p == '.')
+    for (++p; *p >= '0' && *p <= '9'; ++p, any = true) {
+      --scale;
+      if (mantissa || *p != '0') {
+        if (++digits > 15) return false;
+        mantissa = mantissa * 10 + (*p - '0');
+      }
+    }
+  if (!any || *p) return false;  // an exponent and all else: strtod
+  static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (scale < -22) return false;
+  double v = static_cast<double>(mantissa) / powers[-scale];
+  *value = negative ? -v : v;
+  return true;
+}
+
+// Puts the token and the character behind it back and lets fscanf read.
+inline bool give_back(std::FILE* f, int n, int next) {
+  long back = n + (next != EOF ? 1 : 0);
+  return back == 0 || std::fseek(f, -back, SEEK_CUR) == 0;
+}
+}  // namespace nad_scan
+
+inline bool NAD_Scan_Real(std::FILE* f, double* value) {
+  char token[40];
+  int next = EOF;
+  int n = nad_scan::token(f, token, &next, [](int c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+  });
+  if (n > 0 && (next == EOF || nad_scan::space(next))) {
+    char* end = token + n;
+    double read = 0.0;
+    if (!nad_scan::plain_decimal(token, &read)) read = std::strtod(token, &end);
+    if (end == token + n) {
+      if (next != EOF) std::ungetc(next, f);
+      *value = read;
+      return true;
+    }
+  }
+  return nad_scan::give_back(f, n, next) && std::fscanf(f, "%lf", value) == 1;
+}
+
+inline bool NAD_Scan_Int(std::FILE* f, int* value) {
+  char token[40];
+  int next = EOF;
+  int n = nad_scan::token(f, token, &next,
+                          [](int c) { return (c >= '0' && c <= '9') || c == '-' || c == '+'; });
+  if (n > 0 && (next == EOF || nad_scan::space(next))) {
+    char* end = nullptr;
+    errno = 0;
+    long read = std::strtol(token, &end, 10);
+    if (end == token + n && errno == 0 && read >= INT_MIN && read <= INT_MAX) {
+      if (next != EOF) std::ungetc(next, f);
+      *value = static_cast<int>(read);
+      return true;
+    }
+  }
+  return nad_scan::give_back(f, n, next) && std::fscanf(f, "%d", value) == 1;
+}
+
 // Values are whitespace-separated tokens, so line breaks carry no meaning.
 // A number that is not finite counts as not scanned: it cannot be a
 // parameter and would poison every calculation that reads it.
@@ -63,14 +173,14 @@ struct NAD_Block_Scanner {
   bool real(double* value) {
     if (!ok) return false;
     double read = 0.0;
-    if (std::fscanf(f, "%lf", &read) != 1 || !std::isfinite(read)) return ok = false;
+    if (!NAD_Scan_Real(f, &read) || !std::isfinite(read)) return ok = false;
     *value = read;
     return true;
   }
   bool integer(int* value) {
     if (!ok) return false;
     int read = 0;
-    if (std::fscanf(f, "%d", &read) != 1) return ok = false;
+    if (!NAD_Scan_Int(f, &read)) return ok = false;
     *value = read;
     return true;
   }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "common/text_tools.h"
 #include "nad/nad_block_io.h"
 #include "nad/nad_record.h"
 
@@ -16,8 +15,8 @@ constexpr double factor_tolerance = 0.0001;
 bool differs(double a, double b) { return std::fabs(a - b) > factor_tolerance; }
 
 // One "%lf" conversion that must store its value.
-bool scan_real(std::FILE* f, double* value) { return std::fscanf(f, "%lf", value) == 1; }
-bool scan_int(std::FILE* f, int* value) { return Read_Bounded_Int(f, value) == 1; }
+bool scan_real(std::FILE* f, double* value) { return NAD_Scan_Real(f, value); }
+bool scan_int(std::FILE* f, int* value) { return NAD_Scan_Int(f, value); }
 
 // A partial factor read from a file is only taken when it can be one.
 bool usable_factor(double value) { return std::isfinite(value) && value > 0.0; }

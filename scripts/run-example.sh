@@ -13,7 +13,9 @@ rm -rf "$work" && mkdir -p "$work"
 cp -r examples/"$example"/. "$work"/
 export DATA="$PWD/data" EXEC="$PWD/data/exec" TEMP="$PWD/$work/temp"
 export KAV_PRIVATE_DATAPATH="$PWD/data/private"
-mkdir -p "$TEMP"
+# The user's folder (user national-annex sets) of the environment.
+export VEVU="$PWD/$work/user"
+mkdir -p "$TEMP" "$VEVU"
 cd "$work"
 set +e
 "$OLDPWD"/build/release/klw_100 B12 1 7 5 -refresh

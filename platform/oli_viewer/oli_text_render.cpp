@@ -11,6 +11,9 @@
 namespace {
 
 const unsigned blank = ' ';
+// A blank that belongs to a text: shown as a blank, but a frame drawn later
+// does not take it (rules may: column marks stand in the blanks of the rows).
+const unsigned text_blank = 0x110000;
 const unsigned box_h = 0x2500, box_v = 0x2502, box_tl = 0x250C, box_tr = 0x2510, box_bl = 0x2514,
                box_br = 0x2518;
 const int max_grid_rows = 200000, max_grid_cols = 1000;
@@ -25,17 +28,40 @@ struct Grid {
     if (r.size() <= static_cast<std::size_t>(col)) r.resize(static_cast<std::size_t>(col) + 1, blank);
     r[static_cast<std::size_t>(col)] = c;
   }
-  bool is_blank(long row, long col) const {
-    if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= rows.size()) return true;
+  unsigned at(long row, long col) const {
+    if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= rows.size()) return blank;
     const std::vector<unsigned>& r = rows[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(col) >= r.size() || r[static_cast<std::size_t>(col)] == blank;
+    return static_cast<std::size_t>(col) >= r.size() ? blank : r[static_cast<std::size_t>(col)];
+  }
+  bool is_blank(long row, long col) const {
+    unsigned c = at(row, col);
+    return c == blank || c == text_blank;
   }
   void put_if_blank(long row, long col, unsigned c) {
     if (is_blank(row, col)) put(row, col, c);
   }
+  void put_if_empty(long row, long col, unsigned c) {
+    if (at(row, col) == blank) put(row, col, c);
+  }
+  void put_text(long row, long col, unsigned c) { put(row, col, c == blank ? text_blank : c); }
   void text(long row, long col, const std::string& ascii, long max_cols) {
     for (std::size_t i = 0; i < ascii.size() && static_cast<long>(i) < max_cols; ++i)
       put(row, col + static_cast<long>(i), static_cast<unsigned char>(ascii[i]));
+  }
+  void text_if_empty(long row, long col, const std::string& ascii, long max_cols) {
+    for (std::size_t i = 0; i < ascii.size() && static_cast<long>(i) < max_cols; ++i)
+      put_if_empty(row, col + static_cast<long>(i), static_cast<unsigned char>(ascii[i]));
+  }
+  // The last column in [from, to) that holds text (frames and rules do not
+  // count), -1 when none does.
+  long last_text_column(long row, long from, long to) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return -1;
+    const std::vector<unsigned>& r = rows[static_cast<std::size_t>(row)];
+    for (long col = std::min<long>(to, static_cast<long>(r.size())) - 1; col >= std::max(0L, from); --col) {
+      unsigned c = r[static_cast<std::size_t>(col)];
+      if (c != blank && c != text_blank && !(c >= 0x2500 && c <= 0x25FF)) return col;
+    }
+    return -1;
   }
 };
 
@@ -55,13 +81,19 @@ struct Text_Renderer {
   void text_line(const OLI_Item& item) {
     const OLI_Text_Line& l = doc->lines[static_cast<std::size_t>(item.line)];
     long row = row_of(item.y), col = col_of(item.x);
-    for (std::size_t i = 0; i < l.cells.size(); ++i)
-      grid.put(row, col + static_cast<long>(i), Decode_OLI_Byte(l.cells[i].byte));
+    // Titles side by side (blocks placed next to each other) can be longer
+    // than the room the listing gives them: a later title begins one blank
+    // after the text already in its row instead of writing over it.
+    if (item.level > 0) {
+      long end = grid.last_text_column(row, col - 1, col + static_cast<long>(l.cells.size()));
+      if (end >= 0) col = end + 2;
+    }
+    decoded(row, col, l);
   }
 
   void decoded(long row, long col, const OLI_Text_Line& l) {
     for (std::size_t i = 0; i < l.cells.size(); ++i)
-      grid.put(row, col + static_cast<long>(i), Decode_OLI_Byte(l.cells[i].byte));
+      grid.put_text(row, col + static_cast<long>(i), Decode_OLI_Byte(l.cells[i].byte));
   }
 
   void rule(const OLI_Item& item) {
@@ -73,25 +105,26 @@ struct Text_Renderer {
 
   void frame(long r0, long c0, long rows, long cols, const std::string& label, long small_row) {
     if (rows < 3 || cols < 4) {
-      grid.put(small_row, c0, 0x25A0);  // too small for a frame: a square
+      grid.put_if_empty(small_row, c0, 0x25A0);  // too small for a frame: a square
       return;
     }
+    // The frame stands for a picture: it never covers text around it.
     long r1 = r0 + rows - 1, c1 = c0 + cols - 1;
     for (long c = c0 + 1; c < c1; ++c) {
-      grid.put(r0, c, box_h);
-      grid.put(r1, c, box_h);
+      grid.put_if_empty(r0, c, box_h);
+      grid.put_if_empty(r1, c, box_h);
     }
     for (long r = r0 + 1; r < r1; ++r) {
-      grid.put(r, c0, box_v);
-      grid.put(r, c1, box_v);
+      grid.put_if_empty(r, c0, box_v);
+      grid.put_if_empty(r, c1, box_v);
     }
-    grid.put(r0, c0, box_tl);
-    grid.put(r0, c1, box_tr);
-    grid.put(r1, c0, box_bl);
-    grid.put(r1, c1, box_br);
+    grid.put_if_empty(r0, c0, box_tl);
+    grid.put_if_empty(r0, c1, box_tr);
+    grid.put_if_empty(r1, c0, box_bl);
+    grid.put_if_empty(r1, c1, box_br);
     std::string shown = label.substr(0, static_cast<std::size_t>(std::max(0L, cols - 2)));
     long start = c0 + 1 + (cols - 2 - static_cast<long>(shown.size())) / 2;
-    grid.text(r0 + (rows - 1) / 2, start, shown, cols - 2);
+    grid.text_if_empty(r0 + (rows - 1) / 2, start, shown, cols - 2);
   }
 
   void grafic(const OLI_Item& item) {
@@ -173,6 +206,9 @@ struct Text_Renderer {
         default: grafic(item); break;
       }
     }
+    for (std::vector<unsigned>& r : grid.rows)
+      for (unsigned& c : r)
+        if (c == text_blank) c = blank;
     while (!grid.rows.empty()) {
       std::vector<unsigned>& r = grid.rows.back();
       while (!r.empty() && r.back() == blank) r.pop_back();

@@ -39,6 +39,7 @@ void draw_check(Control* c) {
   bool set = c->kind == C_CHECK ? (c->value && *c->value) : (c->value && *c->value == c->own);
   const Mono_Picture* layout = set ? c->layout_on : c->layout_off;
   if (!layout) layout = c->kind == C_CHECK ? CHBOX_BUTTON_LAYOUT : RADIO_BUTTON_LAYOUT;
+  draw_library_symbols();
   uint32_t ink = c->state == 1 ? rgb(style.text) : rgb(style.shadow);
   if (c->kind == C_CHECK)
     fill({r.x1 + 1, r.y1 + 1, r.x1 + 11, r.y1 + 11}, c->state == 1 ? 0xFFFFFF : rgb(style.field_bg));

@@ -307,7 +307,10 @@ void draw_table(Control* t) {
                               : (col->inactive_colour >= 0 ? rgb(col->inactive_colour) : rgb(style.shadow));
         Rect saved = scr.view;
         scr.view = clip(saved, {cell.x1 + 1, cell.y1, cell.x2 - 1, cell.y2});
+        int table_owner = text_owner;
+        text_owner = col->serial;  // a cell's text is its column's
         text(cell.x1 + 4, cell.y1 + 12 - (cell_h - t->cell_height) / 2, s.c_str(), -1, ink, 0x1000);
+        text_owner = table_owner;
         scr.view = saved;
       }
     }

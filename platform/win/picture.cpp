@@ -195,6 +195,7 @@ void forget_pictures() {
 }
 
 void draw_mono(const Mono_Picture* p, int x, int y, uint32_t c) {
+  draw_library_symbols();
   if (!p || !p->bits || p->bytes_per_row <= 0) return;
   for (int row = 0; row < p->height; ++row)
     for (int col = 0; col < p->width && col / 8 < p->bytes_per_row; ++col)
@@ -204,6 +205,7 @@ void draw_mono(const Mono_Picture* p, int x, int y, uint32_t c) {
 }
 
 void draw_mono_grey(const Mono_Picture* p, int x, int y, uint32_t c) {
+  draw_library_symbols();
   if (!p || !p->bits || p->bytes_per_row <= 0) return;
   for (int row = 0; row < p->height; ++row)
     for (int col = 0; col < p->width && col / 8 < p->bytes_per_row; ++col)
@@ -213,17 +215,24 @@ void draw_mono_grey(const Mono_Picture* p, int x, int y, uint32_t c) {
   changed();
 }
 
-// ---- the library's own symbols, drawn once into bit rows
+// ---- the library's own symbols: fixed places whose bits are drawn at the
+// first use, so that a run that shows nothing (the refresh) never draws them
 namespace {
+unsigned char ok_bits[4 * 16], break_bits[4 * 16], help_bits[4 * 16], more_bits[4 * 16],
+    remove_bits[4 * 16], check_bits[4 * 13], radio_bits[4 * 13];
+const Mono_Picture ok_picture = {32, 16, 4, ok_bits}, break_picture = {32, 16, 4, break_bits},
+                   help_picture = {32, 16, 4, help_bits}, more_picture = {32, 16, 4, more_bits},
+                   remove_picture = {32, 16, 4, remove_bits},
+                   check_picture = {26, 13, 4, check_bits},
+                   radio_picture = {26, 13, 4, radio_bits};
+
 struct Canvas {
-  int w, h, bpr;
-  std::vector<unsigned char> bits;
-  Mono_Picture picture;
-  Canvas(int width, int height)
-      : w(width), h(height), bpr((width + 7) / 8), bits(static_cast<std::size_t>(bpr) * height) {}
+  const Mono_Picture& picture;
+  unsigned char* bits;
   void set(int x, int y) {
-    if (x >= 0 && x < w && y >= 0 && y < h)
-      bits[static_cast<std::size_t>(y) * bpr + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    if (x >= 0 && x < picture.width && y >= 0 && y < picture.height)
+      bits[static_cast<std::size_t>(y) * picture.bytes_per_row + x / 8] |=
+          static_cast<unsigned char>(0x80 >> (x % 8));
   }
   void thick_line(int x1, int y1, int x2, int y2, int t) {
     int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
@@ -254,49 +263,37 @@ struct Canvas {
                 set(x + (8 * i + col) * scale + a, base + (row - 10) * scale + b);
     }
   }
-  const Mono_Picture* done() {
-    picture = {w, h, bpr, bits.data()};
-    return &picture;
-  }
 };
 
-Canvas ok_canvas(32, 16), break_canvas(32, 16), help_canvas(32, 16), more_canvas(32, 16),
-    remove_canvas(32, 16), check_canvas(26, 13), radio_canvas(26, 13);
-
-const Mono_Picture* make_ok() {
-  Canvas& c = ok_canvas;
+void make_ok() {
+  Canvas c{ok_picture, ok_bits};
   c.thick_line(3, 8, 7, 12, 2);
   c.thick_line(7, 12, 14, 3, 2);
   c.print(17, 12, "OK", 1);
-  return c.done();
 }
-const Mono_Picture* make_break() {
-  Canvas& c = break_canvas;
+void make_break() {
+  Canvas c{break_picture, break_bits};
   c.thick_line(10, 2, 21, 13, 2);
   c.thick_line(21, 2, 10, 13, 2);
-  return c.done();
 }
-const Mono_Picture* make_help() {
-  Canvas& c = help_canvas;
+void make_help() {
+  Canvas c{help_picture, help_bits};
   c.print(11, 14, "?", 2);
-  return c.done();
 }
-const Mono_Picture* make_more() {
-  Canvas& c = more_canvas;
+void make_more() {
+  Canvas c{more_picture, more_bits};
   for (int i = 0; i < 3; ++i) c.thick_line(7 + 7 * i, 10, 7 + 7 * i, 10, 3);
-  return c.done();
 }
-const Mono_Picture* make_remove() {
-  Canvas& c = remove_canvas;
+void make_remove() {
+  Canvas c{remove_picture, remove_bits};
   c.box(11, 4, 20, 14);
   c.thick_line(9, 2, 22, 2, 1);
   c.thick_line(14, 0, 17, 0, 1);
   for (int x = 13; x <= 18; x += 2) c.thick_line(x, 6, x, 12, 1);
-  return c.done();
 }
 // Left half not set, right half set.
-const Mono_Picture* make_check() {
-  Canvas& c = check_canvas;
+void make_check() {
+  Canvas c{check_picture, check_bits};
   for (int h = 0; h < 2; ++h) {
     int o = 13 * h;
     c.box(o, 0, o + 12, 12);
@@ -308,10 +305,9 @@ const Mono_Picture* make_check() {
       c.thick_line(o + 6, 9, o + 10, 3, 1);
     }
   }
-  return c.done();
 }
-const Mono_Picture* make_radio() {
-  Canvas& c = radio_canvas;
+void make_radio() {
+  Canvas c{radio_picture, radio_bits};
   static const char* ring[13] = {"....###....", "..##...##..", ".#.......#.", ".#.......#.",
                                  "#.........#", "#.........#", "#.........#", "#.........#",
                                  "#.........#", ".#.......#.", ".#.......#.", "..##...##..",
@@ -322,21 +318,33 @@ const Mono_Picture* make_radio() {
         if (ring[y][x] == '#') c.set(13 * h + x + 1, y);
         if (h && (x - 5) * (x - 5) + (y - 6) * (y - 6) <= 6) c.set(13 * h + x + 1, y);
       }
-  return c.done();
 }
 }  // namespace
+
+void draw_library_symbols() {
+  static bool drawn = false;
+  if (drawn) return;
+  drawn = true;
+  make_ok();
+  make_break();
+  make_help();
+  make_more();
+  make_remove();
+  make_check();
+  make_radio();
+}
 
 }  // namespace kw
 
 using namespace kw;
 
-const Mono_Picture* SYMBOLIC_OK_RASTER = make_ok();
-const Mono_Picture* SYMBOLIC_BREAK_RASTER = make_break();
-const Mono_Picture* SYMBOLIC_HELP_RASTER = make_help();
-const Mono_Picture* SYMBOLIC_MORE_RASTER = make_more();
-const Mono_Picture* SYMBOLIC_REMOVE_RASTER = make_remove();
-const Mono_Picture* CHBOX_BUTTON_LAYOUT = make_check();
-const Mono_Picture* RADIO_BUTTON_LAYOUT = make_radio();
+const Mono_Picture* SYMBOLIC_OK_RASTER = &ok_picture;
+const Mono_Picture* SYMBOLIC_BREAK_RASTER = &break_picture;
+const Mono_Picture* SYMBOLIC_HELP_RASTER = &help_picture;
+const Mono_Picture* SYMBOLIC_MORE_RASTER = &more_picture;
+const Mono_Picture* SYMBOLIC_REMOVE_RASTER = &remove_picture;
+const Mono_Picture* CHBOX_BUTTON_LAYOUT = &check_picture;
+const Mono_Picture* RADIO_BUTTON_LAYOUT = &radio_picture;
 
 int pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1,
                                 int y1, int x2, int y2, int, int, int red, int green,

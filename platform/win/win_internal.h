@@ -103,6 +103,9 @@ struct Picture {
 const Picture* load_picture(const char* name);
 void draw_mono(const Mono_Picture* p, int x, int y, uint32_t c);
 void draw_mono_grey(const Mono_Picture* p, int x, int y, uint32_t c);  // dotted, inactive look
+// The library's own symbols (SYMBOLIC_*_RASTER, the check and radio layouts)
+// are drawn into their bits here, once, before anything reads them.
+void draw_library_symbols();
 void forget_pictures();
 
 // ---- style (sheet.cpp)

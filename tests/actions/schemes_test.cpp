@@ -185,8 +185,9 @@ class SchemeSheet : public Schemes {
     Schemes::TearDown();
   }
   static void script(const std::string& text) { ASSERT_EQ(KAVTest_Script(text.c_str()), 0) << text; }
-  // The sheet stands around the screen centre: left 357, top 256.
-  static std::string at(int x, int y) { return std::to_string(357 + x) + " " + std::to_string(256 + y); }
+  // The sheet stands around the screen centre, 394 pixels wide for its
+  // longest line in the font: left 315, top 256.
+  static std::string at(int x, int y) { return std::to_string(315 + x) + " " + std::to_string(256 + y); }
 };
 
 TEST_F(SchemeSheet, SaveLoadAndDeleteThroughTheTabs) {

@@ -14,6 +14,7 @@
 #include "material/masonry_material.h"
 #include "model/model_100.h"
 #include "nad/nad_active.h"
+#include "platform/kav_test.h"
 
 namespace fs = std::filesystem;
 
@@ -249,4 +250,63 @@ TEST_F(Driver, ErrorTableFiles) {
   EXPECT_STREQ(buffer, "Wand OG");
   EXPECT_EQ(Scan_Quoted_Text(quoted, buffer), 1);
   std::fclose(quoted);
+}
+
+// The material lines of a reinforced-concrete program's page header.
+TEST(RC_Material_Lines, EachTextByItsSwitches) {
+  RC_Section_Description s{};
+  s.design = 1;
+  s.concrete_factor = 1.5;
+  s.steel_factor = 1.15;
+  s.concrete.class_index = 7;
+  s.concrete.lightweight = 1;
+  s.concrete.density = 1.6;
+  std::snprintf(s.concrete.name, sizeof s.concrete.name, "C25/30");
+  std::snprintf(s.steel[0].name, sizeof s.steel[0].name, "BSt 500");
+  std::snprintf(s.steel[1].name, sizeof s.steel[1].name, "frei");
+  s.steel[1].class_index = 13;
+  const char* exposure[] = {"---", "X0 ", "XC1"};
+  s.exposure_class_names = exposure;
+  s.exposure_class = 2;
+  char concrete[RC_MATERIAL_TEXT_SIZE], bottom[RC_MATERIAL_TEXT_SIZE], top[RC_MATERIAL_TEXT_SIZE],
+      safety[RC_MATERIAL_TEXT_SIZE], exposed[RC_MATERIAL_TEXT_SIZE];
+  Format_RC_Material_Lines(&s, 1, 1, 1, concrete, bottom, top, safety, exposed);
+  EXPECT_STREQ(concrete, " LC20/22 (Leichtbeton), ║ = 1.60");
+  EXPECT_STREQ(bottom, " unten:BSt 500");
+  EXPECT_STREQ(top, " oben: frei (Materialdaten s.u.)");
+  EXPECT_STREQ(safety, " └╬\\s╬r = 1.15, └╬\\c╬r = 1.50");
+  EXPECT_STREQ(exposed, " XC1");
+  // Normal weight, free data, a further flag: no density; one layer.
+  s.concrete.lightweight = 0;
+  s.concrete.class_index = 30;
+  s.further_flags[1] = 1;
+  Format_RC_Material_Lines(&s, 0, 1, 1, concrete, bottom, top, safety, nullptr);
+  EXPECT_STREQ(concrete, "C25/30 (Materialdaten s.u.)");
+  EXPECT_STREQ(bottom, "BSt 500");
+  EXPECT_STREQ(top, "");
+  // Only the concrete asked for: its factor alone; without the design flag
+  // neither factors nor exposure class.
+  Format_RC_Material_Lines(&s, 0, 0, 1, concrete, nullptr, nullptr, safety, exposed);
+  EXPECT_STREQ(safety, " └╬\\c╬r = 1.50");
+  s.design = 0;
+  s.concrete.class_index = 7;
+  s.concrete.lightweight = 1;
+  Format_RC_Material_Lines(&s, 1, 1, 1, concrete, bottom, top, safety, exposed);
+  EXPECT_STREQ(concrete, "C25/30");
+  EXPECT_STREQ(safety, "");
+  EXPECT_STREQ(exposed, "");
+}
+
+// A picture of the private data folder, or the drawing in its place, with
+// the name in the corner.
+TEST(Private_Bitmap, PictureOrDrawingAndTheName) {
+  std::snprintf(private_data_path, sizeof private_data_path, "%s", TORVA_SOURCE_DIR "/data/private");
+  KAVTest_Begin(640, 480);
+  Draw_Private_Bitmap("mainbuts", 20, 60);
+  EXPECT_TRUE(KAVTest_Text_Visible("mainbuts"));
+  EXPECT_FALSE(KAVTest_Text_Visible("[mainbuts.RPC]"));
+  Draw_Private_Bitmap("fehlt", 20, 60);
+  EXPECT_TRUE(KAVTest_Text_Visible("[fehlt.RPC]"));
+  EXPECT_TRUE(KAVTest_Text_Visible("fehlt"));
+  KAVTest_End();
 }

@@ -2,12 +2,16 @@
 // user sets.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "nad/nad_active.h"
+#include "nad/nad_block_io.h"
 #include "nad/nad_builtin_sets.h"
 #include "nad/nad_record.h"
 #include "nad_test_util.h"
@@ -415,4 +419,42 @@ TEST(NAD_Shipped_Data, FilesAreWhatTheWriterGives) {
               Slurp(Shipped_Data_Folder() + "/NAD/" + name));
   }
   std::filesystem::remove_all(folder);
+}
+
+// The files' numbers are read without fscanf where that is quicker; what is
+// read, and where the stream stands after it, is what fscanf gives.
+TEST(NAD_Numbers, ReadAsFscanfReadsThem) {
+  const char* inputs[] = {
+      "1.35 x",   "  -0.000\n7",  "+.5\t", "12",        "1e3 4",     "1.2.3 5",  "12abc",
+      "- 3",      "0x1p3 ",       "inf ",  "nan\n",     "1.5«name»", "\n\n  42", "",
+      "   ",      "0.1000000000000000055511151231257827 ", "123456789012345678 ",
+      "2147483648 ", "-2147483648 ", "1,5 "};
+  for (const char* input : inputs) {
+    for (bool real : {true, false}) {
+      std::FILE* ours = std::tmpfile();
+      std::FILE* theirs = std::tmpfile();
+      std::fputs(input, ours);
+      std::fputs(input, theirs);
+      std::rewind(ours);
+      std::rewind(theirs);
+      double our_real = -7.0, their_real = -7.0;
+      int our_int = -7, their_int = -7;
+      bool ours_read = real ? NAD_Scan_Real(ours, &our_real) : NAD_Scan_Int(ours, &our_int);
+      bool theirs_read = real ? std::fscanf(theirs, "%lf", &their_real) == 1
+                              : std::fscanf(theirs, "%d", &their_int) == 1;
+      EXPECT_EQ(ours_read, theirs_read) << input << (real ? " real" : " int");
+      if (ours_read && theirs_read && real && !std::isnan(their_real)) {
+        EXPECT_EQ(std::memcmp(&our_real, &their_real, sizeof our_real), 0) << input;
+      }
+      if (ours_read && theirs_read && !real) {
+        EXPECT_EQ(our_int, their_int) << input;
+      }
+      std::string our_rest, their_rest;
+      for (int c; (c = std::fgetc(ours)) != EOF;) our_rest += static_cast<char>(c);
+      for (int c; (c = std::fgetc(theirs)) != EOF;) their_rest += static_cast<char>(c);
+      EXPECT_EQ(our_rest, their_rest) << input << (real ? " real" : " int");
+      std::fclose(ours);
+      std::fclose(theirs);
+    }
+  }
 }

@@ -118,6 +118,14 @@ inline bool collide(const Text& a, const Text& b) {
   int dy = std::abs(a.y - b.y);
   if (std::abs(a.x - b.x) <= 1 && dy <= 1 && (a.text.rfind(b.text, 0) == 0 || b.text.rfind(a.text, 0) == 0))
     return false;
+  // A word set bold over the same letters of its line is its emphasis.
+  auto over = [](const Text& line, const Text& word) {
+    int dx = word.x - line.x;
+    if (line.y != word.y || dx < 0 || dx % 8 > 1) return false;
+    std::size_t at = static_cast<std::size_t>(dx / 8);
+    return at + word.text.size() <= line.text.size() && line.text.compare(at, word.text.size(), word.text) == 0;
+  };
+  if (over(a, b) || over(b, a)) return false;
   bool attached = dy >= 1 && dy <= 4;
   for (Box p : words(a))
     for (Box q : words(b)) {
@@ -313,7 +321,8 @@ inline std::vector<std::string> Faults() {
       library_areas.push_back({b, c.content_w > c.x2 - c.x1 + 1, c.content_h > c.y2 - c.y1 + 1});
       continue;
     }
-    if (c.kind == KAVTEST_ESCAPE || c.kind == KAVTEST_LABEL) continue;
+    // A table's columns are what a text may lie on, not the table as such.
+    if (c.kind == KAVTEST_ESCAPE || c.kind == KAVTEST_LABEL || c.kind == KAVTEST_TABLE) continue;
     Target t;
     t.what = std::string(kind_name(c.kind)) + " " + std::to_string(c.code);
     t.box = b;
@@ -333,14 +342,17 @@ inline std::vector<std::string> Faults() {
   auto name = [](const Text& t) { return "«" + t.text + "» bei " + std::to_string(t.x) + "," + std::to_string(t.y); };
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Text& t = texts[i];
-    Box whole = ink(t);
+    // What shows of its letters: a text in a view that scrolls may reach
+    // beyond it (the cut is judged below).
+    Box whole = cut(ink(t), t.shown);
     // Inside the sheet and the screen.
     if (!within(whole, frame)) faults.push_back(name(t) + " ragt aus dem Blatt " + show(frame));
     if (!within(whole, {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1})) faults.push_back(name(t) + " ragt aus dem Bildschirm");
     // Cut by a viewport (only the letters count): only where an area can
     // be scrolled that way.
-    bool cut_x = t.shown.x1 > whole.x1 || t.shown.x2 < whole.x2;
-    bool cut_y = t.shown.y1 > whole.y1 || t.shown.y2 < whole.y2;
+    Box letters = ink(t);
+    bool cut_x = t.shown.x1 > letters.x1 || t.shown.x2 < letters.x2;
+    bool cut_y = t.shown.y1 > letters.y1 || t.shown.y2 < letters.y2;
     if (cut_x || cut_y) {
       bool scrolled = false;
       for (const Area_View& v : views)
@@ -356,7 +368,7 @@ inline std::vector<std::string> Faults() {
     // room between its words for a field).
     for (const Target& c : targets) {
       bool on = false;
-      for (const Box& w : words(t)) on = on || meet(w, c.box);
+      for (const Box& w : words(t)) on = on || meet(cut(w, t.shown), c.box);
       if (!on) continue;
       if (c.control >= 0 && t.control == c.control && within(whole, c.box)) continue;
       if (c.control >= 0 && t.control == c.control && (c.what.rfind("Kontroll", 0) == 0 || c.what.rfind("Options", 0) == 0))

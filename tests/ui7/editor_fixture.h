@@ -56,8 +56,9 @@ class Editor : public ::testing::Test, protected Load_Structure_Builders {
   static std::string tree_mark(int line, int depth) {
     return "click " + xy(TREE_X + 6 + 18 * depth + 4, TREE_Y + 3 + 20 * line + 9);
   }
-  // A click into a panel control at (x, y) from the panel origin.
-  static std::string panel(int x, int y) { return "click " + xy(A + x, B + y); }
+  // A click into a panel control at (x, y) of the panels' layout from the
+  // panel origin (its right part moved as wide as the texts need).
+  static std::string panel(int x, int y) { return "click " + xy(A + Einw_Panel_X(x), B + y); }
 
   static Load_Case_Folder* folder(const char* name, Einw* einw, Load_Case_Folder* parent = nullptr, int kind = 0) {
     Load_Case_Folder* f = Create_Load_Case_Folder();

@@ -438,19 +438,19 @@ TEST_F(Editor, TheTreeAndThePanelsFollowAMovedSheet) {
     panel_x = einw_sheet.panel_x;
     chosen = load_structure.load_case_current;
   };
-  // Dragged by the title bar 40 pixels right and 20 down; then the load
-  // case's line where it is now.
-  script("press " + xy(LEFT + 100, TOP + 12) + "\nmove " + xy(LEFT + 140, TOP + 32) + "\nrelease " +
-         xy(LEFT + 140, TOP + 32) + "\nclick " + xy(TREE_X + 40 + 160, TREE_Y + 20 + 3 + 40 + 9));
+  // Dragged by the title bar 40 pixels left (its right edge is near the
+  // screen's) and 20 down; then the load case's line where it is now.
+  script("press " + xy(LEFT + 100, TOP + 12) + "\nmove " + xy(LEFT + 60, TOP + 32) + "\nrelease " +
+         xy(LEFT + 60, TOP + 32) + "\nclick " + xy(TREE_X - 40 + 160, TREE_Y + 20 + 3 + 40 + 9));
   during(&look);
   script("button 12");
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
-  EXPECT_EQ(tree_left, TREE_X + 40);
+  EXPECT_EQ(tree_left, TREE_X - 40);
   EXPECT_EQ(tree_top, TREE_Y + 20);
-  EXPECT_EQ(panel_x, A + 40);
+  EXPECT_EQ(panel_x, A - 40);
   EXPECT_NE(chosen, nullptr);
   // The next run opens where the sheet was left.
-  EXPECT_EQ(einw_sheet.centre_x, 512 + 40);
+  EXPECT_EQ(einw_sheet.centre_x, 512 - 40);
   EXPECT_EQ(einw_sheet.centre_y, 384 + 20);
 }
 

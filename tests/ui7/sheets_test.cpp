@@ -93,8 +93,13 @@ TEST_F(Sheets, TheGroupButtonsShowTheNames) {
 TEST_F(Sheets, ExistingVerificationsAreNoted) {
   Nchw* n = Create_Nchw();
   ASSERT_NE(n, nullptr);
+  // The first panel draws over the note; the note is one of the sheet's
+  // texts, shown again when the sheet is drawn anew.
   bool noted = false;
-  auto look = [&] { noted = KAVTest_Text_Visible("Es sind bereits Nachweise definiert!"); };
+  auto look = [&] {
+    Redraw_Prop_Sheet();
+    noted = KAVTest_Text_Visible("Es sind bereits Nachweise definiert!");
+  };
   during(&look);
   script("button 12");
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);

@@ -89,6 +89,10 @@ TEST(ListingCheck, EachKindOfDamageIsReported) {
       {"bookmark not closed", "#OLI setBookmark 0 «Vorschriften\n", "bookmark text not closed"},
       {"control byte", std::string("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n a\x01z\n#END_OF_TEXT\n"), "control byte in text"},
       {"line too long", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n " + long_line + "\n#END_OF_TEXT\n", "line longer than 4096 bytes cut"},
+      // What a write that failed early leaves.
+      {"empty file", "", "listing is empty"},
+      {"only blank lines", "\n\n", "listing is empty"},
+      {"no block", "#SETFLAGS\n896\n#OLI setLayout 4113\n#CONTENTS\n POS. 12 \n", "listing holds no block"},
   };
   for (const Damage& c : cases) {
     int warnings = 0;
@@ -116,6 +120,10 @@ TEST(ListingCheck, CommandLineTool) {
   EXPECT_NE(out.find("line 5: warning: table from line 1 not closed by #END_OF_TEXT"), std::string::npos) << out;
   viewer_test::output_of(tool + " --check " + folder + "/missing.oli 2>/dev/null", &status);
   EXPECT_EQ(status, 2);
+  ASSERT_TRUE(viewer_test::write_file(folder + "/empty.oli", ""));
+  out = viewer_test::output_of(tool + " --check " + folder + "/empty.oli", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out, "warning: listing is empty\n");
   out = viewer_test::output_of(tool + " --text " + data("ec6_parameters.oli"), &status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(out, Slurp(data("ec6_parameters.txt")));

@@ -108,3 +108,27 @@ TEST(ListingText, InlineEscapes) {
   EXPECT_TRUE(mark.rule_only);
   EXPECT_TRUE(mark.cells.empty());
 }
+
+// Side by side, a title longer than the room its block was given begins one
+// blank after its neighbour's instead of writing over it, and a picture's
+// frame leaves the text around it whole.
+TEST(ListingText, SideBySideTitlesAndFramesKeepTheText) {
+  std::string listing =
+      "#OLI storeYPosition 0\n"
+      "#SHOWTABLE\n0 0 1\n senkrecht zur Wandebene (seltene Bemessungssituation)\n0 0 -1 -1\n x\n#END_OF_TEXT\n"
+      "#OLI restoreYPosition 0\n#OLI setMarginsCM 65537 8.0 0.0\n"
+      "#SHOWTABLE\n0 0 1\n in Wandebene\n0 0 -1 -1\n y\n#END_OF_TEXT\n"
+      "#OLI setYPositionCM 4 0.0\n#OLI setMarginsCM 1 0.0 0.0\n"
+      "#OLI storeYPosition 1\n"
+      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ein Text, der weiter reicht als bis zum Rahmen daneben\n#END_OF_TEXT\n"
+      "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 3.0 0.0\n"
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.0 0 1.0\n27 0.0 1.0 %FONT%\\klw_100_lst.ocm\n-1\n";
+  std::string text = text_of(listing);
+  EXPECT_NE(text.find("senkrecht zur Wandebene (seltene Bemessungssituation) in Wandebene"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("ein Text, der weiter reicht als bis zum Rahmen daneben\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Lastpositionen"), std::string::npos) << text;
+}
+

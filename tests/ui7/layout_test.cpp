@@ -1,0 +1,106 @@
+// Layout of the actions editor in the scripted mode at 1024 x 768: the
+// main sheet with the panel of every kind of object and the intro panel,
+// its small sheets and the wizard, with no text over another or over a
+// control, none leaving its sheet or cut; a closed sheet leaves the screen
+// below it as it was.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/ui7/editor_fixture.h"
+#include "test_support/layout_check.h"
+
+using Layout = Editor;
+
+namespace {
+
+// A step that checks the sheet on top and goes on with the script.
+struct Steps {
+  std::vector<std::function<std::string()>> steps;
+  std::size_t next = 0;
+  static void run(void* p) {
+    auto* s = static_cast<Steps*>(p);
+    if (s->next >= s->steps.size()) return;
+    std::string lines = s->steps[s->next++]();
+    if (!lines.empty()) EXPECT_EQ(KAVTest_Script(lines.c_str()), 0) << lines;
+    if (s->next < s->steps.size()) KAVTest_Call(run, s);
+  }
+  void check(const std::string& shown, const std::string& then) {
+    steps.push_back([shown, then] {
+      layout_check::Expect_Good_Layout_All_Pages(shown);
+      return then;
+    });
+  }
+  void add(const std::string& lines) {
+    steps.push_back([lines] { return lines; });
+  }
+  // A sheet opened, checked, closed: the screen below comes back.
+  std::vector<uint32_t> before;
+  void nested(const std::string& shown, const std::string& open, const std::string& close) {
+    steps.push_back([this, open] {
+      before = layout_check::Screen();
+      return open;
+    });
+    check(shown, close);
+    steps.push_back([this, shown] {
+      EXPECT_EQ("", layout_check::Difference(before, layout_check::Screen())) << layout_check::Readable(shown);
+      return std::string();
+    });
+  }
+  void start() { KAVTest_Call(run, this); }
+};
+
+}  // namespace
+
+TEST_F(Layout, MainSheetWithThePanelOfEveryObject) {
+  Einw* g = action(1, "Eigengewicht");
+  Einw* q = action(2, "Nutzlast Kategorie A", 2, 11);
+  Load_Case_Folder* f = folder("Decken", g);
+  load_case(1, "Eigenlast Decke", g, f);
+  load_case(2, "Nutzlast", q, nullptr, 2, 2);
+  imperfection(1, "Schiefstellung");
+  Steps s;
+  // Root, actions, folder, load cases, the imperfections' node and one.
+  for (int line = 0; line < 8; ++line) {
+    s.add(tree_line(line) + "\n");
+    s.check("Zeile " + std::to_string(line), "");
+  }
+  s.nested("Objekte neu durchnumerieren", "button 6\n", "button 2\n");
+  s.nested("Bezeichnungen der alternativen Gruppen", "button 14\n", "button 2\n");
+  s.nested("Übersicht", "button 8\n", "key Esc\n");
+  s.nested("Prüfung", "button 9\n", "key Esc\n");
+  s.nested("Darstellung", "button 17\n", "button 2\n");
+  s.nested("Speichern und Laden", "button 1\n", "key Esc\n");
+  s.add("button 12\n");
+  s.start();
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+}
+
+TEST_F(Layout, IntroPanelAndTheWizardWithEveryScheme) {
+  int flags[LOAD_SCHEME_SLOTS];
+  for (int& f : flags) f = 1;
+  Set_Load_Scheme_Flags(flags, 0, LOAD_SCHEME_SLOTS);
+  // The schemes the wizard registers when it opens.
+  for (void (*add)(void) : {Register_Building_Scheme, Register_Road_Bridge_Ec_Scheme, Register_Steel_Scheme,
+                            Register_Rail_Bridge_Ec_Scheme, Register_Road_Bridge_Din_Scheme,
+                            Register_Footbridge_Din_Scheme, Register_Footbridge_Ec_Scheme,
+                            Register_Rail_Bridge_Din_Scheme})
+    add();
+  int schemes = 0;
+  for (const Load_Scheme& scheme : load_schemes) schemes += scheme.enabled && scheme.panel;
+  ASSERT_EQ(schemes, 8);
+  Steps s;
+  // Each scheme's page of counts, and back ("zurück") to the list.
+  for (int k = 0; k < schemes; ++k) {
+    s.steps.push_back([k] {
+      load_wizard_state.scheme_position = k;
+      layout_check::Expect_Good_Layout("Assistent, Liste");
+      return std::string("button 2\n");
+    });
+    s.check("Assistent, Schema " + std::to_string(k + 1), "button 3\n");
+  }
+  s.add("button 1\n");
+  s.check("Einführung", "button 12\n");
+  s.start();
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+}
