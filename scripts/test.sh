@@ -19,10 +19,6 @@ done
 # A short, repeatable pass of the fuzz targets of the file readers
 # (scripts/fuzz.sh): a reader change that crashes on the seeds, or soon
 # after, fails here.
-# Three targets stay out of this pass until the national-annex readers they
-# find faults in are mended: set names holding a line break that reads as a
-# section line (legacy_sets, nad_set) and the EC1 definitions' layout numbers
-# (ec1_definitions).
-pending="ec1_definitions legacy_sets nad_set"
+pending="nad_set"
 targets=$(cd fuzz/targets && ls ./*.cpp | sed 's|^\./||; s|\.cpp$||' | grep -v -x -F -f <(printf '%s\n' $pending))
 FUZZ_SEED=1 FUZZ_TARGETS="$targets" scripts/fuzz.sh 20
