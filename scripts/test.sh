@@ -16,9 +16,7 @@ for variant in release asan; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
-# A short, repeatable pass of the fuzz targets of the file readers
+# A short, repeatable pass of every fuzz target of the file readers
 # (scripts/fuzz.sh): a reader change that crashes on the seeds, or soon
 # after, fails here.
-pending="nad_set"
-targets=$(cd fuzz/targets && ls ./*.cpp | sed 's|^\./||; s|\.cpp$||' | grep -v -x -F -f <(printf '%s\n' $pending))
-FUZZ_SEED=1 FUZZ_TARGETS="$targets" scripts/fuzz.sh 20
+FUZZ_SEED=1 scripts/fuzz.sh 20
