@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -90,7 +91,13 @@ struct Waiting_Box {
 };
 
 Waiting_Box open_waiting_box(const char* text) {
-  Waiting_Box b{NPIXEL_X / 2 - 130, NPIXEL_Y / 2 - 30, NPIXEL_X / 2 + 129, NPIXEL_Y / 2 + 29, 0, 0};
+  // 260 pixels wide, or as wide as the text needs in the font and room.
+  Pop_RFont(0x1000);
+  int extent[4];
+  pxQTxX(text, static_cast<int>(std::strlen(text)), extent);
+  Push_RFont();
+  const int half = std::max(130, (extent[1] - extent[0]) / 2 + 15);
+  Waiting_Box b{NPIXEL_X / 2 - half, NPIXEL_Y / 2 - 30, NPIXEL_X / 2 + half - 1, NPIXEL_Y / 2 + 29, 0, 0};
   Save_Screen_Rectangle(b.x1, b.y1, b.x2, b.y2);
   int colour = pxQFgc();
   pxFgc(Nearest_RGB_Color(255, 255, 255));
@@ -101,8 +108,6 @@ Waiting_Box open_waiting_box(const char* text) {
   pxLine(b.x2, b.y2, b.x1, b.y2);
   pxLine(b.x1, b.y2, b.x1, b.y1);
   Pop_RFont(0x1000);
-  int extent[4];
-  pxQTxX(text, static_cast<int>(std::strlen(text)), extent);
   int tx = (b.x1 + b.x2) / 2 - (extent[1] - extent[0]) / 2;
   pxText(tx, b.y1 + 22, text);
   pxText(tx + 1, b.y1 + 22, text);

@@ -1,6 +1,7 @@
 // The option page "Baustoff".
 #include "frame/material_page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -41,6 +42,15 @@ int at_least(int x, int minimum) { return x < minimum ? minimum : x; }
 // Columns of the typed-masonry lines: the choices right of the longest
 // label ("Steinfestigkeitsklasse"), the check texts right of the choices.
 constexpr int TYPED_CHOICE_X = 202, TYPED_CHECK_X = 345;
+
+// A choice list as wide as its longest entry (at least the characters
+// given), and where the next item of its line may stand.
+int choice_characters(const char* const* texts, int count, int at_least_characters) {
+  int n = at_least_characters;
+  for (int i = 0; i < count; ++i) n = std::max(n, static_cast<int>(std::strlen(texts[i])));
+  return n;
+}
+int choice_end(int x, int characters) { return x + characters * (RFONT_SPACE + RFONT_WIDTH) + 25 + 12; }
 
 void fill(Choice_List_Entry* entries, const char* const* texts, int count, int colour) {
   for (int i = 0; i < count; ++i) entries[i] = {colour, texts[i]};
@@ -102,15 +112,20 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
   // 3.
   if (e.material_source == 1) {
     line = y0 + 46;
-    Add_Choice_List_to_View_Area(area, x0 + 25, line, unit_kind_entries, OPTIONS_TEXT_STYLE, 13, 5,
+    // Each choice behind the one before, as wide as its entries need.
+    const int kinds = choice_characters(unit_kind_texts, 5, 13);
+    const int types = choice_characters(mortar_type_texts, 3, 13);
+    const int second_x = at_least(166, choice_end(25, std::max(kinds, types)));
+    Add_Choice_List_to_View_Area(area, x0 + 25, line, unit_kind_entries, OPTIONS_TEXT_STYLE, kinds, 5,
                                  &e.masonry_unit_kind, nullptr);
-    Add_Choice_List_to_View_Area(area, x0 + 166, line, catalogue_entries, OPTIONS_TEXT_STYLE, 11, catalogue_count,
+    Add_Choice_List_to_View_Area(area, x0 + second_x, line, catalogue_entries, OPTIONS_TEXT_STYLE, 11, catalogue_count,
                                  &e.catalogue_index, nullptr);
-    Add_Label_to_View_Area(area, x0 + 286, line, "SFK", OPTIONS_TEXT_STYLE, p.highlight, 0);
-    Add_Choice_List_to_View_Area(area, x0 + 318, line, strength_entries, OPTIONS_TEXT_STYLE, 2, 12,
-                                 &e.strength_class, nullptr);
+    const int sfk_x = at_least(286, choice_end(second_x, 11));
+    Add_Label_to_View_Area(area, x0 + sfk_x, line, "SFK", OPTIONS_TEXT_STYLE, p.highlight, 0);
+    Add_Choice_List_to_View_Area(area, x0 + at_least(318, end_of(sfk_x, "SFK") + 12), line, strength_entries,
+                                 OPTIONS_TEXT_STYLE, 2, 12, &e.strength_class, nullptr);
     line = y0 + 67;
-    Add_Label_to_View_Area(area, x0 + 166, line, Get_Masonry_Unit(e.masonry_unit_kind, e.catalogue_index)->name,
+    Add_Label_to_View_Area(area, x0 + second_x, line, Get_Masonry_Unit(e.masonry_unit_kind, e.catalogue_index)->name,
                            OPTIONS_NOTE_STYLE, black, 0);
     if (en) {
       line = y0 + 90;
@@ -128,12 +143,13 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
       line += 31;
     } else {
       line += 23;
-      Add_Choice_List_to_View_Area(area, x0 + 25, line, mortar_type_entries, OPTIONS_TEXT_STYLE, 13, 3,
+      Add_Choice_List_to_View_Area(area, x0 + 25, line, mortar_type_entries, OPTIONS_TEXT_STYLE, types, 3,
                                    &e.mortar_type, nullptr);
-      Add_Choice_List_to_View_Area(area, x0 + 166, line, mortar_entries, OPTIONS_TEXT_STYLE, 4, mortar_count,
+      Add_Choice_List_to_View_Area(area, x0 + second_x, line, mortar_entries, OPTIONS_TEXT_STYLE, 4, mortar_count,
                                    &e.mortar_index, nullptr);
-      Add_Check_Text_to_View_Area(area, x0 + 250, line, "Stoßfuge unvermörtelt", OPTIONS_TEXT_STYLE, p.highlight,
-                                  &e.head_joints_unmortared, nullptr);
+      Add_Check_Text_to_View_Area(area, x0 + at_least(250, choice_end(second_x, 4) + 20), line,
+                                  "Stoßfuge unvermörtelt", OPTIONS_TEXT_STYLE, p.highlight, &e.head_joints_unmortared,
+                                  nullptr);
       line += 18;
       Add_Label_to_View_Area(area, x0 + 25, line, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
                              OPTIONS_NOTE_STYLE, blue, 0);
@@ -151,20 +167,22 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
       Choice_List_Entry* entries;
       int width, count;
       int* value;
-    } rows[] = {{"Steinsorte", unit_kind_entries, 12, 5, &e.masonry_unit_kind},
-                {"Steinart", unit_form_entries, 12, 3, &e.masonry_unit_form},
+    } rows[] = {{"Steinsorte", unit_kind_entries, choice_characters(unit_kind_texts, 5, 12), 5, &e.masonry_unit_kind},
+                {"Steinart", unit_form_entries, choice_characters(unit_form_texts, 3, 12), 3, &e.masonry_unit_form},
                 {"Steinfestigkeitsklasse", strength_entries, 6, 12, &e.strength_class},
                 {"Mörtelgruppe", mortar_group_entries, 6, 8, &e.mortar_group}};
+    int check_x = TYPED_CHECK_X;
+    for (const Row& r : rows) check_x = at_least(check_x, choice_end(TYPED_CHOICE_X, r.width) + 20);
     for (int i = 0; i < 4; ++i) {
       line += 23;
       Add_Label_to_View_Area(area, x0 + 20, line, rows[i].label, OPTIONS_TEXT_STYLE, p.highlight, 0);
       Add_Choice_List_to_View_Area(area, x0 + TYPED_CHOICE_X, line, rows[i].entries, OPTIONS_TEXT_STYLE, rows[i].width,
                                    rows[i].count, rows[i].value, nullptr);
       if (i == 0 && en)
-        Add_Check_Text_to_View_Area(area, x0 + TYPED_CHECK_X, line, "Verbandsmauerwerk", OPTIONS_TEXT_STYLE, p.highlight,
+        Add_Check_Text_to_View_Area(area, x0 + check_x, line, "Verbandsmauerwerk", OPTIONS_TEXT_STYLE, p.highlight,
                                     &e.bonded_masonry, nullptr);
       if (i == 3)
-        Add_Check_Text_to_View_Area(area, x0 + TYPED_CHECK_X, line, "Stoßfuge unvermörtelt", OPTIONS_TEXT_STYLE,
+        Add_Check_Text_to_View_Area(area, x0 + check_x, line, "Stoßfuge unvermörtelt", OPTIONS_TEXT_STYLE,
                                     p.highlight, &e.head_joints_unmortared, nullptr);
     }
     line += 18;

@@ -423,7 +423,9 @@ int run_option_sheet(bool material, int norm_id, Masonry_Design_Options** slot) 
   int saved_buffer = pxBuff(-1);
 
   bool tall = NPIXEL_Y >= 605;
-  int w = (NPIXEL_X < (material ? 560 : 640) ? NPIXEL_X : (material ? 560 : 640)) - (tall ? 40 : 57);
+  // Both pages as wide as the check page: the material page's choices are
+  // as wide as their entries in the font, and its check texts follow them.
+  int w = (NPIXEL_X < 640 ? NPIXEL_X : 640) - (tall ? 40 : 57);
   int content_height = tall ? 500 : NPIXEL_Y - 105;
   int above_centre = tall ? 292 : NPIXEL_Y / 2 - 10;
   // The pages can be longer than the 500 pixels of a tall screen (the check

@@ -4,6 +4,7 @@
 // taking part. The generate button asks the factor selection for the rows.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "common/memory.h"
 #include "common/screen_tools.h"
@@ -58,9 +59,20 @@ void Place_Sheet(Dialog_Centre& c, int* x1, int* y1, int* x2, int* y2) {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
+// The choice lists are as wide as their longest entry ("Gebrauchstauglichkeit"),
+// and no narrower than LIST_WIDTH; they end before the check list.
+int List_Characters() {
+  int n = LIST_WIDTH;
+  for (const char* const* texts : {extr_rule_texts, lkom_rule_texts})
+    for (int i = 0; i < 6; ++i) n = std::max(n, static_cast<int>(std::strlen(texts[i])));
+  for (const char* t : limit_state_texts) n = std::max(n, static_cast<int>(std::strlen(t)));
+  for (const char* t : comb_type_texts) n = std::max(n, static_cast<int>(std::strlen(t)));
+  return n;
+}
+
 intptr_t Add_List(int x, int y, int code, int* index, const char* const* texts, int count,
                   int mask) {
-  intptr_t list = Add_Stringlist_to_PS(x, y, 0, code, LIST_WIDTH, count, count, index);
+  intptr_t list = Add_Stringlist_to_PS(x, y, 0, code, List_Characters(), count, count, index);
   for (int i = 0; i < count; ++i) Fill_Stringlist_of_PS(list, mask & (1 << i) ? BLACK_CI : RED_CI, texts[i]);
   return list;
 }

@@ -57,7 +57,10 @@ struct KAVTest_Control {
   const char* comment;  // tooltip of a button
   intptr_t handle;      // what the Add_..._to_PS call gave
   int content_w, content_h;  // a scrollable area: the extent of what it shows (0 for others)
+  int characters;            // a string list or field: how many characters it shows
 };
+// The entry of a string list control (null past the last).
+const char* KAVTest_List_Entry(int sheet, int index, int entry);
 enum {
   KAVTEST_BUTTON = 1, KAVTEST_HELP, KAVTEST_CHECK, KAVTEST_RADIO, KAVTEST_FLOAT, KAVTEST_TEXT,
   KAVTEST_LIST, KAVTEST_TABLE, KAVTEST_COLUMN, KAVTEST_REGISTER, KAVTEST_MEMBER, KAVTEST_ESCAPE,

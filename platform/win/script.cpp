@@ -491,8 +491,18 @@ int KAVTest_Get_Control(int sheet, int index, KAVTest_Control* out) {
   const Control* c = s->controls[static_cast<std::size_t>(index)];
   *out = {c->kind, c->code, c->r.x1, c->r.y1, c->r.x2, c->r.y2, c->state,
           c->kind == C_TEXT && c->buffer ? c->buffer : c->text.c_str(), c->comment.c_str(),
-          reinterpret_cast<intptr_t>(c), c->kind == C_AREA ? c->content_w : 0, c->kind == C_AREA ? c->content_h : 0};
+          reinterpret_cast<intptr_t>(c), c->kind == C_AREA ? c->content_w : 0, c->kind == C_AREA ? c->content_h : 0,
+          c->width};
   return 0;
+}
+
+const char* KAVTest_List_Entry(int sheet, int index, int entry) {
+  if (sheet < 0 || sheet >= static_cast<int>(sheets.size())) return nullptr;
+  const Sheet* s = sheets[static_cast<std::size_t>(sheet)];
+  if (index < 0 || index >= static_cast<int>(s->controls.size())) return nullptr;
+  const Control* c = s->controls[static_cast<std::size_t>(index)];
+  if (c->kind != C_LIST || entry < 0 || entry >= static_cast<int>(c->entries.size())) return nullptr;
+  return c->entries[static_cast<std::size_t>(entry)].text.c_str();
 }
 
 int KAVTest_Find_Control(int code, KAVTest_Control* out) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "test_support/layout_check.h"
 #include "actions/einw_model.h"
 #include "gen_fixture.h"
 #include "test_support/streams.h"
@@ -216,6 +217,7 @@ TEST_F(Lc_Factor_Sets, TheDialog) {
     int count;
   } cases[] = {{1, 1}, {2, 1}};
   for (const Case& c : cases) {
+    KAVTest_Call([](void*) { layout_check::Expect_Good_Layout_All_Pages("Lastfallfaktoren"); }, nullptr);
     KAVTest_Script(("expect Typ: benutzerdefiniert\nexpect 3: Lastfall\nbutton " + std::to_string(c.button)).c_str());
     Load_Case_Factor_Set* set = Edit_Load_Case_Factors("Lastfallfaktoren", Set_Of(0, {{3, 0.7, 0, 0}}));
     ASSERT_NE(set, nullptr);

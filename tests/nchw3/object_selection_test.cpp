@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "nachweise/nchw_object_selection.h"
+#include "test_support/layout_check.h"
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
 #include "tests/nchw3/nchw3_fixture.h"
@@ -139,6 +140,14 @@ TEST_F(Dialog, ShowsTheListInColumnsOfTwenty) {
   EXPECT_EQ(Ids_Of(current), std::vector<int>{3});
   Free_List(current);
   EXPECT_EQ(KAVTest_Sheet_Count(), 0);
+}
+
+TEST_F(Dialog, LayoutOfTheSheet) {
+  KAVTest_Call([](void*) { layout_check::Expect_Good_Layout_All_Pages("Auswahl der Stäbe"); }, nullptr);
+  Script("button 2");
+  Nchw_Id_List* current = Ids({3});
+  EXPECT_EQ(Select_Nchw_Objects(3, "Stäbe", current), current);
+  Free_List(current);
 }
 
 TEST_F(Dialog, ButtonsClicksAndARubberRectangle) {

@@ -5,6 +5,7 @@
 
 #include "nachweise/nchw_files.h"
 #include "tests/nchw_dialogs/dialogs_fixture.h"
+#include "test_support/layout_check.h"
 
 namespace {
 enum { BAR_NEW_NCHW = 1, BAR_NEW_EXTR = 2, BAR_NEW_LKOM = 3 };
@@ -119,6 +120,23 @@ TEST_F(New_Objects, TypeChooserOpensGroupsAndTakesOnlyATypeNode) {
   ASSERT_EQ(Count_Nchw(), 1);
   EXPECT_EQ(nchw_list.head->type, type);
   EXPECT_EQ(chosen_type_node->type_id, 7) << "the choice is kept for the next call";
+}
+
+TEST_F(New_Objects, LayoutOfTheTypeChooserWithItsGroupsOpen) {
+  std::string text = "#COLORS\n0 0 0 0\n1 255 255 255\n#STRUCTURE\n";
+  for (int k = 1; k <= 3; ++k) text += "* «Nachweise der Gruppe " + std::to_string(k) + "» (1 0 0 1 0)\n{\n";
+  text += "+ 7 (0 0 0 1 0)\n";
+  for (int k = 1; k <= 3; ++k) text += "}\n";
+  Read_Structure(text + "#\n");
+  script(std::string(SETTINGS_BREAK) + "button 1");
+  step([&] {
+    script(tree_node(0) + "\n" + tree_node(1) + "\n" + tree_node(2) + "\n" + tree_node(3) + "\n");
+    step([&] {
+      layout_check::Expect_Good_Layout_All_Pages("Auswahl der Nachweisart");
+      script("button 2\nbutton 11");
+    });
+  });
+  run_editor(false);
 }
 
 TEST_F(New_Objects, VerificationWithoutExtremizationGetsNoRulesOrTheStandardGenerationRule) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 
+#include "test_support/layout_check.h"
 #include "common/memory.h"
 #include "nachweise/nchw_factor_selection.h"
 #include "tests/nchw_editor/editor_fixture.h"
@@ -238,6 +239,7 @@ TEST_F(NchwEditor, OptionSheetChangesTheValuesOnlyOnOk) {
   auto look_opening = [&] {
     states(opening);
     snapshot("nchw_options.png");
+    layout_check::Expect_Good_Layout_All_Pages("Optionen des Nachweises");
   };
   auto look_on = [&] { states(master_on); };
   auto look_off = [&] { states(master_off); };

@@ -141,6 +141,29 @@ TEST_F(Layout, SheetsOfTheMainButtons) {
   }
 }
 
+TEST_F(Layout, MaterialSheetForEverySourceOfTheMasonry) {
+  // Typed masonry, a catalogue unit with its mortar, an approved unit, free
+  // parameters; under DIN 1053-100 and EN 1996.
+  struct Source {
+    const char* name;
+    int free_parameters, catalogue_unit;
+  } sources[] = {{"typisiert", 0, -1}, {"Katalog", 0, 0}, {"Zulassung", 0, 19}, {"frei", 1, -1}};
+  for (int norm : {9, 22}) {
+    for (const Source& source : sources) {
+      Set_Norm(norm);
+      wall_model.options->free_parameters = source.free_parameters;
+      wall_model.options->catalogue_unit = source.catalogue_unit;
+      Normalize_Masonry_Options(wall_model.options);
+      std::string shown = "MATERIAL " + std::to_string(norm) + " " + source.name;
+      Step_Driver d;
+      d.add(Check(shown, "button 1\n"));
+      d.start();
+      Edit_Material_Sheet(norm, &wall_model.options);
+      EXPECT_TRUE(d.done()) << shown;
+    }
+  }
+}
+
 TEST_F(Layout, MemberSheet) {
   Step_Driver d;
   d.add(Check("Mauerwerk", "button 2\n"));

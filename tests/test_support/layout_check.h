@@ -184,6 +184,9 @@ inline std::vector<Box> filled_boxes(const std::vector<intptr_t>& handles) {
   return list;
 }
 
+// Entries of choice lists wider than their box, found by add_item_targets.
+inline std::vector<std::string> wide_entries;
+
 // The view-area items of the sheet's areas that take input, on the screen.
 inline void add_item_targets(const std::vector<intptr_t>& handles, std::vector<Target>& out) {
   for (int area = 0; area < VIEW_AREA_COUNT; ++area) {
@@ -217,11 +220,17 @@ inline void add_item_targets(const std::vector<intptr_t>& handles, std::vector<T
           t.has_text = true;
           break;
         }
-        case VIEW_ITEM_CHOICE_LIST:
+        case VIEW_ITEM_CHOICE_LIST: {
           t.box = {tx - 7, ty - 13, tx + round_even(it->aux) + 25, ty + 5};
           t.what = "Auswahlliste";
           t.has_text = true;
+          // Each entry fits the box (the list shows them at its width).
+          const auto* entries = static_cast<const Choice_List_Entry*>(it->target);
+          for (int e = 0; entries && e < it->extra; ++e)
+            if (entries[e].text && width_in(entries[e].text, it->font) > round_even(it->aux) + 6)
+              wide_entries.push_back(std::string("«") + entries[e].text + "»");
           break;
+        }
         case VIEW_ITEM_PICTURE_CHOICE: {
           int h = it->y2 + 5;
           t.box = {tx, ty, tx + round_even(it->x2) + 20, ty + (h % 2 == 0 ? h + 1 : h)};
@@ -332,9 +341,20 @@ inline std::vector<std::string> Faults() {
       pages.push_back(b);
       continue;
     }
+    // A string list shows so many characters of an entry: none is longer.
+    if (c.kind == KAVTEST_LIST)
+      for (int e = 0; const char* entry = KAVTest_List_Entry(sheet, i, e); ++e) {
+        std::string shown = entry;
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        if (static_cast<int>(shown.size()) > c.characters)
+          faults.push_back("Eintrag «" + shown + "» der Liste " + std::to_string(c.code) + " ist breiter als sie (" +
+                           std::to_string(c.characters) + " Zeichen)");
+      }
     targets.push_back(t);
   }
+  wide_entries.clear();
   add_item_targets(areas, targets);
+  for (const std::string& e : wide_entries) faults.push_back("Eintrag " + e + " ist breiter als seine Auswahlliste");
   std::vector<Area_View> views = area_views(areas);
   views.insert(views.end(), library_areas.begin(), library_areas.end());
   std::vector<Box> boxes = filled_boxes(areas);
