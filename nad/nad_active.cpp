@@ -63,6 +63,15 @@ void accessor_preamble(bool part) {
   if (part && active_nad.flag_index < 0) reset_active_record();
 }
 
+// A name as the catalogue spells it: cleaned and cut to the 27 characters
+// a set's record keeps, so that a model naming a longer set still finds it.
+std::string catalogue_spelling(const char* name) {
+  std::string spelled = name ? name : "";
+  Clean_NAD_Set_Name(spelled.data());
+  if (spelled.size() > NAD_NAME_SIZE - 1) spelled.resize(NAD_NAME_SIZE - 1);
+  return spelled;
+}
+
 void activate_germany_if_unset(void) {
   if (active_nad_name) return;
   Build_NAD_Catalogue();
@@ -97,17 +106,12 @@ const char* Build_NAD_Catalogue(void) {
     if (length <= 0 || length >= static_cast<int>(sizeof path)) break;
     std::FILE* f = KAV_fopen(path, "r");
     if (!f) break;
-    char first_line[200];
-    std::fgets(first_line, sizeof first_line, f);
-    int flag = 19;
-    if (std::fscanf(f, " %d", &flag) != 1) flag = 19;
-    char name[QUOTED_STRING_SIZE] = "";
-    Read_Quoted_String(f, name);
+    NAD_File_Header header;
+    Read_NAD_File_Header(f, &header);
     std::fclose(f);
-    Clean_NAD_Set_Name(name);
     int i = nad_catalogue.count++;
-    nad_catalogue.names[i] = copy_string(name);
-    nad_catalogue.flag_indices[i] = checked_flag_index(flag);
+    nad_catalogue.names[i] = copy_string(header.name);
+    nad_catalogue.flag_indices[i] = checked_flag_index(header.has_flag ? header.flag_index : 19);
     nad_catalogue.file_numbers[i] = n;
   }
   if (!active_nad_name) active_nad_name = copy_string(germany);
@@ -143,8 +147,7 @@ int Apply_Active_NAD(void) {
 
 int Set_Active_NAD_By_Name(const char* name) {
   // The caller may pass active_nad_name itself, which is freed below.
-  std::string requested = name ? name : "";
-  Clean_NAD_Set_Name(requested.data());  // spelled as the catalogue spells names
+  const std::string requested = catalogue_spelling(name);
   bool has_name = name != nullptr;
   Build_NAD_Catalogue();
   Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
@@ -264,8 +267,7 @@ int Load_EC1_DIN_1055_Values(void) {
 }
 
 void Set_Active_NAD_Name(const char* name) {
-  char* copy = copy_string(name ? name : "");  // copy first: name may be the old one
-  Clean_NAD_Set_Name(copy);
+  char* copy = copy_string(catalogue_spelling(name).c_str());  // copy first: name may be the old one
   Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
   active_nad_name = copy;
 }

@@ -37,13 +37,15 @@ int Apply_Active_NAD(void);
 // Makes a set active by name (null: "Deutschland"). A name that is not in
 // the catalogue activates "Deutschland" and shows the warning sheet, or in
 // quiet mode writes one line to standard error instead. The name may be
-// the store's own active name.
+// the store's own active name; it is compared as the catalogue spells
+// names (cleaned, 27 characters).
 int Set_Active_NAD_By_Name(const char* name);
 
 const char* Get_Active_NAD_Name(void);
 // The active name becomes a copy of name (null: empty), which may be the
-// active name itself, cleaned as Clean_NAD_Set_Name says; the record is not
-// loaded (Apply_Active_NAD does that).
+// active name itself, cleaned as Clean_NAD_Set_Name says and cut to the 27
+// characters a set keeps; the record is not loaded (Apply_Active_NAD does
+// that).
 void Set_Active_NAD_Name(const char* name);
 // The name itself for "Deutschland" and "EC-Standardparameter", else the
 // name followed by " (benutzerdefiniert)" (static buffer of 64 bytes, the

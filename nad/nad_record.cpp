@@ -199,20 +199,33 @@ int Write_NAD_File(std::FILE* f, const NAD_Record* record) {
   return last;
 }
 
-int Read_NAD_File(std::FILE* f, NAD_Record* record) {
-  if (!f || !record) return 0;
+void Read_NAD_File_Header(std::FILE* f, NAD_File_Header* header) {
+  *header = NAD_File_Header{};
+  if (!f) return;
   int format_version = 0;
-  if (std::fscanf(f, "NAD/Version %d", &format_version) != 1) return 0;
-
-  int flag_index = 0;
-  if (std::fscanf(f, "%d", &flag_index) == 1 && flag_index >= 0 && flag_index <= NAD_MAX_FLAG_INDEX)
-    record->flag_index = flag_index;
+  header->has_format = std::fscanf(f, "NAD/Version %d", &format_version) == 1 ? 1 : 0;
+  if (!header->has_format) {
+    int c;
+    do c = std::fgetc(f);
+    while (c != EOF && c != '\n');
+  }
+  header->has_flag = Read_Bounded_Int(f, &header->flag_index);
   // The whole quoted name is consumed, also when it is longer than kept.
   char name[QUOTED_STRING_SIZE] = "";
   Read_Delimited_String(f, name, sizeof name, 0xAE, 0xAF);
-  copy_name(record->name, name);  // cut to 27 characters
-  int variant = 0;
-  if (Read_Bounded_Int(f, &variant) == 1) record->variant = variant;
+  copy_name(header->name, name);  // cut to 27 characters
+  header->has_variant = Read_Bounded_Int(f, &header->variant);
+}
+
+int Read_NAD_File(std::FILE* f, NAD_Record* record) {
+  if (!f || !record) return 0;
+  NAD_File_Header header;
+  Read_NAD_File_Header(f, &header);
+  if (!header.has_format) return 0;
+  if (header.has_flag && header.flag_index >= 0 && header.flag_index <= NAD_MAX_FLAG_INDEX)
+    record->flag_index = header.flag_index;
+  std::memcpy(record->name, header.name, sizeof record->name);
+  if (header.has_variant) record->variant = header.variant;
   // Sections start on the lines behind the header line.
   int c;
   do c = std::fgetc(f);

@@ -64,6 +64,20 @@ extern int nad_verbose;
 // its quotes nor open a section line in a file. In place; null is ignored.
 void Clean_NAD_Set_Name(char* name);
 
+// The head of a set file: the format line, then the flag index, the name
+// and the variant.
+struct NAD_File_Header {
+  int has_format;  // 1 when the file begins with the format line
+  int has_flag, flag_index;
+  char name[NAD_NAME_SIZE];  // cut to 27 characters and cleaned, as a record keeps it
+  int has_variant, variant;
+};
+// Reads the head from the start of the stream, for the catalogue and the
+// set reader alike, so that the catalogue lists a set under the name its
+// record gets. Without the format line the first line is passed over and
+// the rest read all the same. The stream is left behind the variant.
+void Read_NAD_File_Header(std::FILE* f, NAD_File_Header* header);
+
 // Header 19, 0, 0, "EC-Standard", every part at its defaults, nothing kept.
 // The EC1 table definitions are the caller's business (Apply_Active_NAD);
 // the record must be zeroed or reset before, as its EC1 tables are kept.

@@ -96,12 +96,33 @@ TEST_F(NAD_Active, PrintNames) {
   EXPECT_STREQ("EC-Standard", active_nad.name);  // from Standard.NAD
   EXPECT_EQ(0, active_nad.variant);
 
-  // A catalogue name of 99 characters still gives a bounded print name.
+  // A name of 99 characters in the file is listed as the 27 its record
+  // keeps, so that saving the set does not rename it.
   std::string long_name(99, 'L');
   Put(vevu + "/NADS/1.NAD", "NAD/Version 1\n\n 4 \xAE" + long_name + "\xAF 0\n");
-  Set_Active_NAD_By_Name(long_name.c_str());
-  EXPECT_EQ(long_name, Get_Active_NAD_Name());
-  EXPECT_EQ(std::string(43, 'L') + " (benutzerdefiniert)", Get_Active_NAD_Print_Name());
+  Build_NAD_Catalogue();
+  ASSERT_EQ(nad_catalogue.count, 3);
+  EXPECT_EQ(std::string(nad_catalogue.names[2]), std::string(27, 'L'));
+  Set_Active_NAD_By_Name(nad_catalogue.names[2]);
+  EXPECT_EQ(std::string(27, 'L'), Get_Active_NAD_Name());
+  EXPECT_EQ(std::string(27, 'L'), active_nad.name);
+  EXPECT_EQ(std::string(27, 'L') + " (benutzerdefiniert)", Get_Active_NAD_Print_Name());
+}
+
+TEST_F(NAD_Active, TheCatalogueListsASetUnderTheNameItsRecordGets) {
+  // Any white space may stand between the flag and the name, as the set's
+  // reader takes it; a set without its format line is listed all the same.
+  Put(vevu + "/NADS/1.NAD", "NAD/Version 1\n\n 4\f\xAEHolz\xAF 0\n");
+  Put(vevu + "/NADS/2.NAD", "Kopf\n 5 \xAEOhne Format\xAF 0\n");
+  Build_NAD_Catalogue();
+  ASSERT_EQ(nad_catalogue.count, 4);
+  EXPECT_STREQ(nad_catalogue.names[2], "Holz");
+  EXPECT_EQ(nad_catalogue.flag_indices[2], 4);
+  EXPECT_STREQ(nad_catalogue.names[3], "Ohne Format");
+  EXPECT_EQ(nad_catalogue.flag_indices[3], 5);
+  Set_Active_NAD_By_Name("Holz");
+  EXPECT_EQ(active_nad.user_defined, 1);
+  EXPECT_STREQ(active_nad.name, "Holz");
 }
 
 TEST_F(NAD_Active, WallModelBlockRoundTrip) {
