@@ -103,7 +103,9 @@ TEST_F(NAD_Active, PrintNames) {
   Build_NAD_Catalogue();
   ASSERT_EQ(nad_catalogue.count, 3);
   EXPECT_EQ(std::string(nad_catalogue.names[2]), std::string(27, 'L'));
-  Set_Active_NAD_By_Name(nad_catalogue.names[2]);
+  // A model that names the set with all 99 characters finds it.
+  Set_Active_NAD_By_Name(long_name.c_str());
+  EXPECT_EQ(active_nad.user_defined, 1);
   EXPECT_EQ(std::string(27, 'L'), Get_Active_NAD_Name());
   EXPECT_EQ(std::string(27, 'L'), active_nad.name);
   EXPECT_EQ(std::string(27, 'L') + " (benutzerdefiniert)", Get_Active_NAD_Print_Name());
