@@ -10,52 +10,7 @@
 #include "tests/nchw_editor/editor_fixture.h"
 #include "test_support/layout_check.h"
 
-namespace {
-
-// Steps while the sheets wait: checks of the sheet on top, script lines.
-struct Steps {
-  std::vector<std::function<std::string()>> steps;
-  std::size_t next = 0;
-  std::vector<uint32_t> before;
-  static void run(void* p) {
-    auto* s = static_cast<Steps*>(p);
-    if (s->next >= s->steps.size()) return;
-    std::string lines = s->steps[s->next++]();
-    if (!lines.empty()) EXPECT_EQ(KAVTest_Script(lines.c_str()), 0) << lines;
-    if (s->next < s->steps.size()) KAVTest_Call(run, s);
-  }
-  void check(const std::string& shown, const std::string& then) {
-    steps.push_back([shown, then] {
-      layout_check::Expect_Good_Layout_All_Pages(shown);
-      return then;
-    });
-  }
-  void add(const std::string& lines) {
-    steps.push_back([lines] { return lines; });
-  }
-  // A sheet opened from the one waiting, checked on its pages and closed;
-  // the screen below comes back as it was.
-  void nested(const std::string& shown, const std::string& open, const std::vector<std::string>& pages,
-              const std::string& close) {
-    steps.push_back([this, open] {
-      before = layout_check::Screen();
-      return open;
-    });
-    steps.push_back([shown] {
-      EXPECT_GE(KAVTest_Sheet_Count(), 2) << layout_check::Readable(shown);
-      return std::string();
-    });
-    for (const std::string& page : pages) check(shown, page);
-    check(shown, close);
-    steps.push_back([this, shown] {
-      EXPECT_EQ("", layout_check::Difference(before, layout_check::Screen())) << layout_check::Readable(shown);
-      return std::string();
-    });
-  }
-  void start() { KAVTest_Call(run, this); }
-};
-
-}  // namespace
+using Steps = layout_check::Steps;
 
 using Layout = NchwEditor;
 
