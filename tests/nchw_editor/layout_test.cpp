@@ -45,3 +45,22 @@ TEST_F(Layout, MainSheetWithThePanelOfEveryObjectAndItsSheets) {
   s.start();
   EXPECT_EQ(Run_Nchw_Editor(nullptr), 1);
 }
+
+TEST_F(Layout, FullScreenSheet) {
+  Nchw* a = Verification(type, 1, "Biegung Decke");
+  Rule(a, 1, "Grundkombination");
+  Collective(a, 1, "LK Eigengewicht", {{1, 1.0, 1.35}});
+  Nchw_Editor_Args args{};
+  args.flags = NCHW_ARG_FULL_SCREEN;
+  args.nchw_number = args.extr_number = args.lkom_number = args.gen_rule_number = -1;
+  for (int& r : args.reserved) r = -1;
+  Steps s;
+  // Through the tree by the cursor keys: the verification, its rule, its
+  // collective.
+  s.check("Vollbild", "key Down\n");
+  for (int k = 1; k <= 3; ++k) s.check("Vollbild, Zeile " + std::to_string(k), k < 3 ? "key Down\n" : "");
+  s.add("button 11\n");
+  s.start();
+  EXPECT_EQ(Run_Nchw_Editor(&args), 1);
+  EXPECT_TRUE(s.done());
+}

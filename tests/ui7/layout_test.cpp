@@ -32,10 +32,39 @@ TEST_F(Layout, MainSheetWithThePanelOfEveryObject) {
   s.nested("Übersicht", "button 8\n", {}, "key Esc\n");
   s.nested("Prüfung", "button 9\n", {}, "key Esc\n");
   s.nested("Darstellung", "button 17\n", {}, "button 2\n");
-  s.nested("Speichern und Laden", "button 1\n", {}, "key Esc\n");
+  // The sheet reopens on the tab it was left on: back to the first.
+  s.nested("Speichern und Laden", "button 1\n", {"button 10002\n", "button 10003\n", "button 10004\n"},
+           "button 10001\nkey Esc\n");
   s.add("button 12\n");
   s.start();
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+}
+
+namespace {
+int three_images(int) { return 3; }
+}  // namespace
+
+TEST_F(Layout, FullScreenSheetAndTheWarningOfLoadImages) {
+  Einw* g = action(1, "Eigengewicht");
+  load_case(1, "mit Bildern", g);
+  imperfection(1, "Schiefstellung");
+  Set_Load_Image_Count_Callback(three_images);
+  Einw_Editor_Args args = default_einw_editor_args;
+  args.flags = EINW_ARG_FULL_SCREEN;
+  // The full screen's tree stands at (11, 41).
+  auto line = [](int k) { return "click " + xy(11 + 160, 41 + 3 + 20 * k + 9) + "\n"; };
+  Steps s;
+  for (int k = 0; k < 5; ++k) {
+    s.add(line(k));
+    s.check("Vollbild, Zeile " + std::to_string(k), "");
+  }
+  s.add(line(2));
+  s.nested("Warnung", "button 5\n", {}, "button 1\n");
+  s.add("button 12\n");
+  s.start();
+  EXPECT_EQ(Run_Einw_Editor(&args), 1);
+  EXPECT_TRUE(s.done());
+  Set_Load_Image_Count_Callback(nullptr);
 }
 
 TEST_F(Layout, IntroPanelAndTheWizardWithEveryScheme) {
