@@ -128,6 +128,31 @@ TEST_F(Layout, MaterialSheetForEverySourceOfTheMasonry) {
   }
 }
 
+TEST_F(Layout, CheckParameterSheetWithEverySection) {
+  // Every check switched on, so that every section and note shows; wall and
+  // pillar, DIN 1053-100 and EN 1996.
+  for (int norm : {9, 22}) {
+    for (int element : {0, 1}) {
+      Masonry_Design_Options* o = wall_model.options;
+      o->check_combined = o->check_compression = o->check_flexural_tension = o->check_shear = 1;
+      o->check_buckling = o->check_basement_wall = o->check_partial_area = o->check_wind_minimum_load = 1;
+      o->check_eccentricity_limit = o->check_edge_strain = o->check_accidental = 1;
+      o->element_masonry = o->gable_wall = 1;
+      o->creep_coefficient = 1.5;
+      Set_Norm(norm);
+      Set_Options_Element_Type(element);
+      Normalize_Masonry_Options(o);
+      std::string shown = "NACHWEISPARAMETER " + std::to_string(norm) + (element ? " Pfeiler" : " Wand");
+      Steps d;
+      d.check(shown, "button 1\n");
+      d.start();
+      Edit_Check_Parameters_Sheet(norm, &wall_model.options);
+      EXPECT_TRUE(d.done()) << shown;
+    }
+  }
+  Set_Options_Element_Type(0);
+}
+
 TEST_F(Layout, MemberSheet) {
   Steps d;
   d.check("Mauerwerk", "button 2\n");

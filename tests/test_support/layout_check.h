@@ -506,7 +506,9 @@ struct Steps {
     auto* s = static_cast<Steps*>(p);
     if (s->next >= s->steps.size()) return;
     std::string lines = s->steps[s->next++]();
-    if (!lines.empty()) EXPECT_EQ(KAVTest_Script(lines.c_str()), 0) << lines;
+    if (!lines.empty()) {
+      EXPECT_EQ(KAVTest_Script(lines.c_str()), 0) << lines;
+    }
     // No call is left behind the last step: the steps may be gone when the
     // script's leftovers run at the end.
     if (s->next < s->steps.size()) KAVTest_Call(run, s);
