@@ -253,8 +253,15 @@ char* Read_Text_Block(std::FILE* file) {
 // ---- keyword lines and lines
 
 int Find_Keyword_Line(const char* keyword, std::FILE* file, int* number) {
-  if (!keyword || !file) return 0;
-  std::rewind(file);
+  return Find_Keyword_Line_From(keyword, file, 0, number);
+}
+
+int Find_Keyword_Line_From(const char* keyword, std::FILE* file, long start, int* number) {
+  if (!keyword || !file || start < 0) return 0;
+  // As rewind does: a stream that cannot seek (a pipe) is searched from
+  // where it stands.
+  std::clearerr(file);
+  std::fseek(file, start, SEEK_SET);
   std::size_t length = std::strlen(keyword);
   char line[512];
   // A longer line arrives in pieces of 510 characters, each compared alone.

@@ -56,6 +56,9 @@ const char* Parse_Bounded_Int(const char* text, int* value);
 // keyword; the stream is left behind it. When number is given and an integer
 // follows the keyword it is stored. 1 found, 0 not found.
 int Find_Keyword_Line(const char* keyword, std::FILE* file, int* number);
+// The same search from the byte offset start (a line starts there) instead
+// of the start of the file.
+int Find_Keyword_Line_From(const char* keyword, std::FILE* file, long start, int* number);
 // One line of at most size-1 characters without its line end ("\n" or
 // "\r\n"); null when nothing could be read.
 char* Read_Line(char* buffer, int size, std::FILE* file);

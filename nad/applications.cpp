@@ -17,6 +17,9 @@ int nad_no_filter = 0;
 namespace {
 
 Application_Catalogue catalogue;
+// 1 once the folder search in EXEC found nothing: every accessor asks for
+// the catalogue, and the environment's folders do not appear during a run.
+int folder_search_failed = 0;
 
 char* copy_text(const char* text, int max_length) {
   char bounded[APPLICATION_TOKEN_LENGTH + 1];
@@ -112,7 +115,7 @@ void read_folder(const char* exec, const char* folder_name) {
 }  // namespace
 
 int Read_Application_Catalogue(void) {
-  if (catalogue.loaded) return 0;
+  if (catalogue.loaded || folder_search_failed) return 0;
   const char* exec = KAVGetEnv("EXEC");
   if (!exec) return 0;
   char pattern[1024];
@@ -124,6 +127,7 @@ int Read_Application_Catalogue(void) {
   int found = DOSFindFirstFile(pattern, &folder);
   if (found != 0) {
     DOSFindClose(&folder);
+    folder_search_failed = 1;
     return found;
   }
   for (; found == 0; found = DOSFindNext(&folder)) read_folder(exec, folder.name);
@@ -174,6 +178,7 @@ void Reset_Application_Catalogue(void) {
   for (int i = 0; i < catalogue.count; ++i) free_entry(&catalogue.entries[i]);
   catalogue.count = 0;
   catalogue.loaded = 0;
+  folder_search_failed = 0;
   chosen_entry = 0;
   filter_on = 0;
   cached_app_number = -1;

@@ -40,7 +40,8 @@ extern int cached_app_number;  // -1 until asked, then Get_Current_Application's
 extern int nad_no_filter;
 
 // Reads every definition file once per run and returns Get_Current_Application;
-// later calls return 0 at once. EXEC unset or no folder: tried again next time.
+// later calls return 0 at once. EXEC unset: tried again next time. EXEC
+// without any folder in it: remembered, not searched again during the run.
 int Read_Application_Catalogue(void);
 // The current application's number when the catalogue has an entry for it, else 0.
 int Get_Current_Application(void);

@@ -101,9 +101,10 @@ const char* Build_NAD_Catalogue(void) {
     std::fgets(first_line, sizeof first_line, f);
     int flag = 19;
     if (std::fscanf(f, " %d", &flag) != 1) flag = 19;
-    char name[100] = "";
+    char name[QUOTED_STRING_SIZE] = "";
     Read_Quoted_String(f, name);
     std::fclose(f);
+    Clean_NAD_Set_Name(name);
     int i = nad_catalogue.count++;
     nad_catalogue.names[i] = copy_string(name);
     nad_catalogue.flag_indices[i] = checked_flag_index(flag);
@@ -143,6 +144,7 @@ int Apply_Active_NAD(void) {
 int Set_Active_NAD_By_Name(const char* name) {
   // The caller may pass active_nad_name itself, which is freed below.
   std::string requested = name ? name : "";
+  Clean_NAD_Set_Name(requested.data());  // spelled as the catalogue spells names
   bool has_name = name != nullptr;
   Build_NAD_Catalogue();
   Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
@@ -254,7 +256,7 @@ int Write_NAD_EC2_File(const char* path_stem) {
   std::string path = std::string(path_stem) + "_EC2.NAD";
   char mapped[4096];
   if (!Map_Platform_Path(path.c_str(), mapped, sizeof mapped)) return 1;
-  return Write_NAD_File_To_Path(mapped, &active_nad);
+  return Replace_NAD_File(mapped, &active_nad);
 }
 
 int Load_EC1_DIN_1055_Values(void) {
@@ -263,6 +265,7 @@ int Load_EC1_DIN_1055_Values(void) {
 
 void Set_Active_NAD_Name(const char* name) {
   char* copy = copy_string(name ? name : "");  // copy first: name may be the old one
+  Clean_NAD_Set_Name(copy);
   Free_Memory(__FILE__, __LINE__, "active_nad_name", active_nad_name);
   active_nad_name = copy;
 }

@@ -42,7 +42,8 @@ int Set_Active_NAD_By_Name(const char* name);
 
 const char* Get_Active_NAD_Name(void);
 // The active name becomes a copy of name (null: empty), which may be the
-// active name itself; the record is not loaded (Apply_Active_NAD does that).
+// active name itself, cleaned as Clean_NAD_Set_Name says; the record is not
+// loaded (Apply_Active_NAD does that).
 void Set_Active_NAD_Name(const char* name);
 // The name itself for "Deutschland" and "EC-Standardparameter", else the
 // name followed by " (benutzerdefiniert)" (static buffer of 64 bytes, the
@@ -65,7 +66,8 @@ int Get_NAD_Variant(void);
 int Read_Active_NAD_Name(std::FILE* f);
 int Write_Active_NAD_Name(std::FILE* f);
 
-// Writes active_nad to <path_stem>_EC2.NAD; 0 success, 1 failure.
+// Writes active_nad to <path_stem>_EC2.NAD, through a temporary file that
+// replaces the old one only when every write succeeded; 0 success, 1 failure.
 int Write_NAD_EC2_File(const char* path_stem);
 int Load_EC1_DIN_1055_Values(void);
 

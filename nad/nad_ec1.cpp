@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/memory.h"
+#include "common/text_tools.h"
 #include "nad/nad_block_io.h"
 #include "nad/nad_record.h"
 #include "platform/kav_env.h"
@@ -18,6 +19,9 @@ constexpr int value_line_size = 299;       // lines of at most 298 characters
 constexpr int word_size = 199;
 // No wind or snow table comes near this; anything larger is a damaged file.
 constexpr int max_table_cells = 100000;
+// Layout numbers are positions and sizes of a table's display; bounded so
+// that their differences are taken without overflow.
+constexpr int max_layout_magnitude = 1000000;
 constexpr double table_tolerance = 0.0001;
 const char* const user_title = "benutzerdefiniert, editierbar";
 
@@ -48,6 +52,14 @@ int table_number(const char* line) {
   return static_cast<int>(n);
 }
 
+// n integers of a definition, each within the bound; false when one does not
+// read or lies outside.
+bool read_bounded_ints(std::FILE* f, int* values, int n, int low, int high) {
+  for (int i = 0; i < n; ++i)
+    if (Read_Bounded_Int(f, &values[i]) != 1 || values[i] < low || values[i] > high) return false;
+  return true;
+}
+
 // Reads the definition behind a "#TAB" line; null when an item is missing,
 // out of bounds, or memory runs out.
 EC1_Table* read_definition(std::FILE* f) {
@@ -66,14 +78,16 @@ EC1_Table* read_definition(std::FILE* f) {
     ok = (table->title_2 = copy_text(line)) != nullptr;
   }
   int* l = table->layout;
-  if (ok) ok = std::fscanf(f, "%d %d %d %d", &l[0], &l[1], &l[2], &l[3]) == 4;
-  if (ok) ok = std::fscanf(f, "%d %d %d %d", &l[4], &l[5], &l[6], &l[7]) == 4;
+  if (ok) ok = read_bounded_ints(f, l, 8, -max_layout_magnitude, max_layout_magnitude);
   char word[word_size];
-  if (ok) ok = std::fscanf(f, "%d %d", &table->columns, &table->rows) == 2;
+  int size[2] = {0, 0};
+  if (ok) ok = read_bounded_ints(f, size, 2, 1, max_table_cells);
   if (ok) ok = NAD_Read_Word(f, word, sizeof word);
-  if (ok)
-    ok = table->columns > 0 && table->rows > 0 && table->columns <= max_table_cells &&
-         table->rows <= max_table_cells / table->columns;
+  if (ok) {
+    table->columns = size[0];
+    table->rows = size[1];
+    ok = table->rows <= max_table_cells / table->columns;
+  }
   if (ok) {
     l[4] -= l[0];
     l[5] -= l[1];
@@ -155,14 +169,23 @@ int Load_EC1_Section(const char* path, const char* name, EC1_Table_Set* set) {
   std::FILE* f = KAV_fopen(path, "r");
   if (!f) return 0;
   if (nad_verbose) std::printf(" EC1: searching %s\n", name);
-  std::size_t name_length = std::strlen(name);
+  // Names are compared as the store keeps them: a control byte in the file
+  // or in the name asked for counts as the blank it is saved as.
+  char wanted[value_line_size];
+  std::snprintf(wanted, sizeof wanted, "%s", name);
+  Clean_NAD_Set_Name(wanted);
+  std::size_t name_length = std::strlen(wanted);
   char line[value_line_size];
   bool section_start = false;
   while (section_start || NAD_Read_Bounded_Line(f, line, sizeof line)) {
     section_start = false;
     if (std::strncmp(line, "#NAD", 4) != 0) continue;
     if (!NAD_Read_Bounded_Line(f, line, sizeof line)) break;
-    if (std::strncmp(line, name, name_length) != 0) {
+    char name_line[value_line_size];
+    std::snprintf(name_line, sizeof name_line, "%s", line);
+    NAD_Strip_Line_End(name_line);
+    Clean_NAD_Set_Name(name_line);
+    if (std::strncmp(name_line, wanted, name_length) != 0) {
       // The name line may itself open the next section.
       section_start = std::strncmp(line, "#NAD", 4) == 0;
       continue;
@@ -283,13 +306,16 @@ int Save_EC1_Values(int append, const char* name, const EC1_Table_Set* set) {
       std::fclose(in);
     }
   }
+  // The name stands on a line of its own: it must not open a section.
+  char clean_name[QUOTED_STRING_SIZE];
+  std::snprintf(clean_name, sizeof clean_name, "%s", name);
+  Clean_NAD_Set_Name(clean_name);
   NAD_Block_Writer w{out};
   w.put("#NAD\n");
-  w.put("%s\n", name);
+  w.put("%s\n", clean_name);
   w.put("%d\n\n", set->mode);
   ok = ok && !w.failed && Write_EC1_Values(out, set) >= 0;
-  ok = std::fflush(out) == 0 && ok && !std::ferror(out);
-  ok = std::fclose(out) == 0 && ok;
+  ok = NAD_Close_Synced(out, ok);
   if (ok) ok = std::rename(temporary, mapped) == 0;
   if (!ok) std::remove(temporary);
   return ok ? 0 : 1;

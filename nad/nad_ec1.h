@@ -54,7 +54,8 @@ int Set_EC1_Defaults(EC1_Table_Set* set);
 // The set's section from %VEVU%/WUSL-NADs.def (user_flag not 0) or
 // %DATA%/NAD/WUSL-Tabs.val. The result of Load_EC1_Section.
 int Load_EC1_Values(int user_flag, const char* name, EC1_Table_Set* set);
-// Reads every section of the file whose name line begins with the name; the
+// Reads every section of the file whose name line begins with the name
+// (control and quote bytes of both compared as the blanks a saved name holds); the
 // section right behind a matching one is not examined. 1 when the file was
 // read, 0 when it could not be opened.
 int Load_EC1_Section(const char* path, const char* name, EC1_Table_Set* set);

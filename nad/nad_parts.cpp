@@ -21,6 +21,17 @@ bool scan_int(std::FILE* f, int* value) { return NAD_Scan_Int(f, value); }
 // A partial factor read from a file is only taken when it can be one.
 bool usable_factor(double value) { return std::isfinite(value) && value > 0.0; }
 
+// One "%lf" conversion that must store a number; a number that cannot be a
+// factor (not finite, not positive) leaves the factor as it was, so that a
+// damaged or crafted file never gives a zero, negative or endless factor.
+// Every double of the EC6, EC9 and EC3 parts is a positive factor or divisor.
+bool scan_factor(std::FILE* f, double* factor) {
+  double value = 0.0;
+  if (!scan_real(f, &value)) return false;
+  if (usable_factor(value)) *factor = value;
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- EC6
@@ -71,11 +82,8 @@ void Read_EC6_Parameters(std::FILE* f, EC6_Parameters* p) {
   if (block_version <= 0) return;
   double* factors[] = {&p->gamma_m_persistent, &p->gamma_m_accidental, &p->gamma_m_seismic,
                        &p->gamma_m_sls};
-  for (double* factor : factors) {
-    double value = 0.0;
-    if (!scan_real(f, &value)) return;
-    if (usable_factor(value)) *factor = value;
-  }
+  for (double* factor : factors)
+    if (!scan_factor(f, factor)) return;
 }
 
 int Compare_EC6_Parameters(const EC6_Parameters* a, const EC6_Parameters* b) {
@@ -142,23 +150,22 @@ int Read_EC9_Parameters(std::FILE* f, EC9_Parameters* p) {
   p->variant = variant;
   p->version = block_version;
   if (block_version <= 0) return 1;
-  if (!scan_real(f, &p->gamma_m0)) return 1;
+  if (!scan_factor(f, &p->gamma_m0)) return 1;
   if (block_version == 4) {
-    if (!scan_real(f, &p->gamma_m1)) return 1;
+    if (!scan_factor(f, &p->gamma_m1)) return 1;
   } else {
     p->gamma_m1 = p->gamma_m0;
   }
-  if (!scan_real(f, &p->gamma_m2) || !scan_real(f, &p->gamma_mp)) return 1;
+  if (!scan_factor(f, &p->gamma_m2) || !scan_factor(f, &p->gamma_mp)) return 1;
   if (block_version <= 1) return 0;
   for (double* value : {&p->gamma_mw, &p->gamma_ms_ser, &p->gamma_ms_ult, &p->gamma_ma,
                         &p->gamma_mp_ser})
-    if (!scan_real(f, value)) return 1;
+    if (!scan_factor(f, value)) return 1;
   if (block_version <= 2) return 0;
-  if (!scan_real(f, &p->constant_c)) return 1;
+  if (!scan_factor(f, &p->constant_c)) return 1;
   if (block_version < 5) return 0;
-  double stability = 0.0;
-  if (!scan_real(f, &stability)) return 1;
-  p->gamma_m1 = stability;
+  // The stability factor stands last; a damaged one keeps what came before.
+  if (!scan_factor(f, &p->gamma_m1)) return 1;
   return 0;
 }
 
@@ -238,20 +245,23 @@ int read_ec3_1_block(std::FILE* f, EC3_1_Parameters* p) {
   int block_version = 0;
   if (!scan_int(f, &block_version)) return 1;
   p->version = block_version;
-  if (!scan_real(f, &p->gamma_m0) || !scan_real(f, &p->gamma_m1) || !scan_real(f, &p->gamma_m2))
+  if (!scan_factor(f, &p->gamma_m0) || !scan_factor(f, &p->gamma_m1) ||
+      !scan_factor(f, &p->gamma_m2))
     return 1;
-  if (block_version > 0 && (!scan_real(f, &p->gamma_m0_acc) || !scan_real(f, &p->gamma_m1_acc) ||
-                            !scan_real(f, &p->gamma_m2_acc)))
+  if (block_version > 0 && (!scan_factor(f, &p->gamma_m0_acc) ||
+                            !scan_factor(f, &p->gamma_m1_acc) || !scan_factor(f, &p->gamma_m2_acc)))
     return 1;
   if (block_version > 1 && !scan_int(f, &p->ltb_modify_chi)) return 1;
-  if (block_version > 2 && !scan_real(f, &p->gamma_m_fi)) return 1;
-  if (block_version > 3 && std::fscanf(f, "%lf%lf%d%lf%d%lf", &p->lambda_lt0, &p->beta_lt,
-                                       &p->factor_f_given, &p->factor_f, &p->kc_from_table,
-                                       &p->k_c) != 6)
+  if (block_version > 2 && !scan_factor(f, &p->gamma_m_fi)) return 1;
+  // One group of six that must scan whole, as it was written on one line.
+  if (block_version > 3 &&
+      !(scan_factor(f, &p->lambda_lt0) && scan_factor(f, &p->beta_lt) &&
+        scan_int(f, &p->factor_f_given) && scan_factor(f, &p->factor_f) &&
+        scan_int(f, &p->kc_from_table) && scan_factor(f, &p->k_c)))
     return 1;
   if (block_version > 4)
     for (double& value : p->bow_imperfection)
-      if (std::fscanf(f, " %lf", &value) != 1) break;
+      if (!scan_factor(f, &value)) break;
   return 0;
 }
 }  // namespace
@@ -340,12 +350,12 @@ int Read_EC3_8_Parameters(std::FILE* f, EC3_8_Parameters* p) {
   bool ok = scan_int(f, &block_version);
   for (double* value : {&p->gamma_m3, &p->gamma_m4, &p->gamma_m5, &p->gamma_m6_ser, &p->gamma_m7,
                         &p->gamma_m3_ser})
-    ok = ok && scan_real(f, value);
-  if (ok && block_version > 1) ok = std::fscanf(f, "%d%lf", &p->shear_lag_note, &p->eta) == 2;
+    ok = ok && scan_factor(f, value);
+  if (ok && block_version > 1) ok = scan_int(f, &p->shear_lag_note) && scan_factor(f, &p->eta);
   if (ok && block_version > 2)
-    for (double& value : p->gamma_mf) ok = ok && scan_real(f, &value);
-  if (ok && block_version > 3) ok = scan_real(f, &p->gamma_m_ser);
-  if (ok && block_version > 4) ok = scan_real(f, &p->gamma_mu);
+    for (double& value : p->gamma_mf) ok = ok && scan_factor(f, &value);
+  if (ok && block_version > 3) ok = scan_factor(f, &p->gamma_m_ser);
+  if (ok && block_version > 4) ok = scan_factor(f, &p->gamma_mu);
   if (!ok) {
     if (nad_verbose) std::printf(" EC3_8:              (failed)\n");
     return 1;
@@ -420,7 +430,7 @@ int Read_EC3_Parameters(std::FILE* f, EC3_Parameters* p, int new_format) {
       if (Read_EC3_1_Parameters(f, &p->ec3_1)) return 1;
       for (double* value : {&p->ec3_8.gamma_m3, &p->ec3_8.gamma_m4, &p->ec3_8.gamma_m5,
                             &p->ec3_8.gamma_m6_ser, &p->ec3_8.gamma_m7, &p->ec3_8.gamma_m3_ser})
-        if (!scan_real(f, value)) break;
+        if (!scan_factor(f, value)) break;
       return 0;
     }
     if (!scan_int(f, &p->variant)) return 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/text_tools.h"
+#include "nad/nad_block_io.h"
 #include "platform/kav_env.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr std::size_t max_file_bytes = 1 << 20;
 
 void copy_name(char* destination, const char* source) {
   std::snprintf(destination, NAD_NAME_SIZE, "%s", source ? source : "");
+  Clean_NAD_Set_Name(destination);
 }
 
 // The keyword of a section line: its text up to the first white space.
@@ -47,12 +49,19 @@ void add_kept_section(NAD_Kept_Sections* kept, const std::string& line, const st
   kept->used += section.length;
 }
 
-// Collects every section that is not handled, in file order.
-void keep_unhandled_sections(std::FILE* f, NAD_Kept_Sections* kept) {
+// Collects every section from the offset sections_start on (the line behind
+// the header) that is not handled, in file order.
+void keep_unhandled_sections(std::FILE* f, long sections_start, NAD_Kept_Sections* kept) {
   kept->count = 0;
   kept->used = 0;
   kept->overflow = 0;
-  std::rewind(f);
+  std::clearerr(f);
+  if (std::fseek(f, sections_start, SEEK_SET) != 0) {
+    // A stream that cannot seek back: what it held is unknown, so the
+    // record must not be saved over a file.
+    kept->overflow = 1;
+    return;
+  }
   std::string content;
   char chunk[4096];
   std::size_t got;
@@ -143,11 +152,19 @@ void Reset_NAD_Record(NAD_Record* record) {
   record->kept.overflow = 0;
 }
 
+void Clean_NAD_Set_Name(char* name) {
+  if (!name) return;
+  for (unsigned char* p = reinterpret_cast<unsigned char*>(name); *p; ++p)
+    if (*p < 0x20 || *p == 0x7F || *p == 0xAE || *p == 0xAF) *p = ' ';
+}
+
 int Write_NAD_File(std::FILE* f, const NAD_Record* record) {
   if (!f || !record) return -1;
+  char name[NAD_NAME_SIZE];
+  copy_name(name, record->name);  // whoever set the name, the file stays sound
   int last = std::fputs("NAD/Version 1\n\n", f);
   if (last >= 0) last = std::fprintf(f, " %d ", record->flag_index);
-  if (last >= 0) last = Write_Quoted_String(f, record->name) == 0 ? 0 : -1;
+  if (last >= 0) last = Write_Quoted_String(f, name) == 0 ? 0 : -1;
   if (last >= 0) last = std::fprintf(f, " %d\n", record->variant);
 
   bool written[NAD_KEPT_SECTION_COUNT] = {};
@@ -190,19 +207,27 @@ int Read_NAD_File(std::FILE* f, NAD_Record* record) {
   int flag_index = 0;
   if (std::fscanf(f, "%d", &flag_index) == 1 && flag_index >= 0 && flag_index <= NAD_MAX_FLAG_INDEX)
     record->flag_index = flag_index;
-  char name[100] = "";
-  Read_Quoted_String(f, name);
+  // The whole quoted name is consumed, also when it is longer than kept.
+  char name[QUOTED_STRING_SIZE] = "";
+  Read_Delimited_String(f, name, sizeof name, 0xAE, 0xAF);
   copy_name(record->name, name);  // cut to 27 characters
   int variant = 0;
-  if (std::fscanf(f, "%d", &variant) == 1) record->variant = variant;
+  if (Read_Bounded_Int(f, &variant) == 1) record->variant = variant;
+  // Sections start on the lines behind the header line.
+  int c;
+  do c = std::fgetc(f);
+  while (c != EOF && c != '\n');
+  // A stream that cannot tell its position (a pipe) is searched onwards.
+  long body_start = std::ftell(f);
+  if (body_start < 0) body_start = 0;
 
-  if (Find_Keyword_Line("#EC0", f, nullptr)) Read_EC0_Parameters(f, &record->ec0, 1);
-  if (Find_Keyword_Line("#EC2", f, nullptr)) Read_EC2_Parameters(f, &record->ec2);
-  if (Find_Keyword_Line("#EC3", f, nullptr)) Read_EC3_Parameters(f, &record->ec3, 1);
-  if (Find_Keyword_Line("#EC5", f, nullptr)) Read_EC5_Parameters(f, &record->ec5, 1);
-  if (Find_Keyword_Line("#EC6", f, nullptr)) Read_EC6_Parameters(f, &record->ec6);
-  if (Find_Keyword_Line("#EC9", f, nullptr)) Read_EC9_Parameters(f, &record->ec9);
-  keep_unhandled_sections(f, &record->kept);
+  if (Find_Keyword_Line_From("#EC0", f, body_start, nullptr)) Read_EC0_Parameters(f, &record->ec0, 1);
+  if (Find_Keyword_Line_From("#EC2", f, body_start, nullptr)) Read_EC2_Parameters(f, &record->ec2);
+  if (Find_Keyword_Line_From("#EC3", f, body_start, nullptr)) Read_EC3_Parameters(f, &record->ec3, 1);
+  if (Find_Keyword_Line_From("#EC5", f, body_start, nullptr)) Read_EC5_Parameters(f, &record->ec5, 1);
+  if (Find_Keyword_Line_From("#EC6", f, body_start, nullptr)) Read_EC6_Parameters(f, &record->ec6);
+  if (Find_Keyword_Line_From("#EC9", f, body_start, nullptr)) Read_EC9_Parameters(f, &record->ec9);
+  keep_unhandled_sections(f, body_start, &record->kept);
   return 1;
 }
 
@@ -233,10 +258,19 @@ int Write_NAD_File_To_Path(const char* path, const NAD_Record* record) {
   if (!path || !record) return 1;
   std::FILE* f = std::fopen(path, "w");
   if (!f) return 1;
-  bool ok = Write_NAD_File(f, record) >= 0;
-  ok = std::fflush(f) == 0 && ok && !std::ferror(f);
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : 1;
+  bool written = Write_NAD_File(f, record) >= 0;
+  return NAD_Close_Synced(f, written) ? 0 : 1;
+}
+
+int Replace_NAD_File(const char* path, const NAD_Record* record) {
+  if (!path || !record) return 1;
+  std::string temporary = std::string(path) + ".tmp";
+  if (Write_NAD_File_To_Path(temporary.c_str(), record) != 0 ||
+      std::rename(temporary.c_str(), path) != 0) {
+    std::remove(temporary.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 int Save_User_NAD(int n, const NAD_Record* record) {
@@ -246,14 +280,7 @@ int Save_User_NAD(int n, const NAD_Record* record) {
   if (!record) return std::remove(mapped) == 0 ? 0 : 1;
   // Sections that could not be kept whole would be lost by a rewrite.
   if (record->kept.overflow) return 1;
-
-  char temporary[1100];
-  std::snprintf(temporary, sizeof temporary, "%s.tmp", mapped);
-  if (Write_NAD_File_To_Path(temporary, record) != 0 || std::rename(temporary, mapped) != 0) {
-    std::remove(temporary);
-    return 1;
-  }
-  return 0;
+  return Replace_NAD_File(mapped, record);
 }
 
 int Find_Block_Keyword(std::FILE* f, const char* keyword, const char* stop_word, int* number) {

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/memory.h"
 #include "common/text_tools.h"
 #include "common/view_area.h"
 #include "common/view_area_events.h"
 #include "common/view_area_items.h"
+#include "nad/applications.h"
 #include "nad/nad_active.h"
 #include "nad/nad_record.h"
 #include "platform/kav_env.h"
@@ -28,7 +30,7 @@ struct Remembered_Centre {
     y = NPIXEL_Y / 2;
   }
 };
-Remembered_Centre selection_centre, warning_centre;
+Remembered_Centre selection_centre, warning_centre, display_options_centre;
 
 // A click on a list entry: its catalogue index + 1 (0: no click pending).
 intptr_t clicked_entry = 0;
@@ -281,4 +283,123 @@ int Show_NAD_Warning_Sheet(const char* requested_name) {
   Destroy_View_Area(area);
   Undefine_Prop_Sheet();
   return pressed == 1 ? 1 : 0;
+}
+
+namespace {
+
+// The choices of the display options while the sheet is open; the items
+// of its areas point at them.
+int options_filter_on = 0, options_chosen_entry = 0, options_button = 0;
+int options_grey = -1, options_background = -1;
+int always_enabled = 1;
+
+// Width of a text in the font of a font word; bold is drawn one pixel wider.
+int text_width(const char* text, int font) {
+  return Get_Text_Width_in_Font(text, font & 0xFFFF) + ((font & 0x10000) ? 1 : 0);
+}
+
+}  // namespace
+
+int Show_Display_Options_Sheet(void) {
+  if (!Grafik_Mode_Active()) return 0;
+  Read_Application_Catalogue();  // the entries to choose from
+  const Application_Catalogue* catalogue = Get_Application_Catalogue();
+  display_options_centre.first_opening();
+  Keep_View_Area_Colour(&options_grey, 150, 150, 150, Nearest_RGB_Color);
+  Keep_View_Area_Colour(&options_background, 255, 251, 240, Nearest_RGB_Color);
+
+  options_filter_on = filter_on && catalogue->count > 0 ? 1 : 0;
+  options_chosen_entry = chosen_entry >= 0 && chosen_entry < catalogue->count ? chosen_entry : 0;
+  options_button = 0;
+
+  // The service texts stand in one column right of the widest name, and the
+  // sheet is wide enough for the widest of them: texts are laid out from the
+  // font, so that none runs into the next.
+  const int text_font = 0x41003, name_font = 0x11000;
+  const int name_x = 50, gap = 8;
+  int service_x = 120;
+  for (int i = 0; i < catalogue->count; ++i) {
+    int right = name_x + text_width(catalogue->entries[i].app_name, name_font) + gap;
+    if (right > service_x) service_x = right;
+  }
+  int content_right = 30 + text_width("Darstellung optimieren für", text_font);
+  std::vector<std::string> services(catalogue->count);
+  for (int i = 0; i < catalogue->count; ++i) {
+    services[i] = "(" + std::string(catalogue->entries[i].service_text) + ")";
+    int right = service_x + text_width(services[i].c_str(), text_font);
+    if (right > content_right) content_right = right;
+  }
+  // 320 pixels as laid out for short texts; else the option area (the sheet
+  // less 10 pixels on each side and its slider of 17) holds the content,
+  // which reaches 10 pixels past the widest text.
+  int width = content_right + 10 + 17 + 21 > 320 ? content_right + 10 + 17 + 21 : 320;
+  int half = width / 2;
+
+  int height = 130 + 18 * catalogue->count;
+  if (height >= NPIXEL_Y - 59) height = NPIXEL_Y;
+  int left = display_options_centre.x - half, top = display_options_centre.y - height / 2;
+  int right = left + width - 1, bottom = top + height - 1;
+  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+  display_options_centre.x = left + half;
+  display_options_centre.y = top + height / 2;
+  Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Darstellungsoptionen", 12, 1);
+
+  intptr_t options_escape = Add_Escape_Area_to_PS(left + 10, top + 39, right - 30, bottom - 35, 1, 1);
+  Set_Escape_Area_to_MouseMoveEvent(options_escape, 1);
+  int options = Create_View_Area(left + 10, top + 39, right - 10, bottom - 35, 0, 1);
+  intptr_t buttons_escape = Add_Escape_Area_to_PS(left + 10, bottom - 29, right - 30, bottom - 5, 1, 2);
+  Set_Escape_Area_to_MouseMoveEvent(buttons_escape, 1);
+  int buttons = Create_View_Area(left + 10, bottom - 28, right - 25, bottom - 7, 0, 0);
+  Set_View_Area_Frame(buttons, 0);
+  Set_Windows_Break_Button(9);
+  Activate_Prop_Sheet();
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+
+  const int black = Nearest_RGB_Color(0, 0, 0);
+  Clear_View_Area(options);
+  Add_Radio_Text_to_View_Area(options, 30, 20, "alle Regeln darstellen", text_font, black, 0,
+                              &options_filter_on, &always_enabled);
+  Add_Radio_Text_to_View_Area(options, 30, 38, "Darstellung optimieren für", text_font, black, 1,
+                              &options_filter_on, &always_enabled);
+  for (int i = 0; i < catalogue->count; ++i) {
+    int y = 58 + 18 * i;
+    Add_Radio_Text_to_View_Area(options, name_x, y, catalogue->entries[i].app_name, name_font, black, i,
+                                &options_chosen_entry, &options_filter_on);
+    Add_Label_to_View_Area(options, service_x, y, services[i].c_str(), text_font, options_grey, 0);
+  }
+  Finish_View_Area_Layout(options);
+
+  // The two buttons keep to the right edge of a widened sheet.
+  int shift = width - 320;
+  Clear_View_Area(buttons);
+  Add_Picture_Button_to_View_Area(buttons, 240 + shift, 1, 20, 20, button_strip, 435, options_background,
+                                  18, "abbrechen", 1, &options_button, &always_enabled);
+  Add_Picture_Button_to_View_Area(buttons, 262 + shift, 1, 20, 21, button_strip, 458, options_background,
+                                  18, "ok", 2, &options_button, &always_enabled);
+  Finish_View_Area_Layout(buttons);
+
+  for (;;) {
+    int code = Edit_Prop_Sheet();
+    if (code == 1) {
+      if (Handle_View_Area_Event(options)) Repaint_View_Area(options);  // names follow the filter switch
+    } else if (code == 2) {
+      Handle_View_Area_Event(buttons);
+      if (options_button) break;
+    } else if (code == 9) {
+      break;
+    }
+  }
+  display_options_centre.x += dx;
+  display_options_centre.y += dy;
+  Destroy_View_Area(options);
+  Destroy_View_Area(buttons);
+  Undefine_Prop_Sheet();
+  if (options_button != 2) return 0;
+
+  filter_on = options_filter_on;
+  chosen_entry = options_chosen_entry;
+  cached_app_number = filter_on ? catalogue->entries[chosen_entry].app_number : 0;
+  nad_no_filter = filter_on ? 0 : 1;
+  return 1;
 }

@@ -1,8 +1,10 @@
 // The sheets of the national-annex store: the selection sheet
 // "Nationale Anwendungsdokumente", which lists the catalogue with a flag per
 // set, marks the active one, lets the user pick another and starts the
-// environment's national-annex editor; and the warning sheet "Warnung",
-// shown when a wall model names a set that is no longer in the catalogue.
+// environment's national-annex editor; the warning sheet "Warnung", shown
+// when a wall model names a set that is no longer in the catalogue; and the
+// sheet "Darstellungsoptionen", which switches the application filter of the
+// national-annex pages and print-outs by hand.
 //
 // Pictures: the flag strip %DATA%/NAD/EuroFlags.bmp (one flag per 19 pixel
 // rows) and the button strip NAD/Buttons.bmp.
@@ -32,3 +34,10 @@ int Show_NAD_Warning_Sheet(const char* requested_name);
 void Draw_Active_NAD_Flag(int x, int y);
 // Draw function of the flag box that the masonry main sheet shows.
 void Draw_Active_NAD_Flag_Callback(int x1, int y1, int x2, int y2, void* data);
+
+// The sheet "Darstellungsoptionen": all rules shown, or the display tuned
+// for one application of the catalogue. The choices are edited on copies;
+// OK stores them in the filter state (filter_on, chosen_entry, the kept
+// application number and nad_no_filter), break and the close box keep
+// nothing. 1 when closed with OK, else 0 (also without graphics).
+int Show_Display_Options_Sheet(void);

@@ -217,9 +217,28 @@ def nad_buttons():
     # Strip rows used by the selection and warning sheets: 577 (a 42 x 8
     # bar), 587 (the 9 x 7 edit button), 598 (the 40 x 41 button that opens
     # the selection); columns 0 disabled, 1 normal, 2 mouse over, 3 pressed.
+    # Rows 435 and 458: the break (20 x 20) and OK (20 x 21) buttons of the
+    # display options, on the view areas' background (255, 251, 240).
     face = [(180, 180, 180), (212, 208, 200), (232, 228, 220), (170, 166, 160)]
     ink = [(130, 130, 130), (40, 40, 40), (0, 0, 160), (0, 0, 0)]
     img = canvas(4 * 42, 640, (212, 208, 200))
+    back = (255, 251, 240)
+    for top, height, sign in ((435, 20, "break"), (458, 21, "ok")):
+        for col in range(4):
+            x0 = col * 20
+            rect(img, x0, top, x0 + 19, top + height - 1, back)
+            rect(img, x0 + 1, top + 1, x0 + 18, top + height - 2, face[col])
+            for (a, b, c, d) in ((x0 + 1, top + 1, x0 + 18, top + 1), (x0 + 1, top + height - 2, x0 + 18, top + height - 2),
+                                 (x0 + 1, top + 1, x0 + 1, top + height - 2), (x0 + 18, top + 1, x0 + 18, top + height - 2)):
+                line(img, a, b, c, d, ink[col])
+            if sign == "break":
+                mark = (200, 0, 0) if col else ink[0]
+                line(img, x0 + 6, top + 6, x0 + 13, top + 13, mark, 2)
+                line(img, x0 + 6, top + 13, x0 + 13, top + 6, mark, 2)
+            else:
+                mark = (0, 140, 0) if col else ink[0]
+                line(img, x0 + 5, top + 10, x0 + 8, top + 14, mark, 2)
+                line(img, x0 + 8, top + 14, x0 + 14, top + 5, mark, 2)
     for col in range(4):
         x0 = col * 42
         rect(img, x0, 577, x0 + 41, 584, face[col])

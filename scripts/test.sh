@@ -19,10 +19,10 @@ done
 # A short, repeatable pass of the fuzz targets of the file readers
 # (scripts/fuzz.sh): a reader change that crashes on the seeds, or soon
 # after, fails here.
-# Five targets stay out of this pass until the readers they find faults in
-# are mended: names of sets, actions and load cases holding a line break that
-# reads as a section line (actions, legacy_sets, nad_set, verifications), and
-# the EC1 definitions' layout numbers (ec1_definitions).
-pending="actions ec1_definitions legacy_sets nad_set verifications"
+# Three targets stay out of this pass until the readers they find faults in
+# are mended: names of actions and load cases holding a line break that reads
+# as a section line (actions, verifications), and EC5 values with more
+# decimals than the set file keeps of them (nad_set).
+pending="actions nad_set verifications"
 targets=$(cd fuzz/targets && ls ./*.cpp | sed 's|^\./||; s|\.cpp$||' | grep -v -x -F -f <(printf '%s\n' $pending))
 FUZZ_SEED=1 FUZZ_TARGETS="$targets" scripts/fuzz.sh 20

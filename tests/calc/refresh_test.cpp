@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "calc_test_util.h"
+#include "nad/nad_builtin_sets.h"
+#include "nad/nad_record.h"
 #include "test_support/programs.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +72,59 @@ TEST(Refresh, WithoutAModelFileTheDefaultsSayWhyThereAreNoResults) {
             std::string::npos)
       << out;
   expect_listing_checks(folder.path / "B12_07.OLI");
+}
+
+TEST(Refresh, AUserSetOfTheUsersFolderDesignsTheWallAndIsPrinted) {
+  // Two user sets: an ordinary one, and one whose file carries a name with
+  // line breaks that spell an EC6 section with gamma_M 0.10 of its own.
+  Temp_Folder folder;
+  fs::create_directories(folder.path / "vevu" / "NADS");
+  NAD_Record* record = new NAD_Record{};
+  Set_NAD_Germany_Set(record);
+  record->flag_index = 5;
+  std::snprintf(record->name, sizeof record->name, "%s", "Holz 2010");
+  record->ec6.gamma_m_persistent = 1.7;
+  ASSERT_EQ(0, Write_NAD_File_To_Path((folder.path / "vevu/NADS/1.NAD").c_str(), record));
+  std::snprintf(record->name, sizeof record->name, "%s", "PLACEHOLDER");
+  record->ec6.gamma_m_persistent = 1.6;
+  ASSERT_EQ(0, Write_NAD_File_To_Path((folder.path / "vevu/NADS/2.NAD").c_str(), record));
+  delete record;
+  std::string crafted = Slurp(folder.path / "vevu/NADS/2.NAD");
+  crafted.replace(crafted.find("PLACEHOLDER"), 11, "Kopie\n#EC6\n 1\n 1\n 0.10 0.10 0.10 0.10\n");
+  Put(folder.path / "vevu/NADS/2.NAD", crafted);
+
+  struct Case {
+    const char* model_name;  // as the catalogue spells the set
+    const char* printed_name;
+    const char* gamma_row;
+  } cases[] = {
+      {"Holz 2010", " Holz 2010\n", "\xC0\xCE\\M\xCEr = 1.70 "},
+      // The name with its line breaks, as a model saved with it holds it.
+      {"Kopie\n#EC6\n 1\n 1\n 0.10 0.10 0.10 0.10\n", " Kopie #EC6  1  1  0.10 0.10", "\xC0\xCE\\M\xCEr = 1.60 "},
+  };
+  std::vector<std::string> environment = Refresh_Environment(folder.path);
+  environment.push_back("VEVU=" + (folder.path / "vevu").string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model_name);
+    std::string model = Slurp(fs::path(TORVA_SOURCE_DIR) / "examples/en_wall/B12_07.INP");
+    std::size_t block = model.find("ACTIV_NADNAME\n\xAE" "Deutschland\xAF");
+    ASSERT_NE(std::string::npos, block);
+    model.replace(block + 15, 11, c.model_name);
+    Put(folder.path / "B12_07.INP", model);
+    std::vector<std::string> words = {KLW_EXE, "B12", "1", "7", "5", "-refresh"};
+    ASSERT_EQ(1, Exit_Code(Spawn_And_Wait(KLW_EXE, words, environment, folder.path, "/dev/null",
+                                          (folder.path / "stderr.txt").c_str())));
+    EXPECT_EQ("", Slurp(folder.path / "stderr.txt"));  // the set was found
+    std::string out = Slurp(folder.path / "B12_07.OLI");
+    const std::string title = " Ausgewählte Bemessungsparameter des nationalen Anhangs\n";
+    std::size_t annex = out.find(title);
+    ASSERT_NE(std::string::npos, annex);
+    EXPECT_EQ(annex + title.size(), out.find(c.printed_name, annex)) << out.substr(annex, 200);
+    EXPECT_NE(std::string::npos, out.find(c.gamma_row, annex));
+    EXPECT_EQ(std::string::npos, out.find("0.10", annex + 100));
+    EXPECT_EQ(out.find("Ungültige Eingabedaten"), std::string::npos);
+    expect_listing_checks(folder.path / "B12_07.OLI");
+  }
 }
 
 // Given material values from the model file that are not finite numbers, or

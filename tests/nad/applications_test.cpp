@@ -96,3 +96,18 @@ TEST_F(Applications, WithoutExecTheReadIsTriedAgain) {
   Definition("Wand", "APP0100.DEF", "#NADS 64\n");
   EXPECT_EQ(100, Read_Application_Catalogue());
 }
+
+TEST_F(Applications, AFolderSearchThatFindsNothingIsNotRepeated) {
+  // EXEC holds no folder: the accessors do not search it again this run.
+  setenv("KAV_APPLICATION", "100", 1);
+  EXPECT_NE(0, Read_Application_Catalogue());
+  Definition("Wand", "APP0100.DEF", "#NADS 64\n");
+  EXPECT_EQ(0, Read_Application_Catalogue());
+  Get_NAD_EC6_Parameters();
+  EXPECT_EQ(0, Get_Application_Catalogue()->count);
+  EXPECT_EQ(1, Is_NAD_Rule_Shown(6, 1));
+  // A new run searches again.
+  Reset_NAD_Store();
+  EXPECT_EQ(100, Read_Application_Catalogue());
+  EXPECT_EQ(1, Get_Application_Catalogue()->count);
+}

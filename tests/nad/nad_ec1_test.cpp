@@ -67,6 +67,15 @@ TEST_F(EC1_Tables, DefinitionsAllocateZeroedTablesOneToTen) {
   EXPECT_EQ(0, Read_EC1_Table_Definitions(&set));
   Define("#TAB1\nA\nB\n 1 2 3 4 5\n");
   EXPECT_EQ(0, Read_EC1_Table_Definitions(&set));
+  // Layout numbers whose difference would overflow, or beyond any int.
+  Define("#TAB1\nA\nB\n 2147483647 -2147483647 0 0 -2147483648 2147483647 0 0\n 1 1 W\n");
+  EXPECT_EQ(0, Read_EC1_Table_Definitions(&set));
+  Define("#TAB1\nA\nB\n 1 2 3 4 5 6 7 8\n 99999999999 1 W\n");
+  EXPECT_EQ(0, Read_EC1_Table_Definitions(&set));
+  Define("#TAB1\nA\nB\n -1000000 1000000 3 4 1000000 -1000000 7 8\n 1 1 W\n");
+  ASSERT_EQ(1, Read_EC1_Table_Definitions(&set));
+  EXPECT_EQ(2000000, set.tables[0]->layout[4]);
+  EXPECT_EQ(-2000000, set.tables[0]->layout[5]);
   Define("#TAB4\nA\nB\n 1 2 3 4 5 6 7 8\n 1 1 " + std::string(400, 'w') + "\n");
   EXPECT_EQ(1, Read_EC1_Table_Definitions(&set));
   EXPECT_EQ(198u, std::string(set.tables[3]->word).size());
@@ -143,6 +152,21 @@ TEST_F(EC1_Tables, SavedUserSectionsReadBackAndCompareEqual) {
   EXPECT_EQ(0, Compare_EC1_Tables(&set, &other));
   other.tables[2]->values[3] += 0.001;
   EXPECT_EQ(1, Compare_EC1_Tables(&set, &other));
+
+  // A name cannot open a section of its own: its line break is saved as a
+  // blank, and the section is found by the name either way.
+  const std::string crafted = "Holz\n#NAD\nStahl";
+  ASSERT_EQ(0, Save_EC1_Values(0, crafted.c_str(), &set));
+  EXPECT_EQ(0u, Slurp(vevu + "/WUSL-NADs.def").find("#NAD\nHolz #NAD Stahl\n2\n\n~DATA\n"));
+  for (const char* name : {"Holz\n#NAD\nStahl", "Holz #NAD Stahl"}) {
+    EC1_Table_Set found{};
+    ASSERT_EQ(3, Read_EC1_Table_Definitions(&found));
+    Load_EC1_Values(1, name, &found);
+    EXPECT_EQ(2, found.mode) << name;
+    EXPECT_EQ(0, Compare_EC1_Tables(&set, &found)) << name;
+    Free_EC1_Tables(&found);
+  }
+  Put(vevu + "/WUSL-NADs.def", saved);
 
   // The copy marks the tables as the user's own and takes the numbers.
   other.choices[0] = 9;

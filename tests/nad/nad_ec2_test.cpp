@@ -256,9 +256,12 @@ TEST(EC2_Standards, DefaultsPerStandardCompareAndCopy) {
   EXPECT_DOUBLE_EQ(16.0, din.lambda_lim);
   EXPECT_EQ(1, din.k2_method);
   EXPECT_DOUBLE_EQ(2.4, din.joint_c[0]);  // the edition switch is set at start
-  int old = Set_Standard_Edition_Switch(0);
-  Set_EC2_Defaults_For_Standard(1, &din);
-  Set_Standard_Edition_Switch(old);
+  {
+    Standard_Switches_Kept kept;
+    Set_Standard_Edition_Switch(0);
+    Set_EC2_Defaults_For_Standard(1, &din);
+  }
+  EXPECT_EQ(1, Get_Standard_Edition_Switch());
   EXPECT_DOUBLE_EQ(0.5, din.joint_c[0]);
   EXPECT_DOUBLE_EQ(0.2, din.joint_nu[2]);
   EXPECT_EQ(1, Compare_EC2_Parameters(&defaults, &din));

@@ -2,10 +2,13 @@
 // NADS, the legacy list, and the verification counts with the dispatchers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "nachweise/nchw_model.h"
 #include "nad/nad_legacy.h"
 #include "nad/nad_record.h"
 #include "nad_pages/nad_print_dispatch.h"
@@ -217,4 +220,61 @@ TEST_F(NAD_Store_Test, VerificationCountsAndTheDispatchersWithoutVerifications) 
     EXPECT_EQ(0, Print_NAD_Parameters_Used(f));
   });
   EXPECT_EQ("", printed);
+}
+
+TEST_F(NAD_Store_Test, TheDispatchersPrintTheTablesOfTheCountedEurocodes) {
+  // Markers of the print-outs, in the order the dispatchers print them.
+  const char* const ec0 = " Lastfaktoren (Hochbau) des nationalen Anhangs";
+  const char* const ec2 = " EN 1992-1-1 (EC 2, Hochbau)";
+  const char* const ec3 = " EN 1993-1-1 (EC 3, Hochbau)";
+  const char* const ec5 = " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)";
+  const char* const ec6 = " EN 1996-1-1 (EC 6)";
+  const char* const ec9 = " EN 1999-1-1 (EC 9)";
+  struct Case {
+    std::vector<int> active_types, inactive_types;
+    std::vector<const char*> printed;
+  } cases[] = {
+      {{261}, {}, {ec0, ec9}},
+      {{47}, {211}, {ec0, ec2}},
+      {{212, 225}, {}, {ec0, ec3, ec5}},
+      {{99, 214, 222, 262}, {}, {ec0, ec2, ec3, ec5, ec9}},
+      {{988, 999}, {41, 221}, {}},  // neither counted nor active
+  };
+  static Nchw_Type types[1000];
+  for (int id = 0; id < 1000; ++id) types[id].id = id;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.active_types));
+    for (int id : c.active_types) {
+      Nchw* n = Create_Nchw();
+      n->type = &types[id];
+      n->flags = 1;
+    }
+    for (int id : c.inactive_types) Create_Nchw()->type = &types[id];
+    int parameters_result = -2;
+    std::string printed = Capture([&](std::FILE* f) {
+      Print_NAD_EC0_Factors_If_Used(f);
+      parameters_result = Print_NAD_Parameters_Used(f);
+    });
+    Free_All_Nchw();
+    std::size_t at = 0;
+    for (const char* marker : c.printed) {
+      std::size_t found = printed.find(marker, at);
+      EXPECT_NE(std::string::npos, found) << marker;
+      if (found != std::string::npos) at = found;
+    }
+    auto listed = [&](const char* marker) {
+      return std::find(c.printed.begin(), c.printed.end(), marker) != c.printed.end();
+    };
+    for (const char* marker : {ec0, ec2, ec3, ec5, ec6, ec9}) {
+      if (!listed(marker)) {
+        EXPECT_EQ(std::string::npos, printed.find(marker)) << marker;
+      }
+    }
+    // The EC9 print-out's result, or 0 without it.
+    if (listed(ec9)) {
+      EXPECT_GE(parameters_result, 0);
+    } else {
+      EXPECT_EQ(0, parameters_result);
+    }
+  }
 }

@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "nad/nad_active.h"
 #include "nad/nad_block_io.h"
-
 #include "nad/nad_builtin_sets.h"
 #include "nad/nad_record.h"
 #include "nad_test_util.h"
@@ -128,6 +129,47 @@ TEST(NAD_File, NamesAreCutAndBadFlagIndicesRefused) {
   EXPECT_EQ(19, record->flag_index);
 }
 
+TEST(NAD_File, ANameCannotBecomeFileStructure) {
+  // A name with line breaks that spell an EC6 section of its own, once short
+  // and once behind 99 characters (longer than the reader keeps).
+  const std::string crafted_section = "\n#EC6\n 1\n 0\n 0.10 0.10 0.10 0.10\n#EC7 1\n";
+  const std::string own_sections =
+      "\n\n#EC6\n 1\n 0\n 1.500000 1.400000 1.300000 1.000000\n";
+  for (const std::string& name : {"Crafted" + crafted_section, std::string(99, 'N') + crafted_section}) {
+    SCOPED_TRACE(name.size());
+    auto record = New_Record();
+    ASSERT_EQ(1, Read_From("NAD/Version 1\n\n 5 \xAE" + name + "\xAF 1\n" + own_sections, record.get()));
+    EXPECT_DOUBLE_EQ(1.5, record->ec6.gamma_m_persistent);
+    EXPECT_DOUBLE_EQ(1.4, record->ec6.gamma_m_accidental);
+    EXPECT_EQ(1, record->variant);
+    EXPECT_EQ(0, record->kept.count);  // "#EC7" in the name is no section
+    EXPECT_EQ(std::string::npos, std::string(record->name).find('\n'));
+
+    // Written and read again it stays the same set, and the file does not grow.
+    std::string written = Written(record.get());
+    auto again = New_Record();
+    ASSERT_EQ(1, Read_From(written, again.get()));
+    EXPECT_EQ(written, Written(again.get()));
+    auto lines_starting = [&](const std::string& keyword) {
+      int count = 0;
+      for (std::size_t at = 0; (at = written.find("\n" + keyword, at)) != std::string::npos; ++at) ++count;
+      return count;
+    };
+    EXPECT_EQ(1, lines_starting("#EC6"));
+    EXPECT_EQ(0, lines_starting("#EC7"));
+    if (name[0] == 'C') {
+      EXPECT_STREQ("Crafted #EC6  1  0  0.10 0.", record->name);
+    }
+  }
+
+  // A name set by a caller is written without line breaks, control bytes or
+  // quote bytes.
+  auto record = New_Record();
+  std::snprintf(record->name, sizeof record->name, "%s", "A\r\nB\tC\xAE" "D\xAF" "E\x7F");
+  std::string written = Written(record.get());
+  EXPECT_EQ(0u, written.find("NAD/Version 1\n\n 19 \xAE" "A  B C D E \xAF 0\n\n\n#EC0\n")) << written;
+}
+
 TEST(EC6_Block, MissingOrDamagedValuesKeepTheDefaultFactors) {
   struct Case {
     const char* block;
@@ -183,6 +225,45 @@ TEST(EC9_Block, VersionLadder) {
   std::fclose(f);
   EXPECT_EQ(1, p.variant);
   EXPECT_DOUBLE_EQ(1.02, p.gamma_m1);
+}
+
+TEST(Factor_Readers, ValuesThatCannotBeFactorsKeepTheDefaults) {
+  // EC9, block version 5: nan, 0, -1 and inf are no factors; the rest reads.
+  EC9_Parameters ec9;
+  std::FILE* f = Stream_Of(" 5 0 nan 0 -1 inf 1.05 1.2 2.5 1.01 1.3 -2");
+  EXPECT_EQ(0, Read_EC9_Parameters(f, &ec9));
+  std::fclose(f);
+  auto expect_values = [](std::initializer_list<double> expected, std::initializer_list<double> read) {
+    ASSERT_EQ(expected.size(), read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_DOUBLE_EQ(expected.begin()[i], read.begin()[i]) << i;
+  };
+  expect_values({1.1, 1.25, 1.25, 1.25, 1.05, 1.2, 2.5, 1.01, 1.3, 1.1},
+                {ec9.gamma_m0, ec9.gamma_m2, ec9.gamma_mp, ec9.gamma_mw, ec9.gamma_ms_ser, ec9.gamma_ms_ult,
+                 ec9.gamma_ma, ec9.gamma_mp_ser, ec9.constant_c, ec9.gamma_m1});
+
+  // EC3, both sub-parts of block version 5.
+  EC3_Parameters ec3;
+  f = Stream_Of(" EC3-1 Parameter\n 5 nan 0 1.1 -1 1.05 inf 1 1.2\n"
+                " 0 -0.5 1 inf 0 0.9\n 0 500 -300 250 200 150 nan 200 150 100\n"
+                " EC3-8 Parameter\n 5 0 1.1 -1 1.2 inf 1.3\n 2 nan\n 1.1 0 1.2 1.4\n -1 1.2\n");
+  EXPECT_EQ(0, Read_EC3_Parameters(f, &ec3, 1));
+  std::fclose(f);
+  const EC3_1_Parameters& a = ec3.ec3_1;
+  EXPECT_EQ(5, a.version);
+  expect_values({1.0, 1.0, 1.1, 1.0, 1.05, 1.25, 1.2, 0.4, 0.75, 1.0, 0.9},
+                {a.gamma_m0, a.gamma_m1, a.gamma_m2, a.gamma_m0_acc, a.gamma_m1_acc, a.gamma_m2_acc,
+                 a.gamma_m_fi, a.lambda_lt0, a.beta_lt, a.factor_f, a.k_c});
+  EXPECT_EQ(1, a.ltb_modify_chi);
+  EXPECT_EQ(0, a.kc_from_table);
+  const double* bow = a.bow_imperfection;
+  expect_values({350, 500, 250, 250, 200, 150, 250, 200, 150, 100},
+                {bow[0], bow[1], bow[2], bow[3], bow[4], bow[5], bow[6], bow[7], bow[8], bow[9]});
+  const EC3_8_Parameters& b = ec3.ec3_8;
+  EXPECT_EQ(5, b.version);
+  expect_values({1.25, 1.1, 1.0, 1.2, 1.1, 1.3, 1.2, 1.1, 1.15, 1.2, 1.4, 1.0, 1.2},
+                {b.gamma_m3, b.gamma_m4, b.gamma_m5, b.gamma_m6_ser, b.gamma_m7, b.gamma_m3_ser, b.eta,
+                 b.gamma_mf[0], b.gamma_mf[1], b.gamma_mf[2], b.gamma_mf[3], b.gamma_m_ser, b.gamma_mu});
+  EXPECT_EQ(2, b.shear_lag_note);
 }
 
 TEST(EC3_Block, SubPartsAndComparisons) {
@@ -280,6 +361,52 @@ TEST_F(NAD_User_Set, FailedSavesAreReportedAndKeepTheOldFile) {
   unsetenv("VEVU");
   EXPECT_EQ(1, Save_User_NAD(2, record.get()));
   EXPECT_EQ(0, Load_NAD(2, nullptr, record.get()));
+}
+
+TEST_F(NAD_User_Set, AWriteThatFailsOnTheDiskKeepsTheOldFile) {
+  // The temporary file of each writer lies on a full disk.
+  auto record = New_Record();
+  Set_NAD_Germany_Set(record.get());
+  std::string user_set = vevu + "/NADS/3.NAD", ec2_file = vevu + "/B12_EC2.NAD";
+  for (const std::string& path : {user_set, ec2_file}) {
+    Put(path, "old contents");
+    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+  }
+  EXPECT_EQ(1, Save_User_NAD(3, record.get()));
+  EXPECT_EQ(1, Write_NAD_EC2_File((vevu + "/B12").c_str()));
+  for (const std::string& path : {user_set, ec2_file}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ("old contents", Slurp(path));
+    EXPECT_FALSE(std::filesystem::is_symlink(path + ".tmp"));
+  }
+  // With room on the disk both replace their file.
+  EXPECT_EQ(0, Save_User_NAD(3, record.get()));
+  EXPECT_EQ(0, Write_NAD_EC2_File((vevu + "/B12").c_str()));
+  EXPECT_EQ(Written(record.get()), Slurp(user_set));
+  EXPECT_EQ(Written(&active_nad), Slurp(ec2_file));
+  EXPECT_FALSE(std::filesystem::exists(ec2_file + ".tmp"));
+}
+
+TEST_F(NAD_User_Set, TheCatalogueHoldsThreeHundredSets) {
+  for (int n = 1; n <= 305; ++n)
+    Put(vevu + "/NADS/" + std::to_string(n) + ".NAD",
+        "NAD/Version 1\n\n 5 \xAESatz " + std::to_string(n) + "\xAF 0\n");
+  Build_NAD_Catalogue();
+  ASSERT_EQ(NAD_CATALOGUE_SIZE, nad_catalogue.count);
+  EXPECT_STREQ("Deutschland", nad_catalogue.names[1]);
+  EXPECT_STREQ("Satz 298", nad_catalogue.names[299]);
+  EXPECT_EQ(298, nad_catalogue.file_numbers[299]);
+  // A set behind the cap is not listed: choosing it falls back.
+  Set_NAD_Quiet_Mode(1);
+  testing::internal::CaptureStderr();
+  Set_Active_NAD_By_Name("Satz 299");
+  testing::internal::GetCapturedStderr();
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+  Set_Active_NAD_By_Name("Satz 298");
+  EXPECT_STREQ("Satz 298", active_nad.name);
+  // Rebuilding keeps the two built-in entries and lists the sets again.
+  Build_NAD_Catalogue();
+  EXPECT_EQ(NAD_CATALOGUE_SIZE, nad_catalogue.count);
 }
 
 TEST(NAD_Shipped_Data, FilesAreWhatTheWriterGives) {

@@ -8,6 +8,7 @@
 #include "nad_test_util.h"
 
 TEST(Standard_Name, Designations) {
+  Standard_Switches_Kept kept;
   struct {
     unsigned code;
     int with_edition, short_form;

@@ -3,10 +3,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <vector>
 
+#include "common/text_tools.h"
+#include "nad/applications.h"
 #include "nad/nad_sheets.h"
 #include "tests/sheets/sheets_fixture.h"
+#include "test_support/layout_check.h"
 
 using namespace sheets_test;
 
@@ -213,4 +218,167 @@ TEST_F(NADSheets, WithoutAScreenOrInQuietModeTheWarningIsOneLine) {
     EXPECT_NE(std::string::npos, err.find("\"Gelöschter Satz\" kann nicht gefunden werden")) << err;
     EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
   }
+}
+
+namespace {
+
+// Two applications of the environment; the masonry module is the current one.
+class DisplayOptions : public NADSheets {
+ public:
+  void SetUp() override {
+    NADSheets::SetUp();
+    Definition("Wand", "APP0100.DEF", "#SERVICE\n«Mauerwerk»\n#NADS -1\n 0 1 0 110 0 0 1 0 0 0\n");
+    Definition("Stahl", "APP0200.DEF",
+               "#NADS 8\n#NAME\n«Stahl- und Verbundbau»\n#SERVICE\n«Träger und Stützen»\n");
+    Set_Application(100);
+  }
+  void Definition(const std::string& sub_folder, const std::string& file, const std::string& text) {
+    std::filesystem::create_directories(folder + "/exec/" + sub_folder);
+    std::ofstream(folder + "/exec/" + sub_folder + "/" + file, std::ios::binary) << text;
+  }
+  static Found_Item Radio(const std::string& text) {
+    Found_Item f = Find_Item(text, VIEW_ITEM_RADIO_TEXT);
+    EXPECT_NE(nullptr, f.item) << text;
+    return f;
+  }
+  // 1 when the radio choice with that text is the one selected.
+  static int Selected(const std::string& text) {
+    Found_Item f = Radio(text);
+    return f.item && *f.item->value == f.item->aux ? 1 : 0;
+  }
+  static std::string Click_Radio(const std::string& text) {
+    Found_Item f = Radio(text);
+    return f.item ? Click_Check(f) : std::string();
+  }
+  // A picture button of the sheet by its tooltip ("ok", "abbrechen").
+  static std::string Click_Button(const std::string& tooltip) {
+    for (int a = VIEW_AREA_COUNT - 1; a >= 0; --a)
+      for (View_Area_Item* it : Items_Of(a, VIEW_ITEM_PICTURE_BUTTON))
+        if (it->second_text && tooltip == it->second_text) {
+          Found_Item f = Place(a, it);
+          return "click " + At(f.x + 10, f.y + 10) + "\n";
+        }
+    ADD_FAILURE() << "no button " << tooltip;
+    return "";
+  }
+  // The filter state the pages and print-outs read.
+  static void Expect_Filter(int on, int entry, int application) {
+    EXPECT_EQ(on, filter_on);
+    if (on) {
+      EXPECT_EQ(entry, chosen_entry);
+    }
+    EXPECT_EQ(application, Get_Current_Application());
+    EXPECT_EQ(on ? 0 : 1, nad_no_filter);
+  }
+};
+
+}  // namespace
+
+TEST_F(DisplayOptions, EachChoiceIsKeptOnOkAndNothingOnBreak) {
+  Get_NAD_EC6_Parameters();  // the store reads the catalogue at its first use
+  ASSERT_EQ(2, Get_Application_Catalogue()->count);
+  const int wand = Get_Application_Catalogue()->entries[0].app_number == 100 ? 0 : 1;
+  const std::string wall = "WAND", steel = "STAHL- UND VERBUNDBAU";
+  Expect_Filter(1, wand, 100);
+  EXPECT_EQ(0, Is_NAD_Rule_Shown(3, 2));
+
+  // All rules: the applications cannot be chosen then.
+  Step_Driver all;
+  all.add([&] {
+    EXPECT_EQ("Darstellungsoptionen", Top_Title());
+    EXPECT_EQ(1, Selected("Darstellung optimieren für"));
+    EXPECT_EQ(1, Selected(wall));
+    EXPECT_TRUE(KAVTest_Text_Visible("(Mauerwerk)"));
+    EXPECT_TRUE(KAVTest_Text_Visible("(Träger und Stützen)"));
+    layout_check::Expect_Good_Layout_All_Pages("Darstellungsoptionen");
+    EXPECT_EQ(0, KAVTest_Write_PNG(png("display_options").c_str()));
+    return Click_Radio("alle Regeln darstellen");
+  });
+  all.add([&] {
+    EXPECT_EQ(1, Selected("alle Regeln darstellen"));
+    EXPECT_EQ(0, Is_View_Area_Item_Enabled(Radio(steel).item));
+    return Click_Button("ok");
+  });
+  all.start();
+  EXPECT_EQ(1, Show_Display_Options_Sheet());
+  EXPECT_EQ(0, KAVTest_Sheet_Count());
+  Expect_Filter(0, 0, 0);
+  EXPECT_EQ(1, Is_NAD_Rule_Shown(3, 2));
+  EXPECT_EQ(1, Get_NAD_Filter_State());
+
+  // Tuned for the other application: its mask, no rule strings.
+  Step_Driver other;
+  other.add([&] {
+    EXPECT_EQ(1, Selected("alle Regeln darstellen"));
+    return Click_Radio("Darstellung optimieren für");
+  });
+  other.add([&] {
+    EXPECT_EQ(1, Is_View_Area_Item_Enabled(Radio(steel).item));
+    return Click_Radio(steel);
+  });
+  other.add([&] { return Click_Button("ok"); });
+  other.start();
+  EXPECT_EQ(1, Show_Display_Options_Sheet());
+  Expect_Filter(1, 1 - wand, 200);
+  int on = 0;
+  EXPECT_EQ(0, Get_NAD_Filter_State(&on));
+  EXPECT_EQ(1, on);
+
+  // Break by its button and by ESC: every change is dropped.
+  for (const char* leave : {"abbrechen", "ESC"}) {
+    SCOPED_TRACE(leave);
+    Step_Driver cancel;
+    cancel.add([&] {
+      EXPECT_EQ(1, Selected(steel));
+      return Click_Radio(wall);
+    });
+    cancel.add([&] { return Click_Radio("alle Regeln darstellen"); });
+    cancel.add([&] { return leave[0] == 'E' ? std::string("key Esc\n") : Click_Button(leave); });
+    cancel.start();
+    EXPECT_EQ(0, Show_Display_Options_Sheet());
+    EXPECT_EQ(0, KAVTest_Sheet_Count());
+    Expect_Filter(1, 1 - wand, 200);
+  }
+}
+
+TEST_F(DisplayOptions, TextsAreLaidOutFromTheFontAndDoNotOverlap) {
+  Definition("Sonderbauteile", "APP0300.DEF",
+             "#NADS 2\n#NAME\n«Aussteifende Bauteile aus Stahlbeton und Mauerwerk»\n"
+             "#SERVICE\n«Wände, Stützen, Pfeiler und Deckenscheiben im Hochbau»\n");
+  Step_Driver d;
+  d.add([this] {
+    int x1 = 0, x2 = 0;
+    KAVTest_Sheet_Title(KAVTest_Sheet_Count() - 1, &x1, nullptr, &x2, nullptr);
+    Found_Item first = Find_Item("alle Regeln", VIEW_ITEM_RADIO_TEXT);
+    EXPECT_NE(nullptr, first.item);
+    if (!first.item) return std::string("key Esc\n");
+    int w = 0, h = 0, cw = 0, ch = 0;
+    Get_View_Area_Size(first.area, &w, &h);
+    Get_View_Area_Content_Size(first.area, &cw, &ch);
+    EXPECT_LE(cw, w);  // nothing to scroll sideways
+    auto width = [](const View_Area_Item* it) { return Get_Text_Width_in_Font(it->text, it->font); };
+    std::vector<View_Area_Item*> names = Items_Of(first.area, VIEW_ITEM_RADIO_TEXT);
+    std::vector<View_Area_Item*> services = Items_Of(first.area, VIEW_ITEM_LABEL);
+    EXPECT_EQ(5u, names.size());
+    EXPECT_EQ(3u, services.size());
+    int service_x = -1;
+    for (View_Area_Item* service : services) {
+      if (service_x < 0) service_x = service->x1;
+      EXPECT_EQ(service_x, service->x1);  // one column
+      EXPECT_LE(service->x1 + width(service), w);
+      for (View_Area_Item* name : names)
+        if (name->y1 == service->y1) {
+          EXPECT_LT(name->x1 + width(name) + 1, service->x1) << name->text;
+        }
+    }
+    // Rows 18 pixels apart, each text inside the sheet.
+    for (std::size_t i = 3; i < names.size(); ++i) EXPECT_EQ(18, names[i]->y1 - names[i - 1]->y1);
+    EXPECT_GE(x2 - x1 + 1, 320);
+    layout_check::Expect_Good_Layout_All_Pages("Darstellungsoptionen");
+    EXPECT_EQ(0, KAVTest_Write_PNG(png("display_options_wide").c_str()));
+    return std::string("key Esc\n");
+  });
+  d.start();
+  EXPECT_EQ(0, Show_Display_Options_Sheet());
+  EXPECT_TRUE(d.done());
 }
