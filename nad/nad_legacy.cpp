@@ -2,13 +2,15 @@
 // and the verification counts per Eurocode.
 #include "nad/nad_legacy.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <system_error>
 
 #include "common/memory.h"
 #include "common/text_tools.h"
@@ -91,6 +93,22 @@ bool same_set(const Legacy_NAD_Entry* existing, const Legacy_NAD_Entry* read) {
          (existing->ec5.variant && read->ec5.variant);
 }
 
+bool exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+// The staging folder holds only the files the migration wrote.
+void remove_folder(const std::string& folder) {
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(dir))
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+        unlink((folder + "/" + entry->d_name).c_str());
+    closedir(dir);
+  }
+  rmdir(folder.c_str());
+}
+
 int count_types(std::initializer_list<int> type_ids) {
   int sum = 0;
   for (int id : type_ids) sum += Count_Active_Nchw_Of_Type(id);
@@ -132,36 +150,33 @@ int (*nad_migration_write)(const char* path, const NAD_Record* record) = Write_N
 int Safeguard_Proper_Version(void) {
   const char* vevu = KAVGetEnv("VEVU");
   if (!vevu) return report_error(1);
-  namespace fs = std::filesystem;
-  std::error_code error;
   const std::string folder = below_vevu(vevu, "NADS");
-  if (fs::exists(folder, error)) return 0;  // migrated before
+  if (exists(folder)) return 0;  // migrated before
 
   std::FILE* legacy = KAV_fopen(below_vevu(vevu, "NADs-EC2.DEF").c_str(), "r");
   if (!legacy) {
     // Nothing to migrate: the empty folder marks the migration as done.
-    if (!fs::create_directory(folder, error)) return report_error(2);
-    if (!fs::exists(folder, error)) return report_error(3);
+    if (mkdir(folder.c_str(), 0777) != 0) return report_error(2);
+    if (!exists(folder)) return report_error(3);
     return 0;
   }
 
   // The sets are written into a folder of their own that becomes NADS only
   // when all of them are there; a run that broke off left its folder behind.
   const std::string staging = below_vevu(vevu, "NADS.neu");
-  fs::remove_all(staging, error);
-  if (!fs::create_directory(staging, error)) {
+  remove_folder(staging);
+  if (mkdir(staging.c_str(), 0777) != 0) {
     std::fclose(legacy);
     return report_error(2);
   }
   bool migrated = migrate_records(legacy, staging);
   int closed = std::fclose(legacy);
   if (!migrated) {
-    fs::remove_all(staging, error);
+    remove_folder(staging);
     return report_error(4);
   }
-  fs::rename(staging, folder, error);
-  if (error || !fs::exists(folder, error)) {
-    fs::remove_all(staging, error);
+  if (std::rename(staging.c_str(), folder.c_str()) != 0 || !exists(folder)) {
+    remove_folder(staging);
     return report_error(3);
   }
   return closed;

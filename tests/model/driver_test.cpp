@@ -194,6 +194,24 @@ TEST(RefreshRun, TerminatedRunSaysSoAndLeavesNoListing) {
   }
 }
 
+// A refresh needs neither a window nor a PDF: it loads neither the window
+// and print modules nor their libraries (the dynamic loader lists every
+// library it loads).
+TEST(RefreshRun, LoadsNeitherTheWindowNorThePrinter) {
+  Folder folder;
+  fs::copy_file(kExamples / "din_wall" / "B12_07.INP", folder.path / "B12_07.INP");
+  std::vector<std::string> environment = Refresh_Environment(folder.path);
+  environment.push_back("LD_DEBUG=libs");
+  fs::path err = folder.path / "loaded.txt";
+  Program_End end = Spawn_And_Wait(KLW_EXE, {"klw_100", "B12", "1", "7", "5", "-refresh"},
+                                   environment, folder.path, "/dev/null", err.c_str());
+  EXPECT_EQ(Exit_Code(end), 1);
+  std::string loaded = Slurp(err);
+  ASSERT_NE(loaded.find("libc.so"), std::string::npos) << "the loader said nothing";
+  for (const char* library : {"libSDL2", "libcairo", "libtorva_window", "libtorva_print", "libX11"})
+    EXPECT_EQ(loaded.find(library), std::string::npos) << library;
+}
+
 // What a run leaves when it ends while writing goes at the next start.
 TEST(RefreshRun, UnfinishedFilesOfAnEarlierRunAreRemoved) {
   Folder folder;
