@@ -2,6 +2,7 @@
 // command buttons, the event loop, new objects, deletion and leaving.
 #include "actions/einw_editor.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 
@@ -588,12 +589,19 @@ int Confirm_Delete_Load_Case(void) {
   const int images = l ? l->load_images : 0;
   if (images == 0) return ask({"aktuellen Lastfall löschen?"}, "Nachfrage", false);
 
+  // As wide as its lines need in the font; the lines, the picture and the
+  // buttons centred.
+  const char* const lines[3] = {"Beim Löschen eines Lastfalles", "werden die Lastbilder auto-",
+                                "matisch mit gelöscht!"};
+  int width = 239;
+  for (const char* line : lines) width = std::max(width, Get_Text_Width_in_Font(line, 0x1000) + 24);
+  const int centre = width / 2;
   int left = 0, top = 0, right = 0, bottom = 0;
-  Place_Dialog(&warning_centre, 119, 139, 239, 278, &left, &top, &right, &bottom);
+  Place_Dialog(&warning_centre, centre, 139, width, 278, &left, &top, &right, &bottom);
   int kept = pxBuff(-1);
   Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Warnung", 2, 1);
-  pxDrawPartialTransparentDIB("del_lpic.bmp", 0, 0, -1, -1, left + 16, top + 46, left + 229, top + 169, 201, -1,
-                              255, 0, 0);
+  pxDrawPartialTransparentDIB("del_lpic.bmp", 0, 0, -1, -1, left + centre - 103, top + 46, left + centre + 110,
+                              top + 169, 201, -1, 255, 0, 0);
   char count_line[48];
   if (images == 1)
     std::snprintf(count_line, sizeof count_line, "ist noch ein Lastbild");
@@ -604,15 +612,15 @@ int Confirm_Delete_Load_Case(void) {
     const char* text;
   } bold[] = {{133, "Dem Lastfall"}, {150, count_line}, {166, "zugeordnet!"}};
   for (const auto& line : bold) {
-    Draw_Funny_Text_to_PS(left + 65, top + line.y, line.text, 0x1000, 2);
-    Draw_Funny_Text_to_PS(left + 66, top + line.y, line.text, 0x1000, 2);
+    Draw_Funny_Text_to_PS(left + centre - 54, top + line.y, line.text, 0x1000, 2);
+    Draw_Funny_Text_to_PS(left + centre - 53, top + line.y, line.text, 0x1000, 2);
   }
-  Draw_Funny_Text_to_PS(left + 32, top + 193, "Beim Löschen eines Lastfalles", 0x1000, 2);
-  Draw_Funny_Text_to_PS(left + 41, top + 209, "werden die Lastbilder auto-", 0x1000, 2);
-  Draw_Funny_Text_to_PS(left + 58, top + 225, "matisch mit gelöscht!", 0x1000, 2);
-  Add_Single_Button_to_PS(left + 86, top + 236, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Single_Button_to_PS(left + 128, top + 236, 1, 2, nullptr, SYMBOLIC_REMOVE_RASTER, 0);
-  msStCu(left + 94, top + 244);
+  for (int k = 0; k < 3; ++k)
+    Draw_Funny_Text_to_PS(left + centre - Get_Text_Width_in_Font(lines[k], 0x1000) / 2, top + 193 + 16 * k, lines[k],
+                          0x1000, 2);
+  Add_Single_Button_to_PS(left + centre - 33, top + 236, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS(left + centre + 9, top + 236, 1, 2, nullptr, SYMBOLIC_REMOVE_RASTER, 0);
+  msStCu(left + centre - 25, top + 244);
   Activate_Prop_Sheet();
   pxBuff(kept);
   int dx = 0, dy = 0;

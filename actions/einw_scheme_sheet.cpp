@@ -81,6 +81,35 @@ void emphasised(const Scheme_Sheet* s, int x, int y, const char* line, const cha
   Draw_Funny_Text_to_PS(s->left + x + advance, s->top + y, word, 0x11000, 2);
 }
 
+// The texts of the tabs' pages; a line with a word sets it bold over itself.
+struct Page_Line {
+  int tab, x, y;
+  const char* text;
+  const char* bold_word;
+};
+const Page_Line page_lines[] = {
+    {TAB_SAVE, 24, 114, "Sie können die aktuellen Defintionen", nullptr},
+    {TAB_SAVE, 24, 129, "von Einwirkungen und Lastfällen", nullptr},
+    {TAB_SAVE, 24, 144, "schreibtischbezogen speichern.", "speichern"},
+    {TAB_SAVE, 23, 174, "Bezeichnung", nullptr},
+    {TAB_LOAD, 26, 118, "Sie können bereits gespeicherte", nullptr},
+    {TAB_LOAD, 26, 133, "Defintionen laden. Hierdurch werden", "laden"},
+    {TAB_LOAD, 26, 148, "die aktuellen Definitionen überschrieben.", nullptr},
+    {TAB_RENAME, 31, 105, "Sie können bereits gespeicherte", nullptr},
+    {TAB_RENAME, 31, 120, "Defintionen umbenennen.", "umbenennen"},
+    {TAB_RENAME, 31, 149, "Auswahl", nullptr},
+    {TAB_RENAME, 31, 199, "aktuelle Bezeichnung", nullptr},
+    {TAB_DELETE, 28, 112, "Sie können gespeicherte Definitionen", nullptr},
+    {TAB_DELETE, 28, 127, "löschen, wenn Sie sie nicht mehr benötigen.", "löschen"},
+};
+
+// As wide as the longest line of a page needs in the font, 310 at least.
+int sheet_width(void) {
+  int width = 310;
+  for (const Page_Line& l : page_lines) width = std::max(width, l.x + Get_Text_Width_in_Font(l.text, 0x1000) + 25);
+  return width;
+}
+
 // The page of the selected tab: its texts and its controls; the other
 // tabs' controls are hidden.
 void draw_tab(Scheme_Sheet* s) {
@@ -96,33 +125,27 @@ void draw_tab(Scheme_Sheet* s) {
   pxFgc(GetKAVColor(-1));
   pxRect(s->left + 10, s->top + 76, s->left + s->width - 12, s->top + 244);
   Change_Activity_PS(s->reg, 1);
+  for (const Page_Line& l : page_lines)
+    if (l.tab == tab) {
+      if (l.bold_word)
+        emphasised(s, l.x, l.y, l.text, l.bold_word);
+      else
+        text(s, l.x, l.y, l.text);
+    }
   switch (tab) {
     case TAB_SAVE:
-      text(s, 24, 114, "Sie können die aktuellen Defintionen");
-      text(s, 24, 129, "von Einwirkungen und Lastfällen");
-      emphasised(s, 24, 144, "schreibtischbezogen speichern.", "speichern");
-      text(s, 23, 174, "Bezeichnung");
       Change_Activity_PS(s->name_field, 1);
       Change_Activity_PS(s->save_button, 1);
       break;
     case TAB_LOAD:
-      text(s, 26, 118, "Sie können bereits gespeicherte");
-      emphasised(s, 26, 133, "Defintionen laden. Hierdurch werden", "laden");
-      text(s, 26, 148, "die aktuellen Definitionen überschrieben.");
       Change_Activity_PS(s->load_list, rows);
       Change_Activity_PS(s->load_button, rows);
       break;
     case TAB_RENAME:
-      text(s, 31, 105, "Sie können bereits gespeicherte");
-      emphasised(s, 31, 120, "Defintionen umbenennen.", "umbenennen");
-      text(s, 31, 149, "Auswahl");
-      text(s, 31, 199, "aktuelle Bezeichnung");
       Change_Activity_PS(s->rename_list, rows);
       Change_Activity_PS(s->rename_field, rows);
       break;
     case TAB_DELETE:
-      text(s, 28, 112, "Sie können gespeicherte Definitionen");
-      emphasised(s, 28, 127, "löschen, wenn Sie sie nicht mehr benötigen.", "löschen");
       Change_Activity_PS(s->delete_list, rows);
       Change_Activity_PS(s->delete_button, rows);
       break;
@@ -157,19 +180,6 @@ void show_loaded_structure(void) {
   Build_Einw_Tree(0);
   if (intptr_t tree = Get_Einw_Tree_View()) redrawTreeView(tree);
   Show_Einw_Intro_Panel();
-}
-
-int sheet_width(void) {
-  // The longest line of a page at its x, the tabs beside each other.
-  const struct {
-    int x;
-    const char* line;
-  } lines[] = {{24, "Sie können die aktuellen Defintionen"},
-               {26, "die aktuellen Definitionen überschrieben."},
-               {28, "löschen, wenn Sie sie nicht mehr benötigen."}};
-  int width = 310;
-  for (const auto& l : lines) width = std::max(width, l.x + Get_Text_Width_in_Font(l.line, 0x1000) + 25);
-  return width;
 }
 
 }  // namespace

@@ -562,7 +562,7 @@ int member_register = 1;
 
 // The pages as wide as on the check-parameter sheet at the least: their
 // notes and marks need that room in the font.
-constexpr int MEMBER_PAGE_MIN_WIDTH = 600;
+constexpr int MEMBER_PAGE_MIN_WIDTH = 660;
 int member_page_width(const Options_Edit_State& e) { return std::max(e.member_page_width + 15, MEMBER_PAGE_MIN_WIDTH); }
 int member_scroll_x = 0, member_scroll_y = 0;
 

@@ -423,9 +423,10 @@ int run_option_sheet(bool material, int norm_id, Masonry_Design_Options** slot) 
   int saved_buffer = pxBuff(-1);
 
   bool tall = NPIXEL_Y >= 605;
-  // Both pages as wide as the check page: the material page's choices are
-  // as wide as their entries in the font, and its check texts follow them.
-  int w = (NPIXEL_X < 640 ? NPIXEL_X : 640) - (tall ? 40 : 57);
+  // Both pages as wide as their longest lines need in the font (the note of
+  // the backfill's weight beside its unit, the material page's choices as
+  // wide as their entries and the check texts behind them).
+  int w = (NPIXEL_X < 700 ? NPIXEL_X : 700) - (tall ? 40 : 57);
   int content_height = tall ? 500 : NPIXEL_Y - 105;
   int above_centre = tall ? 292 : NPIXEL_Y / 2 - 10;
   // The pages can be longer than the 500 pixels of a tall screen (the check

@@ -21,8 +21,9 @@ int CurOb_Application_Number(void);
 // be started.
 std::intptr_t KAVSpawnv(int mode, const char* program, char* const argv[]);
 // The same, waiting, with the program's standard output written into the
-// file output (created or emptied); the exit status, -1 when it could not be
-// started.
+// file output, made anew and exclusively (a link or file found there is
+// removed first, never written through); the exit status, -1 when it could
+// not be started.
 std::intptr_t KAVSpawnvToFile(const char* program, char* const argv[], const char* output);
 // 0 while a process started without waiting still runs; 1 when it has
 // ended (it is reaped then) or is no process of ours: a caller that keeps a

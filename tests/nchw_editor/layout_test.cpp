@@ -10,52 +10,7 @@
 #include "tests/nchw_editor/editor_fixture.h"
 #include "test_support/layout_check.h"
 
-namespace {
-
-// Steps while the sheets wait: checks of the sheet on top, script lines.
-struct Steps {
-  std::vector<std::function<std::string()>> steps;
-  std::size_t next = 0;
-  std::vector<uint32_t> before;
-  static void run(void* p) {
-    auto* s = static_cast<Steps*>(p);
-    if (s->next >= s->steps.size()) return;
-    std::string lines = s->steps[s->next++]();
-    if (!lines.empty()) EXPECT_EQ(KAVTest_Script(lines.c_str()), 0) << lines;
-    if (s->next < s->steps.size()) KAVTest_Call(run, s);
-  }
-  void check(const std::string& shown, const std::string& then) {
-    steps.push_back([shown, then] {
-      layout_check::Expect_Good_Layout_All_Pages(shown);
-      return then;
-    });
-  }
-  void add(const std::string& lines) {
-    steps.push_back([lines] { return lines; });
-  }
-  // A sheet opened from the one waiting, checked on its pages and closed;
-  // the screen below comes back as it was.
-  void nested(const std::string& shown, const std::string& open, const std::vector<std::string>& pages,
-              const std::string& close) {
-    steps.push_back([this, open] {
-      before = layout_check::Screen();
-      return open;
-    });
-    steps.push_back([shown] {
-      EXPECT_GE(KAVTest_Sheet_Count(), 2) << layout_check::Readable(shown);
-      return std::string();
-    });
-    for (const std::string& page : pages) check(shown, page);
-    check(shown, close);
-    steps.push_back([this, shown] {
-      EXPECT_EQ("", layout_check::Difference(before, layout_check::Screen())) << layout_check::Readable(shown);
-      return std::string();
-    });
-  }
-  void start() { KAVTest_Call(run, this); }
-};
-
-}  // namespace
+using Steps = layout_check::Steps;
 
 using Layout = NchwEditor;
 
@@ -89,4 +44,23 @@ TEST_F(Layout, MainSheetWithThePanelOfEveryObjectAndItsSheets) {
   s.add("button 11\n");
   s.start();
   EXPECT_EQ(Run_Nchw_Editor(nullptr), 1);
+}
+
+TEST_F(Layout, FullScreenSheet) {
+  Nchw* a = Verification(type, 1, "Biegung Decke");
+  Rule(a, 1, "Grundkombination");
+  Collective(a, 1, "LK Eigengewicht", {{1, 1.0, 1.35}});
+  Nchw_Editor_Args args{};
+  args.flags = NCHW_ARG_FULL_SCREEN;
+  args.nchw_number = args.extr_number = args.lkom_number = args.gen_rule_number = -1;
+  for (int& r : args.reserved) r = -1;
+  Steps s;
+  // Through the tree by the cursor keys: the verification, its rule, its
+  // collective.
+  s.check("Vollbild", "key Down\n");
+  for (int k = 1; k <= 3; ++k) s.check("Vollbild, Zeile " + std::to_string(k), k < 3 ? "key Down\n" : "");
+  s.add("button 11\n");
+  s.start();
+  EXPECT_EQ(Run_Nchw_Editor(&args), 1);
+  EXPECT_TRUE(s.done());
 }

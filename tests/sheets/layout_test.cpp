@@ -16,8 +16,7 @@
 #include "test_support/layout_check.h"
 
 using namespace sheets_test;
-using layout_check::Difference;
-using layout_check::Expect_Good_Layout_All_Pages;
+using layout_check::Steps;
 
 namespace {
 
@@ -37,43 +36,9 @@ class Layout : public Sheets {
     Set_Norm(v.standard == 1 ? 22 : 9);
   }
 
-  // Checks the sheet on top where the step runs.
-  static std::function<std::string()> Check(const std::string& shown, const std::string& then) {
-    return [shown, then] {
-      Expect_Good_Layout_All_Pages(shown);
-      return then;
-    };
-  }
-
-  // A sheet opened from the one waiting now: the screen is noted, the sheet
-  // opened, checked on each of its steps and closed; at the next wait of the
-  // sheet below the screen must be as it was.
-  struct Nested {
-    std::vector<uint32_t> before;
-    std::string name;
-  };
-  static void Open_Check_Close(Step_Driver& d, Nested& n, const std::string& name, const std::string& open,
-                               const std::vector<std::string>& pages, const std::string& close) {
-    d.add([&n, name, open] {
-      n.before = layout_check::Screen();
-      n.name = name;
-      return open;
-    });
-    d.add([name] {
-      // The sheet is open on top of the one it came from.
-      EXPECT_GE(KAVTest_Sheet_Count(), 2) << layout_check::Readable(name);
-      return std::string();
-    });
-    for (const std::string& page : pages) d.add(Check(name, page));
-    d.add(Check(name, close));
-    d.add([&n] {
-      EXPECT_EQ("", Difference(n.before, layout_check::Screen())) << layout_check::Readable(n.name);
-      return std::string();
-    });
-  }
-  static void Add_Finish(Step_Driver& d) {
+  static void Add_Finish(Steps& d) {
     d.add("button 8\n");
-    d.add(Check("BEARBEITUNG BEENDEN", ""));
+    d.check("BEARBEITUNG BEENDEN", "");
     d.add([] { return Click_Check(Find_Item("beenden ohne zu speichern")); });
     d.add("button 2\n");
   }
@@ -97,8 +62,8 @@ TEST_F(Layout, MainSheetOfEveryKindAtBothScreenSizes) {
       Open_Full_Screen_Sheet();
       Apply(v);
       std::string shown = std::string(v.name) + (small ? " 800x600" : " 1024x768");
-      Step_Driver d;
-      d.add(Check("Hauptblatt " + shown, ""));
+      Steps d;
+      d.check("Hauptblatt " + shown, "");
       Add_Finish(d);
       d.start();
       EXPECT_EQ(0, Edit_Wall_Main_Sheet()) << shown;
@@ -122,16 +87,15 @@ TEST_F(Layout, SheetsOfTheMainButtons) {
   for (int standard = 0; standard < 2; ++standard) {
     Open_Full_Screen_Sheet();
     Apply({"", standard, 0, 1});
-    Layout::Nested n;
-    Step_Driver d;
-    Open_Check_Close(d, n, "MATERIAL", "button 2\n", {}, "button 1\n");
-    Open_Check_Close(d, n, "NACHWEISPARAMETER", "button 4\n", {}, "button 1\n");
-    Open_Check_Close(d, n, "BEMESSUNGSGRÖßEN", "button 1\n",
+    Steps d;
+    d.nested("MATERIAL", "button 2\n", {}, "button 1\n");
+    d.nested("NACHWEISPARAMETER", "button 4\n", {}, "button 1\n");
+    d.nested("BEMESSUNGSGRÖßEN", "button 1\n",
                      {"button 10001\n", "button 10002\n", "button 10003\n", "button 10004\n"}, "button 1\n");
-    Open_Check_Close(d, n, "AUSDRUCKSTEUERUNG", "button 3\n", {}, "button 1\n");
-    Open_Check_Close(d, n, "Hilfe", "button 7\n", {}, "key Esc\n");
-    Open_Check_Close(d, n, "Ergebnisse", "button 5\n", {}, "key Esc\n");
-    Open_Check_Close(d, n, "Meldung nach dem Drucken", "button 6\n", {}, "key Enter\n");
+    d.nested("AUSDRUCKSTEUERUNG", "button 3\n", {}, "button 1\n");
+    d.nested("Hilfe", "button 7\n", {}, "key Esc\n");
+    d.nested("Ergebnisse", "button 5\n", {}, "key Esc\n");
+    d.nested("Meldung nach dem Drucken", "button 6\n", {}, "key Enter\n");
     Add_Finish(d);
     d.start();
     EXPECT_EQ(0, Edit_Wall_Main_Sheet());
@@ -155,8 +119,8 @@ TEST_F(Layout, MaterialSheetForEverySourceOfTheMasonry) {
       wall_model.options->catalogue_unit = source.catalogue_unit;
       Normalize_Masonry_Options(wall_model.options);
       std::string shown = "MATERIAL " + std::to_string(norm) + " " + source.name;
-      Step_Driver d;
-      d.add(Check(shown, "button 1\n"));
+      Steps d;
+      d.check(shown, "button 1\n");
       d.start();
       Edit_Material_Sheet(norm, &wall_model.options);
       EXPECT_TRUE(d.done()) << shown;
@@ -164,9 +128,34 @@ TEST_F(Layout, MaterialSheetForEverySourceOfTheMasonry) {
   }
 }
 
+TEST_F(Layout, CheckParameterSheetWithEverySection) {
+  // Every check switched on, so that every section and note shows; wall and
+  // pillar, DIN 1053-100 and EN 1996.
+  for (int norm : {9, 22}) {
+    for (int element : {0, 1}) {
+      Masonry_Design_Options* o = wall_model.options;
+      o->check_combined = o->check_compression = o->check_flexural_tension = o->check_shear = 1;
+      o->check_buckling = o->check_basement_wall = o->check_partial_area = o->check_wind_minimum_load = 1;
+      o->check_eccentricity_limit = o->check_edge_strain = o->check_accidental = 1;
+      o->element_masonry = o->gable_wall = 1;
+      o->creep_coefficient = 1.5;
+      Set_Norm(norm);
+      Set_Options_Element_Type(element);
+      Normalize_Masonry_Options(o);
+      std::string shown = "NACHWEISPARAMETER " + std::to_string(norm) + (element ? " Pfeiler" : " Wand");
+      Steps d;
+      d.check(shown, "button 1\n");
+      d.start();
+      Edit_Check_Parameters_Sheet(norm, &wall_model.options);
+      EXPECT_TRUE(d.done()) << shown;
+    }
+  }
+  Set_Options_Element_Type(0);
+}
+
 TEST_F(Layout, MemberSheet) {
-  Step_Driver d;
-  d.add(Check("Mauerwerk", "button 2\n"));
+  Steps d;
+  d.check("Mauerwerk", "button 2\n");
   d.start();
   Edit_Member_Options_Sheet(wall_model.options);
   EXPECT_TRUE(d.done());
@@ -174,13 +163,13 @@ TEST_F(Layout, MemberSheet) {
 
 TEST_F(Layout, AnnexSelectionAndWarning) {
   Save_User_Set(1, "Holz 2010");
-  Step_Driver d;
-  d.add(Check("Nationale Anwendungsdokumente", "button 3\n"));
+  Steps d;
+  d.check("Nationale Anwendungsdokumente", "button 3\n");
   d.start();
   Show_NAD_Selection_Sheet();
   EXPECT_TRUE(d.done());
-  Step_Driver w;
-  w.add(Check("Warnung", "key Enter\n"));
+  Steps w;
+  w.check("Warnung", "key Enter\n");
   w.start();
   Show_NAD_Warning_Sheet("Nicht mehr da");
   EXPECT_TRUE(w.done());

@@ -70,14 +70,15 @@ TEST(ProgramRun, MaterialChangeCalculateViewAndSave) {
   fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "examples/din_wall/B12_07.INP", folder / "B12_07.INP");
   ASSERT_EQ(5, stored_strength_class(folder));  // "12"
 
-  // The material sheet on the 1024 x 768 screen: its view area starts at
-  // (244, 132); the page's "Steinfestigkeitsklasse" list of the typed
-  // masonry stands at (10 + 202, 20 + 115) in it.
+  // The material sheet on the 1024 x 768 screen, as wide as its pages need
+  // in the font: its view area starts at (174, 132); the page's
+  // "Steinfestigkeitsklasse" list of the typed masonry stands at
+  // (10 + 202, 20 + 115) in it.
   std::string script =
       "button 2\n"
       "expect_sheet MATERIAL\n"
       "expect Steinfestigkeitsklasse\n"
-      "click 460 263\n"
+      "click 390 263\n"
       "key Down\n"
       "key Enter\n"
       "key Esc\n"

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -143,16 +145,34 @@ struct Area_View {
   bool scrolls_x, scrolls_y;
 };
 
-inline std::vector<Area_View> area_views(const std::vector<intptr_t>& handles) {
-  std::vector<Area_View> list;
+// A view area of the sheet as it lies on the screen now.
+struct Placed_Area {
+  Scrollable_View_Area* area;
+  Box view;
+  int ox, oy, sx, sy;  // screen origin and scroll position
+};
+
+// The live view areas whose library area is one of the sheet's.
+inline std::vector<Placed_Area> areas_of(const std::vector<intptr_t>& handles) {
+  std::vector<Placed_Area> list;
   for (int area = 0; area < VIEW_AREA_COUNT; ++area) {
     Scrollable_View_Area* a = Get_View_Area_Slot(area);
     if (!a || a->activity != 1) continue;
     if (std::find(handles.begin(), handles.end(), a->handle) == handles.end()) continue;
-    int ox = 0, oy = 0;
-    Get_View_Area_Screen_Origin(area, &ox, &oy);
-    Box v{ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1};
-    list.push_back({v, a->horizontal_slider != 0 && a->content_width > a->x2 - a->x1,
+    Placed_Area p{a, {}, 0, 0, 0, 0};
+    Get_View_Area_Screen_Origin(area, &p.ox, &p.oy);
+    Get_View_Area_Scroll_Position(area, &p.sx, &p.sy);
+    p.view = {p.ox, p.oy, p.ox + a->x2 - a->x1, p.oy + a->y2 - a->y1};
+    list.push_back(p);
+  }
+  return list;
+}
+
+inline std::vector<Area_View> area_views(const std::vector<intptr_t>& handles) {
+  std::vector<Area_View> list;
+  for (const Placed_Area& p : areas_of(handles)) {
+    const Scrollable_View_Area* a = p.area;
+    list.push_back({p.view, a->horizontal_slider != 0 && a->content_width > a->x2 - a->x1,
                     a->vertical_slider != 0 && a->content_height > a->y2 - a->y1});
   }
   return list;
@@ -169,18 +189,11 @@ inline int width_in(const char* text, int font) {
 // on one (a column, a heading bar, a note's background) ends on it too.
 inline std::vector<Box> filled_boxes(const std::vector<intptr_t>& handles) {
   std::vector<Box> list;
-  for (int area = 0; area < VIEW_AREA_COUNT; ++area) {
-    Scrollable_View_Area* a = Get_View_Area_Slot(area);
-    if (!a || a->activity != 1) continue;
-    if (std::find(handles.begin(), handles.end(), a->handle) == handles.end()) continue;
-    int ox = 0, oy = 0, sx = 0, sy = 0;
-    Get_View_Area_Screen_Origin(area, &ox, &oy);
-    Get_View_Area_Scroll_Position(area, &sx, &sy);
-    for (View_Area_Item* it = a->head; it; it = it->next)
+  for (const Placed_Area& p : areas_of(handles))
+    for (View_Area_Item* it = p.area->head; it; it = it->next)
       if (it->kind == VIEW_ITEM_FILLED_BOX)
-        list.push_back({ox + std::min(it->x1, it->x2) - sx, oy + std::min(it->y1, it->y2) - sy,
-                        ox + std::max(it->x1, it->x2) - sx, oy + std::max(it->y1, it->y2) - sy});
-  }
+        list.push_back({p.ox + std::min(it->x1, it->x2) - p.sx, p.oy + std::min(it->y1, it->y2) - p.sy,
+                        p.ox + std::max(it->x1, it->x2) - p.sx, p.oy + std::max(it->y1, it->y2) - p.sy});
   return list;
 }
 
@@ -189,15 +202,10 @@ inline std::vector<std::string> wide_entries;
 
 // The view-area items of the sheet's areas that take input, on the screen.
 inline void add_item_targets(const std::vector<intptr_t>& handles, std::vector<Target>& out) {
-  for (int area = 0; area < VIEW_AREA_COUNT; ++area) {
-    Scrollable_View_Area* a = Get_View_Area_Slot(area);
-    if (!a || a->activity != 1) continue;
-    if (std::find(handles.begin(), handles.end(), a->handle) == handles.end()) continue;
-    int ox = 0, oy = 0, sx = 0, sy = 0;
-    Get_View_Area_Screen_Origin(area, &ox, &oy);
-    Get_View_Area_Scroll_Position(area, &sx, &sy);
-    Box view{ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1};
-    for (View_Area_Item* it = a->head; it; it = it->next) {
+  for (const Placed_Area& p : areas_of(handles)) {
+    const int ox = p.ox, oy = p.oy, sx = p.sx, sy = p.sy;
+    const Box view = p.view;
+    for (View_Area_Item* it = p.area->head; it; it = it->next) {
       int tx = ox + it->x1 - sx, ty = oy + it->y1 - sy;
       Target t;
       t.text_x = tx;
@@ -485,5 +493,55 @@ inline std::string Difference(const std::vector<uint32_t>& a, const std::vector<
   if (count == 0) return "";
   return std::to_string(count) + " Pixel anders in " + show(d);
 }
+
+// Steps that run while the sheets wait: each gives the script lines to
+// feed next. A check looks at the sheet on top; a nested sheet is opened
+// from the one waiting, checked on its pages and closed, and the screen
+// below must then be as it was.
+struct Steps {
+  std::vector<std::function<std::string()>> steps;
+  std::size_t next = 0;
+  std::vector<uint32_t> before;
+  static void run(void* p) {
+    auto* s = static_cast<Steps*>(p);
+    if (s->next >= s->steps.size()) return;
+    std::string lines = s->steps[s->next++]();
+    if (!lines.empty()) {
+      EXPECT_EQ(KAVTest_Script(lines.c_str()), 0) << lines;
+    }
+    // No call is left behind the last step: the steps may be gone when the
+    // script's leftovers run at the end.
+    if (s->next < s->steps.size()) KAVTest_Call(run, s);
+  }
+  void add(std::function<std::string()> step) { steps.push_back(std::move(step)); }
+  void add(const std::string& lines) {
+    steps.push_back([lines] { return lines; });
+  }
+  void check(const std::string& shown, const std::string& then) {
+    steps.push_back([shown, then] {
+      Expect_Good_Layout_All_Pages(shown);
+      return then;
+    });
+  }
+  void nested(const std::string& shown, const std::string& open, const std::vector<std::string>& pages,
+              const std::string& close) {
+    steps.push_back([this, open] {
+      before = Screen();
+      return open;
+    });
+    steps.push_back([shown] {
+      EXPECT_GE(KAVTest_Sheet_Count(), 2) << Readable(shown) << ": the sheet is not open";
+      return std::string();
+    });
+    for (const std::string& page : pages) check(shown, page);
+    check(shown, close);
+    steps.push_back([this, shown] {
+      EXPECT_EQ("", Difference(before, Screen())) << Readable(shown);
+      return std::string();
+    });
+  }
+  void start() { KAVTest_Call(run, this); }
+  bool done() const { return next >= steps.size(); }
+};
 
 }  // namespace layout_check

@@ -12,45 +12,7 @@
 
 using Layout = Editor;
 
-namespace {
-
-// A step that checks the sheet on top and goes on with the script.
-struct Steps {
-  std::vector<std::function<std::string()>> steps;
-  std::size_t next = 0;
-  static void run(void* p) {
-    auto* s = static_cast<Steps*>(p);
-    if (s->next >= s->steps.size()) return;
-    std::string lines = s->steps[s->next++]();
-    if (!lines.empty()) EXPECT_EQ(KAVTest_Script(lines.c_str()), 0) << lines;
-    if (s->next < s->steps.size()) KAVTest_Call(run, s);
-  }
-  void check(const std::string& shown, const std::string& then) {
-    steps.push_back([shown, then] {
-      layout_check::Expect_Good_Layout_All_Pages(shown);
-      return then;
-    });
-  }
-  void add(const std::string& lines) {
-    steps.push_back([lines] { return lines; });
-  }
-  // A sheet opened, checked, closed: the screen below comes back.
-  std::vector<uint32_t> before;
-  void nested(const std::string& shown, const std::string& open, const std::string& close) {
-    steps.push_back([this, open] {
-      before = layout_check::Screen();
-      return open;
-    });
-    check(shown, close);
-    steps.push_back([this, shown] {
-      EXPECT_EQ("", layout_check::Difference(before, layout_check::Screen())) << layout_check::Readable(shown);
-      return std::string();
-    });
-  }
-  void start() { KAVTest_Call(run, this); }
-};
-
-}  // namespace
+using Steps = layout_check::Steps;
 
 TEST_F(Layout, MainSheetWithThePanelOfEveryObject) {
   Einw* g = action(1, "Eigengewicht");
@@ -65,15 +27,44 @@ TEST_F(Layout, MainSheetWithThePanelOfEveryObject) {
     s.add(tree_line(line) + "\n");
     s.check("Zeile " + std::to_string(line), "");
   }
-  s.nested("Objekte neu durchnumerieren", "button 6\n", "button 2\n");
-  s.nested("Bezeichnungen der alternativen Gruppen", "button 14\n", "button 2\n");
-  s.nested("Übersicht", "button 8\n", "key Esc\n");
-  s.nested("Prüfung", "button 9\n", "key Esc\n");
-  s.nested("Darstellung", "button 17\n", "button 2\n");
-  s.nested("Speichern und Laden", "button 1\n", "key Esc\n");
+  s.nested("Objekte neu durchnumerieren", "button 6\n", {}, "button 2\n");
+  s.nested("Bezeichnungen der alternativen Gruppen", "button 14\n", {}, "button 2\n");
+  s.nested("Übersicht", "button 8\n", {}, "key Esc\n");
+  s.nested("Prüfung", "button 9\n", {}, "key Esc\n");
+  s.nested("Darstellung", "button 17\n", {}, "button 2\n");
+  // The sheet reopens on the tab it was left on: back to the first.
+  s.nested("Speichern und Laden", "button 1\n", {"button 10002\n", "button 10003\n", "button 10004\n"},
+           "button 10001\nkey Esc\n");
   s.add("button 12\n");
   s.start();
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+}
+
+namespace {
+int three_images(int) { return 3; }
+}  // namespace
+
+TEST_F(Layout, FullScreenSheetAndTheWarningOfLoadImages) {
+  Einw* g = action(1, "Eigengewicht");
+  load_case(1, "mit Bildern", g);
+  imperfection(1, "Schiefstellung");
+  Set_Load_Image_Count_Callback(three_images);
+  Einw_Editor_Args args = default_einw_editor_args;
+  args.flags = EINW_ARG_FULL_SCREEN;
+  // The full screen's tree stands at (11, 41).
+  auto line = [](int k) { return "click " + xy(11 + 160, 41 + 3 + 20 * k + 9) + "\n"; };
+  Steps s;
+  for (int k = 0; k < 5; ++k) {
+    s.add(line(k));
+    s.check("Vollbild, Zeile " + std::to_string(k), "");
+  }
+  s.add(line(2));
+  s.nested("Warnung", "button 5\n", {}, "button 1\n");
+  s.add("button 12\n");
+  s.start();
+  EXPECT_EQ(Run_Einw_Editor(&args), 1);
+  EXPECT_TRUE(s.done());
+  Set_Load_Image_Count_Callback(nullptr);
 }
 
 TEST_F(Layout, IntroPanelAndTheWizardWithEveryScheme) {
