@@ -97,7 +97,9 @@ void keep_unhandled_sections(std::FILE* f, long sections_start, NAD_Kept_Section
     if (content[pos] == '#') {
       finish(pos, true);
       current_line = content.substr(pos, (eol == std::string::npos ? content.size() : eol) - pos);
-      if (!current_line.empty() && current_line.back() == '\r') current_line.pop_back();
+      // Carriage returns at the line end are no text of the line: one kept
+      // would be written in front of the line end and read as one again.
+      while (!current_line.empty() && current_line.back() == '\r') current_line.pop_back();
       body_start = next;
       in_section = true;
     }

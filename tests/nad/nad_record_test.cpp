@@ -100,6 +100,20 @@ TEST(NAD_File, SectionsNotReadHereAreWrittenBackVerbatim) {
   EXPECT_EQ(written, Written(again.get()));
 }
 
+TEST(NAD_File, AKeptSectionLineEndingInCarriageReturnsReadsBackTheSame) {
+  // Written on Windows, or damaged: the carriage returns at the end of the
+  // keyword line are no part of it, so the line is written back once.
+  std::string text = std::string(header) + "\n\n#EC7 3\r\r\r\n some data\r\n";
+  auto record = New_Record();
+  ASSERT_EQ(1, Read_From(text, record.get()));
+  ASSERT_EQ(1, record->kept.count);
+  EXPECT_STREQ("#EC7 3", record->kept.sections[0].keyword_line);
+  std::string written = Written(record.get());
+  auto again = New_Record();
+  ASSERT_EQ(1, Read_From(written, again.get()));
+  EXPECT_EQ(written, Written(again.get()));
+}
+
 TEST(NAD_File, FormatLineAndMissingSections) {
   auto record = New_Record();
   Set_NAD_Germany_Set(record.get());
