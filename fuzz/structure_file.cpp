@@ -46,4 +46,19 @@ std::FILE* Open_For_Reading(const std::string& path) {
   return f;
 }
 
+void Check_Sections_Round_Trip(const std::string& bytes, const Sections_Read& first,
+                               const Read_And_Write& read_and_write, const char* const names[3]) {
+  Sections_Read second;
+  const std::string again = read_and_write(bytes, &second);
+  const std::string section(names[0]);
+  if (first.main_present && !second.main_complete) Report((section + " does not read back whole").c_str(), bytes, "");
+  if (first.args != second.args) Report((std::string(names[1]) + " does not read back").c_str(), bytes, "");
+  if (first.state != second.state) Report((std::string(names[2]) + " does not read back").c_str(), bytes, "");
+  auto through_file = [&](const std::string& form) {
+    Sections_Read third;
+    return read_and_write(form, &third);
+  };
+  if (!Same_Record(bytes, again, through_file)) Report("the sections read back differently", bytes, again);
+}
+
 }  // namespace fuzz

@@ -25,4 +25,23 @@ void Use_Load_Structure();
 // The open stream of a file, for a reader; aborts when it does not open.
 std::FILE* Open_For_Reading(const std::string& path);
 
+// What an editor's three sections gave when they were read: whether the
+// main section was there and read to its end, whether the arguments and
+// the state were read.
+struct Sections_Read {
+  bool main_present = false;
+  bool main_complete = false;
+  bool args = false;
+  bool state = false;
+};
+// Writes a structure file with the bytes, reads the editor's sections from
+// it as a host does and gives them back as the editor writes them.
+using Read_And_Write = std::function<std::string(const std::string& bytes, Sections_Read* read)>;
+// The round trip of what was read first, written as bytes: read back, the
+// main section must be complete, the other two read as before, and the
+// sections written again must hold the same record. names: the three
+// section keywords, for the reports.
+void Check_Sections_Round_Trip(const std::string& bytes, const Sections_Read& first,
+                               const Read_And_Write& read_and_write, const char* const names[3]);
+
 }  // namespace fuzz

@@ -3,7 +3,6 @@
 // them, then handed over, printed and described as a host does. What was
 // read is written back as the editor writes it and read again: the second
 // read must be complete and give the same sections again.
-#include <cstdlib>
 #include <string>
 
 #include "actions/einw_file.h"
@@ -32,6 +31,15 @@ void read_sections(const std::string& path, Sections* s) {
   std::fclose(f);
 }
 
+fuzz::Sections_Read outcome(const Sections& s) {
+  fuzz::Sections_Read read;
+  read.main_present = s.structure != EINW_READ_NO_SECTION;
+  read.main_complete = s.structure == EINW_READ_COMPLETE;
+  read.args = s.args != nullptr;
+  read.state = s.state != 0;
+  return read;
+}
+
 // The sections that were read, as the editor writes them.
 std::string written(const Sections& s) {
   return fuzz::Written([&](std::FILE* f) {
@@ -39,6 +47,16 @@ std::string written(const Sections& s) {
     if (s.args) fuzz::Check(Write_Einw_Args_Section(f, s.args) == 1, "EINWIRK-ARGS not written");
     if (s.state) fuzz::Check(Write_Einw_State_Section(f, &s.config) == 1, "EINWIRK-STATE not written");
   });
+}
+
+std::string read_and_write(const std::string& bytes, fuzz::Sections_Read* read) {
+  fuzz::Put_File(written_path, bytes);
+  Sections s;
+  read_sections(written_path, &s);
+  *read = outcome(s);
+  const std::string form = written(s);
+  Free_Einw_Args(s.args);
+  return form;
 }
 
 }  // namespace
@@ -56,26 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   read_sections(input_path, &first);
   fuzz::Use_Load_Structure();
   const std::string bytes = written(first);
-  fuzz::Put_File(written_path, bytes);
-  Sections second;
-  read_sections(written_path, &second);
-  if (first.structure != EINW_READ_NO_SECTION && second.structure != EINW_READ_COMPLETE)
-    fuzz::Report("EINWIRK-2003 does not read back whole", bytes, "");
-  if ((first.args != nullptr) != (second.args != nullptr))
-    fuzz::Report("EINWIRK-ARGS does not read back", bytes, "");
-  if (first.state != second.state) fuzz::Report("EINWIRK-STATE does not read back", bytes, "");
-  const std::string again = written(second);
-  auto through_file = [](const std::string& form) {
-    fuzz::Put_File(written_path, form);
-    Sections third;
-    read_sections(written_path, &third);
-    const std::string written_again = written(third);
-    Free_Einw_Args(third.args);
-    return written_again;
-  };
-  if (!fuzz::Same_Record(bytes, again, through_file))
-    fuzz::Report("the sections read back differently", bytes, again);
+  const fuzz::Sections_Read read = outcome(first);
   Free_Einw_Args(first.args);
-  Free_Einw_Args(second.args);
+  static const char* const names[3] = {"EINWIRK-2003", "EINWIRK-ARGS", "EINWIRK-STATE"};
+  fuzz::Check_Sections_Round_Trip(bytes, read, read_and_write, names);
   return 0;
 }

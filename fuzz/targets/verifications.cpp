@@ -4,7 +4,6 @@
 // type catalogue, then printed and written as calculation input. What was
 // read is written back as the editor writes it and read again: the second
 // read must be complete and give the same sections again.
-#include <cstdlib>
 #include <string>
 
 #include "actions/einw_file.h"
@@ -40,6 +39,15 @@ void read_sections(const std::string& path, Sections* s) {
   std::fclose(f);
 }
 
+fuzz::Sections_Read outcome(const Sections& s) {
+  fuzz::Sections_Read read;
+  read.main_present = s.verifications != NCHW_READ_NO_SECTION;
+  read.main_complete = s.verifications == NCHW_READ_COMPLETE;
+  read.args = s.args != nullptr;
+  read.state = s.state != 0;
+  return read;
+}
+
 std::string written(const Sections& s) {
   return fuzz::Written([&](std::FILE* f) {
     // The load structure goes first, so that the second read sees it as well.
@@ -58,6 +66,16 @@ void use_verifications() {
   });
 }
 
+std::string read_and_write(const std::string& bytes, fuzz::Sections_Read* read) {
+  fuzz::Put_File(written_path, bytes);
+  Sections s;
+  read_sections(written_path, &s);
+  *read = outcome(s);
+  const std::string form = written(s);
+  Free_Nchw_Args(s.args);
+  return form;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -73,26 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   read_sections(input_path, &first);
   use_verifications();
   const std::string bytes = written(first);
-  fuzz::Put_File(written_path, bytes);
-  Sections second;
-  read_sections(written_path, &second);
-  if (first.verifications != NCHW_READ_NO_SECTION && second.verifications != NCHW_READ_COMPLETE)
-    fuzz::Report("NACHWEISE-2003 does not read back whole", bytes, "");
-  if ((first.args != nullptr) != (second.args != nullptr))
-    fuzz::Report("NACHWEISE-ARGS does not read back", bytes, "");
-  if (first.state != second.state) fuzz::Report("NACHWEISE-STATE does not read back", bytes, "");
-  const std::string again = written(second);
-  auto through_file = [](const std::string& form) {
-    fuzz::Put_File(written_path, form);
-    Sections third;
-    read_sections(written_path, &third);
-    const std::string written_again = written(third);
-    Free_Nchw_Args(third.args);
-    return written_again;
-  };
-  if (!fuzz::Same_Record(bytes, again, through_file))
-    fuzz::Report("the sections read back differently", bytes, again);
+  const fuzz::Sections_Read read = outcome(first);
   Free_Nchw_Args(first.args);
-  Free_Nchw_Args(second.args);
+  static const char* const names[3] = {"NACHWEISE-2003", "NACHWEISE-ARGS", "NACHWEISE-STATE"};
+  fuzz::Check_Sections_Round_Trip(bytes, read, read_and_write, names);
   return 0;
 }
