@@ -82,10 +82,11 @@ void keep_unhandled_sections(std::FILE* f, long sections_start, NAD_Kept_Section
     std::string body = content.substr(body_start, body_end - body_start);
     if (followed) {
       // Drop the separator "\n\n" that the writer puts in front of the next
-      // section line; "\r\n" counts as a line end as well.
+      // section line; carriage returns in front of its line ends belong to
+      // them ("\r\n"), as one kept would come back in front of "\n\n".
       for (int i = 0; i < 2 && !body.empty() && body.back() == '\n'; ++i) {
         body.pop_back();
-        if (!body.empty() && body.back() == '\r') body.pop_back();
+        while (!body.empty() && body.back() == '\r') body.pop_back();
       }
     }
     if (!is_handled_section(keyword_of(current_line).c_str()))

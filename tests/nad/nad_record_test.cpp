@@ -100,14 +100,16 @@ TEST(NAD_File, SectionsNotReadHereAreWrittenBackVerbatim) {
   EXPECT_EQ(written, Written(again.get()));
 }
 
-TEST(NAD_File, AKeptSectionLineEndingInCarriageReturnsReadsBackTheSame) {
+TEST(NAD_File, AKeptSectionEndingInCarriageReturnsReadsBackTheSame) {
   // Written on Windows, or damaged: the carriage returns at the end of the
-  // keyword line are no part of it, so the line is written back once.
-  std::string text = std::string(header) + "\n\n#EC7 3\r\r\r\n some data\r\n";
+  // keyword line and in front of the separator are no part of the section,
+  // so it is written back once.
+  std::string text = std::string(header) + "\n\n#EC7 3\r\r\r\n some data\r\r\n\n#EC8\n x\n";
   auto record = New_Record();
   ASSERT_EQ(1, Read_From(text, record.get()));
-  ASSERT_EQ(1, record->kept.count);
+  ASSERT_EQ(2, record->kept.count);
   EXPECT_STREQ("#EC7 3", record->kept.sections[0].keyword_line);
+  EXPECT_EQ(" some data", std::string(record->kept.text, record->kept.sections[0].length));
   std::string written = Written(record.get());
   auto again = New_Record();
   ASSERT_EQ(1, Read_From(written, again.get()));
