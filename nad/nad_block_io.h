@@ -155,8 +155,11 @@ inline bool NAD_Scan_Int(std::FILE* f, int* value) {
     char* end = nullptr;
     errno = 0;
     long read = std::strtol(token, &end, 10);
-    if (end == token + n && errno == 0 && read >= INT_MIN && read <= INT_MAX) {
+    if (end == token + n) {
       if (next != EOF) std::ungetc(next, f);
+      // A number beyond int is no value of this file (fscanf's answer
+      // would be undefined).
+      if (errno != 0 || read < INT_MIN || read > INT_MAX) return false;
       *value = static_cast<int>(read);
       return true;
     }
