@@ -8,6 +8,7 @@
 
 #include "common/memory.h"
 #include "common/text_tools.h"
+#include "common/work_files.h"
 #include "nad/nad_block_io.h"
 #include "nad/nad_record.h"
 #include "platform/kav_env.h"
@@ -288,11 +289,11 @@ int Write_EC1_Values(std::FILE* f, const EC1_Table_Set* set) {
 
 int Save_EC1_Values(int append, const char* name, const EC1_Table_Set* set) {
   if (!name || !set) return 1;
-  char path[1024], mapped[1024], temporary[1100];
+  char path[1024], mapped[1024];
   if (!build_path(path, sizeof path, "VEVU", "%s/WUSL-NADs.def")) return 1;
   Map_Platform_Path(path, mapped, sizeof mapped);
-  std::snprintf(temporary, sizeof temporary, "%s.tmp", mapped);
-  std::FILE* out = std::fopen(temporary, "w");
+  File_Replacement replacement;
+  std::FILE* out = Begin_File_Replacement(&replacement, mapped, nullptr);
   if (!out) return 1;
   bool ok = true;
   if (append) {
@@ -315,10 +316,7 @@ int Save_EC1_Values(int append, const char* name, const EC1_Table_Set* set) {
   w.put("%s\n", clean_name);
   w.put("%d\n\n", set->mode);
   ok = ok && !w.failed && Write_EC1_Values(out, set) >= 0;
-  ok = NAD_Close_Synced(out, ok);
-  if (ok) ok = std::rename(temporary, mapped) == 0;
-  if (!ok) std::remove(temporary);
-  return ok ? 0 : 1;
+  return End_File_Replacement(&replacement, ok);
 }
 
 int Compare_EC1_Tables(const EC1_Table_Set* a, const EC1_Table_Set* b) {

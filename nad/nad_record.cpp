@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/text_tools.h"
+#include "common/work_files.h"
 #include "nad/nad_block_io.h"
 #include "platform/kav_env.h"
 
@@ -277,13 +278,11 @@ int Write_NAD_File_To_Path(const char* path, const NAD_Record* record) {
 
 int Replace_NAD_File(const char* path, const NAD_Record* record) {
   if (!path || !record) return 1;
-  std::string temporary = std::string(path) + ".tmp";
-  if (Write_NAD_File_To_Path(temporary.c_str(), record) != 0 ||
-      std::rename(temporary.c_str(), path) != 0) {
-    std::remove(temporary.c_str());
-    return 1;
-  }
-  return 0;
+  File_Replacement replacement;
+  std::FILE* f = Begin_File_Replacement(&replacement, path, nullptr);
+  if (!f) return 1;
+  bool written = Write_NAD_File(f, record) >= 0;
+  return End_File_Replacement(&replacement, written);
 }
 
 int Save_User_NAD(int n, const NAD_Record* record) {
