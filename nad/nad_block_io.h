@@ -6,14 +6,14 @@
 #pragma once
 #include <unistd.h>
 
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+
+#include "common/text_tools.h"
 
 struct NAD_Block_Writer {
   std::FILE* f;
@@ -57,19 +57,21 @@ inline bool NAD_Read_Word(std::FILE* f, char* buffer, int size) {
   return true;
 }
 
-// fscanf's "%lf" and "%d", quicker for what the files hold: a plain decimal
-// number that ends at white space or the end of the file is taken here
-// (strtod, strtol: the conversions fscanf itself makes), anything else is
-// left to fscanf from the place the number began. fscanf costs more than a
-// whole refresh run's calculation when a set of some 700 numbers is read.
+// fscanf's "%lf", quicker for what the files hold: a plain decimal number
+// that ends at white space or the end of the file is taken here (strtod:
+// the conversion fscanf itself makes), anything else is left to fscanf from
+// the place the number began. fscanf costs more than a whole refresh run's
+// calculation when a set of some 700 numbers is read.
 namespace nad_scan {
 inline bool space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The token after white space (at most 39 characters of digits, signs,
 // points and exponent marks) into token; the character after it stays read
 // in *next. The number of characters read.
-template <class Is_Number_Char>
-int token(std::FILE* f, char (&token)[40], int* next, Is_Number_Char number_char) {
+inline int token(std::FILE* f, char (&token)[40], int* next) {
+  auto number_char = [](int c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+  };
   flockfile(f);  // once for the token, not for every character
   int c;
   do c = getc_unlocked(f);
@@ -130,9 +132,7 @@ inline bool give_back(std::FILE* f, int n, int next) {
 inline bool NAD_Scan_Real(std::FILE* f, double* value) {
   char token[40];
   int next = EOF;
-  int n = nad_scan::token(f, token, &next, [](int c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-  });
+  int n = nad_scan::token(f, token, &next);
   if (n > 0 && (next == EOF || nad_scan::space(next))) {
     char* end = token + n;
     double read = 0.0;
@@ -146,26 +146,9 @@ inline bool NAD_Scan_Real(std::FILE* f, double* value) {
   return nad_scan::give_back(f, n, next) && std::fscanf(f, "%lf", value) == 1;
 }
 
-inline bool NAD_Scan_Int(std::FILE* f, int* value) {
-  char token[40];
-  int next = EOF;
-  int n = nad_scan::token(f, token, &next,
-                          [](int c) { return (c >= '0' && c <= '9') || c == '-' || c == '+'; });
-  if (n > 0 && (next == EOF || nad_scan::space(next))) {
-    char* end = nullptr;
-    errno = 0;
-    long read = std::strtol(token, &end, 10);
-    if (end == token + n) {
-      if (next != EOF) std::ungetc(next, f);
-      // A number beyond int is no value of this file (fscanf's answer
-      // would be undefined).
-      if (errno != 0 || read < INT_MIN || read > INT_MAX) return false;
-      *value = static_cast<int>(read);
-      return true;
-    }
-  }
-  return nad_scan::give_back(f, n, next) && std::fscanf(f, "%d", value) == 1;
-}
+// fscanf's "%d", except that a number beyond int is no value of these
+// files (fscanf's answer would be undefined).
+inline bool NAD_Scan_Int(std::FILE* f, int* value) { return Read_Bounded_Int(f, value) == 1; }
 
 // Values are whitespace-separated tokens, so line breaks carry no meaning.
 // A number that is not finite counts as not scanned: it cannot be a
