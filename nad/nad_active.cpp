@@ -67,7 +67,7 @@ void accessor_preamble(bool part) {
 // a set's record keeps, so that a model naming a longer set still finds it.
 std::string catalogue_spelling(const char* name) {
   std::string spelled = name ? name : "";
-  Clean_NAD_Set_Name(spelled.data());
+  Blank_Unquotable_Bytes(spelled.data(), 0);
   if (spelled.size() > NAD_NAME_SIZE - 1) spelled.resize(NAD_NAME_SIZE - 1);
   return spelled;
 }

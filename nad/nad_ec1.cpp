@@ -174,7 +174,7 @@ int Load_EC1_Section(const char* path, const char* name, EC1_Table_Set* set) {
   // or in the name asked for counts as the blank it is saved as.
   char wanted[value_line_size];
   std::snprintf(wanted, sizeof wanted, "%s", name);
-  Clean_NAD_Set_Name(wanted);
+  Blank_Unquotable_Bytes(wanted, 0);
   std::size_t name_length = std::strlen(wanted);
   char line[value_line_size];
   bool section_start = false;
@@ -185,7 +185,7 @@ int Load_EC1_Section(const char* path, const char* name, EC1_Table_Set* set) {
     char name_line[value_line_size];
     std::snprintf(name_line, sizeof name_line, "%s", line);
     NAD_Strip_Line_End(name_line);
-    Clean_NAD_Set_Name(name_line);
+    Blank_Unquotable_Bytes(name_line, 0);
     if (std::strncmp(name_line, wanted, name_length) != 0) {
       // The name line may itself open the next section.
       section_start = std::strncmp(line, "#NAD", 4) == 0;
@@ -310,7 +310,7 @@ int Save_EC1_Values(int append, const char* name, const EC1_Table_Set* set) {
   // The name stands on a line of its own: it must not open a section.
   char clean_name[QUOTED_STRING_SIZE];
   std::snprintf(clean_name, sizeof clean_name, "%s", name);
-  Clean_NAD_Set_Name(clean_name);
+  Blank_Unquotable_Bytes(clean_name, 0);
   NAD_Block_Writer w{out};
   w.put("#NAD\n");
   w.put("%s\n", clean_name);

@@ -27,7 +27,7 @@ constexpr std::size_t max_file_bytes = 1 << 20;
 
 void copy_name(char* destination, const char* source) {
   std::snprintf(destination, NAD_NAME_SIZE, "%s", source ? source : "");
-  Clean_NAD_Set_Name(destination);
+  Blank_Unquotable_Bytes(destination, 0);
 }
 
 // The keyword of a section line: its text up to the first white space.
@@ -151,12 +151,6 @@ void Reset_NAD_Record(NAD_Record* record) {
   record->kept.count = 0;
   record->kept.used = 0;
   record->kept.overflow = 0;
-}
-
-void Clean_NAD_Set_Name(char* name) {
-  if (!name) return;
-  for (unsigned char* p = reinterpret_cast<unsigned char*>(name); *p; ++p)
-    if (*p < 0x20 || *p == 0x7F || *p == 0xAE || *p == 0xAF) *p = ' ';
 }
 
 int Write_NAD_File(std::FILE* f, const NAD_Record* record) {

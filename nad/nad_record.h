@@ -59,11 +59,6 @@ struct NAD_Record {
 // Trace switch of the store (standard output); off in this program.
 extern int nad_verbose;
 
-// A set name as the store keeps it: every line break, control byte and
-// quote byte (0xAE, 0xAF) becomes a blank, so that a name can neither end
-// its quotes nor open a section line in a file. In place; null is ignored.
-void Clean_NAD_Set_Name(char* name);
-
 // The head of a set file: the format line, then the flag index, the name
 // and the variant.
 struct NAD_File_Header {
