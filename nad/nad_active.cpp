@@ -259,7 +259,7 @@ int Write_NAD_EC2_File(const char* path_stem) {
   std::string path = std::string(path_stem) + "_EC2.NAD";
   char mapped[4096];
   if (!Map_Platform_Path(path.c_str(), mapped, sizeof mapped)) return 1;
-  return Replace_NAD_File(mapped, &active_nad);
+  return Write_NAD_File_To_Path(mapped, &active_nad);
 }
 
 int Load_EC1_DIN_1055_Values(void) {

@@ -1,11 +1,8 @@
 // Small helpers of the national-annex parts: a block writer that stops at
-// the first failed write and keeps the last result, the closing of a file
-// written anew, a word reader and a block scanner that stops at the first
-// value that does not scan, bounded line reading, the filling of a value
-// array and the copy of a part.
+// the first failed write and keeps the last result, a word reader and a
+// block scanner that stops at the first value that does not scan, bounded
+// line reading, the filling of a value array and the copy of a part.
 #pragma once
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -30,14 +27,6 @@ struct NAD_Block_Writer {
   // The result the block writers hand on: negative after any failure.
   int result() const { return failed ? -1 : last; }
 };
-
-// Closes a file written anew, flushed and on disk first, so that renaming
-// it over an old file leaves one of the two whole whatever happens. True
-// when it was written (written) and every step succeeded; closed in any case.
-inline bool NAD_Close_Synced(std::FILE* f, bool written) {
-  bool ok = written && std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
-  return std::fclose(f) == 0 && ok;
-}
 
 // One word delimited by blanks, tabs and line ends, cut to size-1
 // characters (the rest of a longer word is dropped). False when there is

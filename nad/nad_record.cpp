@@ -264,14 +264,6 @@ int Load_NAD(int file_number, const char* file_stem, NAD_Record* record) {
 
 int Write_NAD_File_To_Path(const char* path, const NAD_Record* record) {
   if (!path || !record) return 1;
-  std::FILE* f = std::fopen(path, "w");
-  if (!f) return 1;
-  bool written = Write_NAD_File(f, record) >= 0;
-  return NAD_Close_Synced(f, written) ? 0 : 1;
-}
-
-int Replace_NAD_File(const char* path, const NAD_Record* record) {
-  if (!path || !record) return 1;
   File_Replacement replacement;
   std::FILE* f = Begin_File_Replacement(&replacement, path, nullptr);
   if (!f) return 1;
@@ -286,7 +278,7 @@ int Save_User_NAD(int n, const NAD_Record* record) {
   if (!record) return std::remove(mapped) == 0 ? 0 : 1;
   // Sections that could not be kept whole would be lost by a rewrite.
   if (record->kept.overflow) return 1;
-  return Replace_NAD_File(mapped, record);
+  return Write_NAD_File_To_Path(mapped, record);
 }
 
 int Find_Block_Keyword(std::FILE* f, const char* keyword, const char* stop_word, int* number) {
