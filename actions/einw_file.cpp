@@ -349,7 +349,7 @@ bool write_remark(std::FILE* f, int kind, int place, const char* remark) {
   const char* text = remark;
   char* copy = nullptr;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(remark); *p; ++p)
-    if ((*p < 0x20 && *p != '\n') || *p == 0xAE || *p == 0xAF) {
+    if (Is_Unquotable_Byte(*p, 1)) {
       const std::size_t length = std::strlen(remark);
       copy = static_cast<char*>(Allocate_Memory(__FILE__, __LINE__, "remark", length + 1));
       if (!copy) return false;

@@ -11,6 +11,7 @@
 #include "actions/einw_tree.h"
 #include "actions/load_wizard.h"
 #include "common/memory.h"
+#include "common/text_tools.h"
 #include "nachweise/nchw_work_lists.h"
 
 namespace {

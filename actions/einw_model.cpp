@@ -14,6 +14,7 @@
 #include "actions/einw_links.h"
 #include "actions/einw_tree.h"
 #include "common/memory.h"
+#include "common/text_tools.h"
 #include "nachweise/nchw_work_lists.h"
 #include "platform/kav_win.h"
 
@@ -565,14 +566,6 @@ void Set_Padded_Name(char* name, const char* text, int length) {
     for (; n < length && text[n]; ++n) name[n] = text[n];
   for (; n < length; ++n) name[n] = ' ';
   name[length] = '\0';
-}
-
-void Blank_Unquotable_Bytes(char* text, int keep_line_breaks) {
-  if (!text) return;
-  for (unsigned char* p = reinterpret_cast<unsigned char*>(text); *p; ++p) {
-    if (*p == '\n' && keep_line_breaks) continue;
-    if (*p < 0x20 || *p == 0xAE || *p == 0xAF) *p = ' ';
-  }
 }
 
 void Set_Clean_Name(char* name, const char* text, int length) {

@@ -250,16 +250,12 @@ int Set_Alt_Group_Name(int index, const char* text);  // 1, or 0 outside 0..9
 
 // Every apostrophe (0x27) becomes a grave accent (0x60), in place.
 void Replace_Apostrophes(char* text);
-// The bytes that a quoted text of the files and the listing cannot carry
-// become blanks, in place: the quote bytes 0xAE and 0xAF and every control
-// byte below 0x20, except a line break where keep_line_breaks is set
-// (remarks). A name or remark cleaned so reads back as it was written.
-void Blank_Unquotable_Bytes(char* text, int keep_line_breaks);
 // Copies text into a name buffer of length + 1 bytes: cut to length
 // characters and blank-padded to exactly length.
 void Set_Padded_Name(char* name, const char* text, int length);
 // Set_Padded_Name for a name that enters the structure (typed, handed over
-// by the host or read from a file): the unquotable bytes become blanks.
+// by the host or read from a file): the unquotable bytes become blanks
+// (Blank_Unquotable_Bytes).
 void Set_Clean_Name(char* name, const char* text, int length);
 // a + b without signed overflow: the sum, held to the int range.
 int Add_Held_To_Int(int a, int b);

@@ -10,6 +10,7 @@
 #include "actions/einw_host.h"
 #include "actions/einw_model.h"
 #include "common/text_tools.h"
+#include "common/work_files.h"
 #include "platform/kav_env.h"
 
 Saved_Load_Scheme saved_load_schemes[SAVED_SCHEME_ROWS];
@@ -21,7 +22,6 @@ constexpr unsigned char OPEN_QUOTE = 0xAE;
 constexpr unsigned char CLOSE_QUOTE = 0xAF;
 
 char scheme_path[1024];
-char temp_path[1024];
 
 const char* build_path(char* out, std::size_t size, const char* file) {
   const char* folder = KAVGetEnv("VEVU");
@@ -58,33 +58,26 @@ bool copy_bytes(std::FILE* from, std::FILE* to, long end) {
   }
 }
 
-// The file and a new temporary file beside it, both open, for rewriting an
-// existing file; SCHEME_NO_FILE (nothing left open) without either.
-int open_rewrite(const char** path, const char** temporary, std::FILE** old, std::FILE** temp) {
-  *path = Get_Saved_Schemes_Path();
-  *temporary = Get_Saved_Schemes_Temp_Path();
-  if (!*path || !*temporary) return SCHEME_NO_FILE;
-  *old = std::fopen(*path, "rb");
+// The temporary file of a rewrite, in the folder of Einwirk.def.
+const char* const SCHEMES_TEMP_NAME = "Einwirk.de#";
+
+// The file and its replacement, both open, for rewriting an existing file;
+// SCHEME_NO_FILE (nothing left open) without either.
+int open_rewrite(std::FILE** old, File_Replacement* replacement) {
+  const char* path = Get_Saved_Schemes_Path();
+  if (!path) return SCHEME_NO_FILE;
+  *old = std::fopen(path, "rb");
   if (!*old) return SCHEME_NO_FILE;
-  *temp = std::fopen(*temporary, "wb");
-  if (!*temp) {
+  if (!Begin_File_Replacement(replacement, path, SCHEMES_TEMP_NAME)) {
     std::fclose(*old);
     return SCHEME_NO_FILE;
   }
   return SCHEME_DONE;
 }
 
-// The temporary file is closed; it replaces the file only when everything
-// was written.
-int finish_rewrite(std::FILE* temp, bool ok, const char* path, const char* temporary) {
-  ok = std::fflush(temp) == 0 && ok && !std::ferror(temp);
-  ok = std::fclose(temp) == 0 && ok;
-  if (ok) ok = std::rename(temporary, path) == 0;
-  if (!ok) {
-    std::remove(temporary);
-    return SCHEME_WRITE_FAILED;
-  }
-  return SCHEME_DONE;
+// The new file replaces the old one only when everything was written.
+int finish_rewrite(File_Replacement* replacement, bool ok) {
+  return End_File_Replacement(replacement, ok) == 0 ? SCHEME_DONE : SCHEME_WRITE_FAILED;
 }
 
 // The entry line without its "#": number, version and the 28-character name
@@ -130,10 +123,6 @@ const char* Get_Saved_Schemes_Path(void) {
   return build_path(scheme_path, sizeof scheme_path, "Einwirk.def");
 }
 
-const char* Get_Saved_Schemes_Temp_Path(void) {
-  return build_path(temp_path, sizeof temp_path, "Einwirk.de#");
-}
-
 int Scan_Saved_Load_Schemes(void) {
   saved_load_scheme_count = 0;
   const char* path = Get_Saved_Schemes_Path();
@@ -165,11 +154,11 @@ int Scan_Saved_Load_Schemes(void) {
 int Save_Load_Scheme(const char* name) {
   if (Get_Trimmed_Length(Trim_Blanks(name ? name : "")) == 0) return SCHEME_EMPTY_NAME;
   const char* path = Get_Saved_Schemes_Path();
-  const char* temporary = Get_Saved_Schemes_Temp_Path();
-  if (!path || !temporary) return SCHEME_NO_FILE;
+  if (!path) return SCHEME_NO_FILE;
   int number = Scan_Saved_Load_Schemes();
   std::FILE* old = std::fopen(path, "rb");  // may be missing
-  std::FILE* temp = std::fopen(temporary, "wb");
+  File_Replacement replacement;
+  std::FILE* temp = Begin_File_Replacement(&replacement, path, SCHEMES_TEMP_NAME);
   if (!temp) {
     if (old) std::fclose(old);
     return SCHEME_NO_FILE;
@@ -185,7 +174,7 @@ int Save_Load_Scheme(const char* name) {
   Set_Einw_Headerless_Mode(1, EINW_SECTION_VERSION);
   ok = Write_Einw_Section(temp) == 1 && ok;
   Set_Einw_Headerless_Mode(0, 0);
-  return finish_rewrite(temp, ok, path, temporary);
+  return finish_rewrite(&replacement, ok);
 }
 
 int Load_Load_Scheme(int row) {
@@ -221,9 +210,10 @@ int Load_Load_Scheme(int row) {
 int Rename_Load_Scheme(int row, const char* name) {
   if (row < 0 || row >= saved_load_scheme_count) return SCHEME_BAD_ROW;
   if (Get_Trimmed_Length(Trim_Blanks(name ? name : "")) == 0) return SCHEME_EMPTY_NAME;
-  const char *path = nullptr, *temporary = nullptr;
-  std::FILE *old = nullptr, *temp = nullptr;
-  if (open_rewrite(&path, &temporary, &old, &temp) != SCHEME_DONE) return SCHEME_NO_FILE;
+  std::FILE* old = nullptr;
+  File_Replacement replacement;
+  if (open_rewrite(&old, &replacement) != SCHEME_DONE) return SCHEME_NO_FILE;
+  std::FILE* temp = replacement.file;
   const Saved_Load_Scheme& s = saved_load_schemes[row];
   // The entry line is written anew whole, so that a line of another length
   // (a shorter name, more blanks) cannot leave bytes of the old one behind.
@@ -235,7 +225,7 @@ int Rename_Load_Scheme(int row, const char* name) {
   }
   ok = ok && !std::ferror(old);
   std::fclose(old);
-  int result = finish_rewrite(temp, ok, path, temporary);
+  int result = finish_rewrite(&replacement, ok);
   // The new line may be longer or shorter than the old one (a name written
   // by another program): the entries behind it moved, so the table is
   // scanned again before the next operation uses their places.
@@ -245,9 +235,10 @@ int Rename_Load_Scheme(int row, const char* name) {
 
 int Delete_Load_Scheme(int row) {
   if (row < 0 || row >= saved_load_scheme_count) return SCHEME_BAD_ROW;
-  const char *path = nullptr, *temporary = nullptr;
-  std::FILE *old = nullptr, *temp = nullptr;
-  if (open_rewrite(&path, &temporary, &old, &temp) != SCHEME_DONE) return SCHEME_NO_FILE;
+  std::FILE* old = nullptr;
+  File_Replacement replacement;
+  if (open_rewrite(&old, &replacement) != SCHEME_DONE) return SCHEME_NO_FILE;
+  std::FILE* temp = replacement.file;
   long offset = saved_load_schemes[row].offset;
   bool ok = offset >= 1 && copy_bytes(old, temp, offset - 1);
   // From the next entry line on, the rest of the file stays.
@@ -264,7 +255,7 @@ int Delete_Load_Scheme(int row) {
   }
   ok = ok && !std::ferror(old);
   std::fclose(old);
-  int result = finish_rewrite(temp, ok, path, temporary);
+  int result = finish_rewrite(&replacement, ok);
   Scan_Saved_Load_Schemes();
   return result;
 }

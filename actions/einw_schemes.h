@@ -22,10 +22,9 @@ struct Saved_Load_Scheme {
 extern Saved_Load_Scheme saved_load_schemes[SAVED_SCHEME_ROWS];
 extern int saved_load_scheme_count;
 
-// Path of Einwirk.def and of the temporary file; null without VEVU (or when
-// the path does not fit).
+// Path of Einwirk.def; null without VEVU (or when the path does not fit).
+// A rewrite goes through the temporary file "Einwirk.de#" beside it.
 const char* Get_Saved_Schemes_Path(void);
-const char* Get_Saved_Schemes_Temp_Path(void);
 
 // Fills the table from the file (at most 33 rows); 0 without VEVU or file.
 int Scan_Saved_Load_Schemes(void);

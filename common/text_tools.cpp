@@ -250,6 +250,17 @@ char* Read_Text_Block(std::FILE* file) {
   return text;
 }
 
+int Is_Unquotable_Byte(int byte, int keep_line_breaks) {
+  if (byte == '\n') return !keep_line_breaks;
+  return byte < 0x20 || byte == 0x7F || byte == 0xAE || byte == 0xAF;
+}
+
+void Blank_Unquotable_Bytes(char* text, int keep_line_breaks) {
+  if (!text) return;
+  for (unsigned char* p = reinterpret_cast<unsigned char*>(text); *p; ++p)
+    if (Is_Unquotable_Byte(*p, keep_line_breaks)) *p = ' ';
+}
+
 // ---- keyword lines and lines
 
 int Find_Keyword_Line(const char* keyword, std::FILE* file, int* number) {

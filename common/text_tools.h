@@ -43,6 +43,15 @@ char* Read_Text_Block(std::FILE* file);
 // Consumes blanks, tabs and line ends and returns the next byte (consumed
 // too) or EOF.
 int Skip_Blanks(std::FILE* file);
+// A byte that a quoted string, or a name on a line of its own, cannot carry:
+// the quote bytes 0xAE and 0xAF and every control byte (below 0x20, and
+// 0x7F), a line break too unless keep_line_breaks is set (a text block
+// keeps its line breaks).
+int Is_Unquotable_Byte(int byte, int keep_line_breaks);
+// Every such byte of text becomes a blank, in place; null is ignored. A name
+// or remark cleaned so can neither end its quotes nor open a section line,
+// and reads back as it was written.
+void Blank_Unquotable_Bytes(char* text, int keep_line_breaks);
 
 // ---- integers as "%d" reads them (white space, optional sign, digits), but
 // a number outside the int range is not read instead of undefined.

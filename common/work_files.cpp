@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -376,4 +378,95 @@ int Read_Ints(std::FILE* file, int* values, int count) {
   }
   for (int i = n; i < count; ++i) values[i] = 0;
   return n;
+}
+
+// ---- replacing a file whole
+
+int Final_File_Target(const char* path, char* target, int size) {
+  if (!path || !target || size <= 0) return 0;
+  std::string p = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat info;
+    if (lstat(p.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      if (p.size() >= static_cast<std::size_t>(size)) return 0;
+      std::memcpy(target, p.c_str(), p.size() + 1);
+      return 1;
+    }
+    char link[PATH_MAX];
+    ssize_t n = readlink(p.c_str(), link, sizeof link - 1);
+    if (n <= 0) return 0;
+    link[n] = '\0';
+    std::size_t slash = p.rfind('/');
+    if (link[0] == '/' || slash == std::string::npos)
+      p = link;
+    else
+      p = p.substr(0, slash + 1) + link;
+  }
+  errno = ELOOP;
+  return 0;
+}
+
+namespace {
+
+// The temporary file's path in the target's folder.
+bool temp_path_beside(const char* target, const char* name, char* temp, std::size_t size) {
+  const char* slash = std::strrchr(target, '/');
+  int folder = slash ? static_cast<int>(slash - target + 1) : 0;
+  int n = std::snprintf(temp, size, "%.*s%s", folder, target, name);
+  return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+}  // namespace
+
+std::FILE* Begin_File_Replacement(File_Replacement* r, const char* path, const char* temp_name) {
+  if (!r || !path) return nullptr;
+  r->file = nullptr;
+  r->temp[0] = '\0';
+  if (!Final_File_Target(path, r->target, sizeof r->target)) return nullptr;
+  struct stat info;
+  bool exists = stat(r->target, &info) == 0;
+  if (exists && access(r->target, W_OK) != 0) return nullptr;
+  int fd = -1;
+  if (temp_name) {
+    if (!temp_path_beside(r->target, temp_name, r->temp, sizeof r->temp)) return nullptr;
+    unlink(r->temp);
+    fd = open(r->temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  } else {
+    // A name of its own: the process and a counter, tried until one is free.
+    static unsigned counter = 0;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+      char name[64];
+      std::snprintf(name, sizeof name, ".~%ld-%u.tmp", static_cast<long>(getpid()), counter++);
+      if (!temp_path_beside(r->target, name, r->temp, sizeof r->temp)) return nullptr;
+      fd = open(r->temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0 && errno != EEXIST) break;
+    }
+  }
+  if (fd < 0) {
+    r->temp[0] = '\0';
+    return nullptr;
+  }
+  if (exists) fchmod(fd, info.st_mode & 07777);
+  r->file = fdopen(fd, "w");
+  if (!r->file) {
+    int error = errno;
+    close(fd);
+    unlink(r->temp);
+    r->temp[0] = '\0';
+    errno = error;
+  }
+  return r->file;
+}
+
+int End_File_Replacement(File_Replacement* r, int written) {
+  if (!r || !r->file) return 1;
+  // On disk before it replaces the old file, so that a crash leaves one of them whole.
+  bool ok = written && std::fflush(r->file) == 0 && !std::ferror(r->file) &&
+            fsync(fileno(r->file)) == 0;
+  ok = std::fclose(r->file) == 0 && ok;
+  r->file = nullptr;
+  if (ok) ok = std::rename(r->temp, r->target) == 0;
+  if (!ok) unlink(r->temp);
+  r->temp[0] = '\0';
+  return ok ? 0 : 1;
 }

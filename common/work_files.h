@@ -38,6 +38,29 @@ int Copy_Work_File(const char* from, const char* to, int flag);     // 1 done, 0
 // -1 when the path is too long.
 int Remove_Work_Files_Matching(const char* pattern);
 
+// The file a path names in the end, symbolic links followed (also a link to
+// no file yet): 1, or 0 when the chain does not end or the buffer is short.
+int Final_File_Target(const char* path, char* target, int size);
+// Replacing a file whole or not at all. The new content goes to a temporary
+// file in the target's folder (the target being the file a symbolic link
+// names, so that the link stays), created exclusively with the target's
+// permission bits, and replaces the target only when every write, the flush
+// to disk and the close succeeded. A target the user made read-only is not
+// written over.
+struct File_Replacement {
+  std::FILE* file;  // the new content goes here
+  char target[4096];
+  char temp[4096];
+};
+// temp_name: the temporary file's name in the target's folder (a leftover of
+// that name is removed first), or null for a name of its own. The stream, or
+// null when the replacement cannot begin (errno says why).
+std::FILE* Begin_File_Replacement(File_Replacement* replacement, const char* path,
+                                  const char* temp_name);
+// written: every write of the new content succeeded. 0 when the target holds
+// the new content; 1 when it is as it was and the temporary file is gone.
+int End_File_Replacement(File_Replacement* replacement, int written);
+
 // Creates a new empty file with a unique name in TEMP (exclusively, so no
 // other process can take the name) and writes its name into buffer. The
 // caller owns the file and removes it. Null when no file could be made or

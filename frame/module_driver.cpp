@@ -1,7 +1,5 @@
 #include "frame/module_driver.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,79 +56,32 @@ int load_model(void) {
   return 1;
 }
 
-// The file a path names in the end: symbolic links followed (also one that
-// points to no file yet). False when the chain does not end.
-bool final_target(const std::string& path, std::string* target) {
-  std::string p = path;
-  for (int depth = 0; depth < 40; ++depth) {
-    struct stat info;
-    if (lstat(p.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-      *target = p;
-      return true;
-    }
-    char link[PATH_MAX];
-    ssize_t n = readlink(p.c_str(), link, sizeof link - 1);
-    if (n <= 0) return false;
-    link[n] = '\0';
-    std::size_t slash = p.rfind('/');
-    if (link[0] == '/' || slash == std::string::npos)
-      p = link;
-    else
-      p = p.substr(0, slash + 1) + link;
-  }
-  return false;
-}
-
-// The wall-model file as the file system holds it, and the new model file
-// beside it (tmp_file_name after the component's own name), in the same
-// folder so that the rename replaces it in one step.
-bool model_paths(std::string* target, std::string* temp) {
+// The wall-model file's path as the file system takes it, and the name of
+// its new file: tmp_file_name after the component's own name, beside the
+// model (the file a link names) so that the rename replaces it in one step.
+bool model_paths(char* path, std::size_t size, std::string* temp_name) {
   const char* work_path = Get_Work_File_Path(inp_file_name);
-  char mapped[4096];
-  if (!work_path || !Map_Platform_Path(work_path, mapped, sizeof mapped)) return false;
-  if (!final_target(mapped, target)) return false;
+  if (!work_path || !Map_Platform_Path(work_path, path, size)) return false;
   const char* prefix = Get_Work_File_Prefix();
   const char* own_name = prefix;
   for (const char* p = prefix; *p; ++p)
     if (*p == '/' || *p == '\\') own_name = p + 1;
-  std::size_t slash = target->rfind('/');
-  *temp = (slash == std::string::npos ? std::string() : target->substr(0, slash + 1)) + own_name +
-          tmp_file_name;
+  *temp_name = std::string(own_name) + tmp_file_name;
   return true;
-}
-
-// A new model file with the rights of the model it replaces (an ordinary
-// new file's when there is none yet).
-std::FILE* create_model_file(const std::string& target, const std::string& temp) {
-  struct stat info;
-  bool exists = stat(target.c_str(), &info) == 0;
-  // A model the user made read-only is not written over.
-  if (exists && access(target.c_str(), W_OK) != 0) return nullptr;
-  unlink(temp.c_str());
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  if (exists) fchmod(fd, info.st_mode & 07777);
-  std::FILE* file = fdopen(fd, "w");
-  if (!file) {
-    close(fd);
-    unlink(temp.c_str());
-  }
-  return file;
 }
 
 }  // namespace
 
 int Save_Wall_Model_File(Wall_Model* model) {
-  std::string target, temp;
-  if (!model_paths(&target, &temp)) return Show_Write_Error(), 1;
-  std::FILE* file = create_model_file(target, temp);
+  char path[4096];
+  std::string temp_name;
+  File_Replacement replacement;
+  std::FILE* file = model_paths(path, sizeof path, &temp_name)
+                        ? Begin_File_Replacement(&replacement, path, temp_name.c_str())
+                        : nullptr;
   if (!file) return Show_Write_Error(), 1;
   bool written = Write_Wall_Model(file, model) == 0;
-  // On disk before it replaces the old model, so that a crash leaves one of them whole.
-  bool synced = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  bool closed = std::fclose(file) == 0;
-  if (!synced || !closed || std::rename(temp.c_str(), target.c_str()) != 0) {
-    unlink(temp.c_str());
+  if (End_File_Replacement(&replacement, written) != 0) {
     Show_Write_Error();
     return 1;
   }
@@ -145,8 +96,13 @@ void Remove_Unfinished_Work_Files(void) {
   Discard_Work_File(lst_file_name);
   Discard_Work_File(tmp_file_name);
   // Beside the target of a linked model too.
-  std::string target, temp;
-  if (model_paths(&target, &temp)) unlink(temp.c_str());
+  char path[4096], target[4096];
+  std::string temp_name;
+  if (model_paths(path, sizeof path, &temp_name) && Final_File_Target(path, target, sizeof target)) {
+    const char* slash = std::strrchr(target, '/');
+    std::string folder = slash ? std::string(target, slash + 1 - target) : std::string();
+    unlink((folder + temp_name).c_str());
+  }
 }
 
 void End_Refresh_If_Interrupted(int listing_written) {

@@ -8,12 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "actions/einw_model.h"
 #include "common/memory.h"
 #include "common/text_tools.h"
+#include "common/work_files.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/nchw_factor_tables.h"
 #include "nachweise/nchw_files.h"
@@ -541,29 +540,13 @@ int Write_Nchw_Bop_File(const char* name) {
   // The name comes from outside: it must not lead into another folder.
   if (std::strpbrk(prefix, "/\\:")) return 1;
   const std::string target = std::string(prefix) + "_BOP.EIN";
-  std::string temp = target + ".XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return 1;
-  // The file gets the permissions of any new file, not the temporary's.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  std::FILE* f = fdopen(fd, "w");
-  if (!f) {
-    close(fd);
-    std::remove(temp.c_str());
-    return 1;
-  }
+  File_Replacement replacement;
+  std::FILE* f = Begin_File_Replacement(&replacement, target.c_str(), nullptr);
+  if (!f) return 1;
   const Nchw_Global_Settings& s = nchw_settings;
   std::fprintf(f, "V%d\n", 2);
   std::fprintf(f, " %.2f  %.2f  %.2f  %.2f  %.2f  %.2f  %.2f  %.2f\n", s.gamma_c_persistent,
                s.gamma_s_persistent, s.gamma_c_accidental, s.gamma_s_accidental, s.gamma_c_fatigue,
                s.gamma_s_fatigue, s.gamma_c_seismic, s.gamma_s_seismic);
-  bool written = std::fflush(f) == 0 && !std::ferror(f);
-  written = std::fclose(f) == 0 && written;
-  if (!written || std::rename(temp.c_str(), target.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return 1;
-  }
-  return 0;
+  return End_File_Replacement(&replacement, 1);
 }

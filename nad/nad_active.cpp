@@ -67,7 +67,7 @@ void accessor_preamble(bool part) {
 // a set's record keeps, so that a model naming a longer set still finds it.
 std::string catalogue_spelling(const char* name) {
   std::string spelled = name ? name : "";
-  Clean_NAD_Set_Name(spelled.data());
+  Blank_Unquotable_Bytes(spelled.data(), 0);
   if (spelled.size() > NAD_NAME_SIZE - 1) spelled.resize(NAD_NAME_SIZE - 1);
   return spelled;
 }
@@ -259,7 +259,7 @@ int Write_NAD_EC2_File(const char* path_stem) {
   std::string path = std::string(path_stem) + "_EC2.NAD";
   char mapped[4096];
   if (!Map_Platform_Path(path.c_str(), mapped, sizeof mapped)) return 1;
-  return Replace_NAD_File(mapped, &active_nad);
+  return Write_NAD_File_To_Path(mapped, &active_nad);
 }
 
 int Load_EC1_DIN_1055_Values(void) {

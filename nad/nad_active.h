@@ -43,7 +43,7 @@ int Set_Active_NAD_By_Name(const char* name);
 
 const char* Get_Active_NAD_Name(void);
 // The active name becomes a copy of name (null: empty), which may be the
-// active name itself, cleaned as Clean_NAD_Set_Name says and cut to the 27
+// active name itself, cleaned as Blank_Unquotable_Bytes says and cut to the 27
 // characters a set keeps; the record is not loaded (Apply_Active_NAD does
 // that).
 void Set_Active_NAD_Name(const char* name);

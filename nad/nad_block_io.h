@@ -1,19 +1,16 @@
 // Small helpers of the national-annex parts: a block writer that stops at
-// the first failed write and keeps the last result, the closing of a file
-// written anew, a word reader and a block scanner that stops at the first
-// value that does not scan, bounded line reading, the filling of a value
-// array and the copy of a part.
+// the first failed write and keeps the last result, a word reader and a
+// block scanner that stops at the first value that does not scan, bounded
+// line reading, the filling of a value array and the copy of a part.
 #pragma once
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+
+#include "common/text_tools.h"
 
 struct NAD_Block_Writer {
   std::FILE* f;
@@ -30,14 +27,6 @@ struct NAD_Block_Writer {
   // The result the block writers hand on: negative after any failure.
   int result() const { return failed ? -1 : last; }
 };
-
-// Closes a file written anew, flushed and on disk first, so that renaming
-// it over an old file leaves one of the two whole whatever happens. True
-// when it was written (written) and every step succeeded; closed in any case.
-inline bool NAD_Close_Synced(std::FILE* f, bool written) {
-  bool ok = written && std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
-  return std::fclose(f) == 0 && ok;
-}
 
 // One word delimited by blanks, tabs and line ends, cut to size-1
 // characters (the rest of a longer word is dropped). False when there is
@@ -57,19 +46,21 @@ inline bool NAD_Read_Word(std::FILE* f, char* buffer, int size) {
   return true;
 }
 
-// fscanf's "%lf" and "%d", quicker for what the files hold: a plain decimal
-// number that ends at white space or the end of the file is taken here
-// (strtod, strtol: the conversions fscanf itself makes), anything else is
-// left to fscanf from the place the number began. fscanf costs more than a
-// whole refresh run's calculation when a set of some 700 numbers is read.
+// fscanf's "%lf", quicker for what the files hold: a plain decimal number
+// that ends at white space or the end of the file is taken here (strtod:
+// the conversion fscanf itself makes), anything else is left to fscanf from
+// the place the number began. fscanf costs more than a whole refresh run's
+// calculation when a set of some 700 numbers is read.
 namespace nad_scan {
 inline bool space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The token after white space (at most 39 characters of digits, signs,
 // points and exponent marks) into token; the character after it stays read
 // in *next. The number of characters read.
-template <class Is_Number_Char>
-int token(std::FILE* f, char (&token)[40], int* next, Is_Number_Char number_char) {
+inline int token(std::FILE* f, char (&token)[40], int* next) {
+  auto number_char = [](int c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+  };
   flockfile(f);  // once for the token, not for every character
   int c;
   do c = getc_unlocked(f);
@@ -130,9 +121,7 @@ inline bool give_back(std::FILE* f, int n, int next) {
 inline bool NAD_Scan_Real(std::FILE* f, double* value) {
   char token[40];
   int next = EOF;
-  int n = nad_scan::token(f, token, &next, [](int c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-  });
+  int n = nad_scan::token(f, token, &next);
   if (n > 0 && (next == EOF || nad_scan::space(next))) {
     char* end = token + n;
     double read = 0.0;
@@ -146,23 +135,9 @@ inline bool NAD_Scan_Real(std::FILE* f, double* value) {
   return nad_scan::give_back(f, n, next) && std::fscanf(f, "%lf", value) == 1;
 }
 
-inline bool NAD_Scan_Int(std::FILE* f, int* value) {
-  char token[40];
-  int next = EOF;
-  int n = nad_scan::token(f, token, &next,
-                          [](int c) { return (c >= '0' && c <= '9') || c == '-' || c == '+'; });
-  if (n > 0 && (next == EOF || nad_scan::space(next))) {
-    char* end = nullptr;
-    errno = 0;
-    long read = std::strtol(token, &end, 10);
-    if (end == token + n && errno == 0 && read >= INT_MIN && read <= INT_MAX) {
-      if (next != EOF) std::ungetc(next, f);
-      *value = static_cast<int>(read);
-      return true;
-    }
-  }
-  return nad_scan::give_back(f, n, next) && std::fscanf(f, "%d", value) == 1;
-}
+// fscanf's "%d", except that a number beyond int is no value of these
+// files (fscanf's answer would be undefined).
+inline bool NAD_Scan_Int(std::FILE* f, int* value) { return Read_Bounded_Int(f, value) == 1; }
 
 // Values are whitespace-separated tokens, so line breaks carry no meaning.
 // A number that is not finite counts as not scanned: it cannot be a

@@ -8,6 +8,7 @@
 
 #include "common/memory.h"
 #include "common/text_tools.h"
+#include "common/work_files.h"
 #include "nad/nad_block_io.h"
 #include "nad/nad_record.h"
 #include "platform/kav_env.h"
@@ -173,7 +174,7 @@ int Load_EC1_Section(const char* path, const char* name, EC1_Table_Set* set) {
   // or in the name asked for counts as the blank it is saved as.
   char wanted[value_line_size];
   std::snprintf(wanted, sizeof wanted, "%s", name);
-  Clean_NAD_Set_Name(wanted);
+  Blank_Unquotable_Bytes(wanted, 0);
   std::size_t name_length = std::strlen(wanted);
   char line[value_line_size];
   bool section_start = false;
@@ -184,7 +185,7 @@ int Load_EC1_Section(const char* path, const char* name, EC1_Table_Set* set) {
     char name_line[value_line_size];
     std::snprintf(name_line, sizeof name_line, "%s", line);
     NAD_Strip_Line_End(name_line);
-    Clean_NAD_Set_Name(name_line);
+    Blank_Unquotable_Bytes(name_line, 0);
     if (std::strncmp(name_line, wanted, name_length) != 0) {
       // The name line may itself open the next section.
       section_start = std::strncmp(line, "#NAD", 4) == 0;
@@ -288,11 +289,11 @@ int Write_EC1_Values(std::FILE* f, const EC1_Table_Set* set) {
 
 int Save_EC1_Values(int append, const char* name, const EC1_Table_Set* set) {
   if (!name || !set) return 1;
-  char path[1024], mapped[1024], temporary[1100];
+  char path[1024], mapped[1024];
   if (!build_path(path, sizeof path, "VEVU", "%s/WUSL-NADs.def")) return 1;
   Map_Platform_Path(path, mapped, sizeof mapped);
-  std::snprintf(temporary, sizeof temporary, "%s.tmp", mapped);
-  std::FILE* out = std::fopen(temporary, "w");
+  File_Replacement replacement;
+  std::FILE* out = Begin_File_Replacement(&replacement, mapped, nullptr);
   if (!out) return 1;
   bool ok = true;
   if (append) {
@@ -309,16 +310,13 @@ int Save_EC1_Values(int append, const char* name, const EC1_Table_Set* set) {
   // The name stands on a line of its own: it must not open a section.
   char clean_name[QUOTED_STRING_SIZE];
   std::snprintf(clean_name, sizeof clean_name, "%s", name);
-  Clean_NAD_Set_Name(clean_name);
+  Blank_Unquotable_Bytes(clean_name, 0);
   NAD_Block_Writer w{out};
   w.put("#NAD\n");
   w.put("%s\n", clean_name);
   w.put("%d\n\n", set->mode);
   ok = ok && !w.failed && Write_EC1_Values(out, set) >= 0;
-  ok = NAD_Close_Synced(out, ok);
-  if (ok) ok = std::rename(temporary, mapped) == 0;
-  if (!ok) std::remove(temporary);
-  return ok ? 0 : 1;
+  return End_File_Replacement(&replacement, ok);
 }
 
 int Compare_EC1_Tables(const EC1_Table_Set* a, const EC1_Table_Set* b) {

@@ -135,7 +135,7 @@ bool migrate_records(std::FILE* legacy, const std::string& folder) {
     record.flag_index = flag;
     record.variant = 0;
     std::snprintf(record.name, sizeof record.name, "%s", name);  // cut to 27 characters
-    Clean_NAD_Set_Name(record.name);
+    Blank_Unquotable_Bytes(record.name, 0);
     std::string path = folder + "/" + std::to_string(n) + ".NAD";
     if (nad_migration_write(path.c_str(), &record) != 0) return false;
     ++n;
@@ -234,7 +234,7 @@ Legacy_NAD_Entry* Read_Legacy_NAD_List(void) {
         char name[QUOTED_STRING_SIZE] = "";
         Read_Quoted_String(f, name);
         std::snprintf(entry->name, sizeof entry->name, "%.*s", legacy_name_length, name);
-        Clean_NAD_Set_Name(entry->name);
+        Blank_Unquotable_Bytes(entry->name, 0);
         read_entry_blocks(f, entry);
         Read_Legacy_Load_Factors(f, &entry->load_factors);
       }

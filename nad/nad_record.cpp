@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/text_tools.h"
+#include "common/work_files.h"
 #include "nad/nad_block_io.h"
 #include "platform/kav_env.h"
 
@@ -26,7 +27,7 @@ constexpr std::size_t max_file_bytes = 1 << 20;
 
 void copy_name(char* destination, const char* source) {
   std::snprintf(destination, NAD_NAME_SIZE, "%s", source ? source : "");
-  Clean_NAD_Set_Name(destination);
+  Blank_Unquotable_Bytes(destination, 0);
 }
 
 // The keyword of a section line: its text up to the first white space.
@@ -155,12 +156,6 @@ void Reset_NAD_Record(NAD_Record* record) {
   record->kept.overflow = 0;
 }
 
-void Clean_NAD_Set_Name(char* name) {
-  if (!name) return;
-  for (unsigned char* p = reinterpret_cast<unsigned char*>(name); *p; ++p)
-    if (*p < 0x20 || *p == 0x7F || *p == 0xAE || *p == 0xAF) *p = ' ';
-}
-
 int Write_NAD_File(std::FILE* f, const NAD_Record* record) {
   if (!f || !record) return -1;
   char name[NAD_NAME_SIZE];
@@ -272,21 +267,11 @@ int Load_NAD(int file_number, const char* file_stem, NAD_Record* record) {
 
 int Write_NAD_File_To_Path(const char* path, const NAD_Record* record) {
   if (!path || !record) return 1;
-  std::FILE* f = std::fopen(path, "w");
+  File_Replacement replacement;
+  std::FILE* f = Begin_File_Replacement(&replacement, path, nullptr);
   if (!f) return 1;
   bool written = Write_NAD_File(f, record) >= 0;
-  return NAD_Close_Synced(f, written) ? 0 : 1;
-}
-
-int Replace_NAD_File(const char* path, const NAD_Record* record) {
-  if (!path || !record) return 1;
-  std::string temporary = std::string(path) + ".tmp";
-  if (Write_NAD_File_To_Path(temporary.c_str(), record) != 0 ||
-      std::rename(temporary.c_str(), path) != 0) {
-    std::remove(temporary.c_str());
-    return 1;
-  }
-  return 0;
+  return End_File_Replacement(&replacement, written);
 }
 
 int Save_User_NAD(int n, const NAD_Record* record) {
@@ -296,7 +281,7 @@ int Save_User_NAD(int n, const NAD_Record* record) {
   if (!record) return std::remove(mapped) == 0 ? 0 : 1;
   // Sections that could not be kept whole would be lost by a rewrite.
   if (record->kept.overflow) return 1;
-  return Replace_NAD_File(mapped, record);
+  return Write_NAD_File_To_Path(mapped, record);
 }
 
 int Find_Block_Keyword(std::FILE* f, const char* keyword, const char* stop_word, int* number) {

@@ -59,11 +59,6 @@ struct NAD_Record {
 // Trace switch of the store (standard output); off in this program.
 extern int nad_verbose;
 
-// A set name as the store keeps it: every line break, control byte and
-// quote byte (0xAE, 0xAF) becomes a blank, so that a name can neither end
-// its quotes nor open a section line in a file. In place; null is ignored.
-void Clean_NAD_Set_Name(char* name);
-
 // The head of a set file: the format line, then the flag index, the name
 // and the variant.
 struct NAD_File_Header {
@@ -85,14 +80,11 @@ void Reset_NAD_Record(NAD_Record* record);
 
 // Writes the whole file; the result of the last write, negative after an error.
 int Write_NAD_File(std::FILE* f, const NAD_Record* record);
-// Writes the whole file to path (mode "w", no path mapping) and flushes it
-// to disk; 0 success, 1 when the file does not open or a write, the flush
-// or the close failed.
+// Writes the whole file to path (already mapped) through a temporary file
+// beside it, which replaces the old file only when every write, the flush
+// to disk and the close succeeded (Begin_File_Replacement); a failure leaves
+// the old file as it was. 0 success, 1 failure.
 int Write_NAD_File_To_Path(const char* path, const NAD_Record* record);
-// Replaces the file at path (already mapped) through a temporary file
-// beside it, renamed over the old one only when every write succeeded; a
-// failure leaves the old file as it was. 0 success, 1 failure.
-int Replace_NAD_File(const char* path, const NAD_Record* record);
 // 1 when the format line was matched (then the header and every section
 // present are read), else 0 and the record is unchanged. Sections are
 // searched behind the header line only: nothing in the name can be one.

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "common/work_files.h"
@@ -188,4 +189,44 @@ TEST(NumberLists, LinesAndRuns) {
   EXPECT_EQ(Read_Real_Line(f, reals, 0), 0);
   EXPECT_EQ(Read_Reals(nullptr, run, 4), 0);
   std::fclose(f);
+}
+
+TEST_F(WorkFolder, ReplacementIsWholeOrNothing) {
+  const std::string target = folder + "/data/set.def", link = folder + "/set.def";
+  std::filesystem::create_directory(folder + "/data");
+  touch(target, "old");
+  chmod(target.c_str(), 0640);
+  std::filesystem::create_symlink("data/set.def", link);
+  // A link planted at the fixed temporary name is not followed.
+  touch(folder + "/elsewhere", "keep");
+  std::filesystem::create_symlink("../elsewhere", folder + "/data/set.de#");
+
+  File_Replacement r;
+  std::FILE* f = Begin_File_Replacement(&r, link.c_str(), "set.de#");
+  ASSERT_NE(f, nullptr);
+  std::fputs("new", f);
+  EXPECT_EQ(End_File_Replacement(&r, 1), 0);
+  EXPECT_EQ(Slurp(target), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));  // the link stays, its file is new
+  struct stat info;
+  ASSERT_EQ(stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Slurp(folder + "/elsewhere"), "keep");
+  EXPECT_EQ(Folder_Entries(folder + "/data"), "set.def ");
+
+  // The caller's failed write, or a write that fills the disk, leaves the
+  // old file and no temporary one.
+  for (bool disk_full : {false, true}) {
+    SCOPED_TRACE(disk_full);
+    f = Begin_File_Replacement(&r, link.c_str(), nullptr);
+    ASSERT_NE(f, nullptr);
+    File_Size_Limit limit(disk_full ? 8 : RLIM_INFINITY);
+    std::fputs(std::string(64, 'x').c_str(), f);
+    // Full disk: the writes seemed to succeed, the flush finds out.
+    EXPECT_EQ(End_File_Replacement(&r, disk_full ? 1 : 0), 1);
+  }
+  EXPECT_EQ(Slurp(target), "new");
+  EXPECT_EQ(Folder_Entries(folder + "/data"), "set.def ");
+  EXPECT_EQ(End_File_Replacement(nullptr, 1), 1);
+  EXPECT_EQ(Begin_File_Replacement(&r, nullptr, nullptr), nullptr);
 }

@@ -178,10 +178,14 @@ TEST_F(EC1_Tables, SavedUserSectionsReadBackAndCompareEqual) {
   Free_EC1_Tables(&other);
   EXPECT_EQ(0, Copy_EC1_Tables(nullptr, &other));
 
-  // A failed save keeps the old file.
-  std::filesystem::create_directory(vevu + "/WUSL-NADs.def.tmp");
-  EXPECT_EQ(1, Save_EC1_Values(0, "Holz", &set));
+  // A save that fills the disk keeps the old file and leaves no other.
+  const std::string entries = Folder_Entries(vevu);
+  {
+    File_Size_Limit full_disk(16);
+    EXPECT_EQ(1, Save_EC1_Values(0, "Holz", &set));
+  }
   EXPECT_EQ(saved, Slurp(vevu + "/WUSL-NADs.def"));
+  EXPECT_EQ(entries, Folder_Entries(vevu));
   unsetenv("VEVU");
   EXPECT_EQ(1, Save_EC1_Values(0, "Holz", &set));
 }

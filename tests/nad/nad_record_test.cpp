@@ -380,21 +380,23 @@ TEST_F(NAD_User_Set, FailedSavesAreReportedAndKeepTheOldFile) {
 }
 
 TEST_F(NAD_User_Set, AWriteThatFailsOnTheDiskKeepsTheOldFile) {
-  // The temporary file of each writer lies on a full disk.
+  // The disk fills while each writer writes its new file.
   auto record = New_Record();
   Set_NAD_Germany_Set(record.get());
   std::string user_set = vevu + "/NADS/3.NAD", ec2_file = vevu + "/B12_EC2.NAD";
-  for (const std::string& path : {user_set, ec2_file}) {
-    Put(path, "old contents");
-    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+  for (const std::string& path : {user_set, ec2_file}) Put(path, "old contents");
+  const std::string folders = Folder_Entries(vevu) + "| " + Folder_Entries(vevu + "/NADS");
+  {
+    File_Size_Limit full_disk(1000);
+    EXPECT_EQ(1, Save_User_NAD(3, record.get()));
+    EXPECT_EQ(1, Write_NAD_EC2_File((vevu + "/B12").c_str()));
   }
-  EXPECT_EQ(1, Save_User_NAD(3, record.get()));
-  EXPECT_EQ(1, Write_NAD_EC2_File((vevu + "/B12").c_str()));
   for (const std::string& path : {user_set, ec2_file}) {
     SCOPED_TRACE(path);
     EXPECT_EQ("old contents", Slurp(path));
-    EXPECT_FALSE(std::filesystem::is_symlink(path + ".tmp"));
   }
+  // No temporary file is left behind.
+  EXPECT_EQ(folders, Folder_Entries(vevu) + "| " + Folder_Entries(vevu + "/NADS"));
   // With room on the disk both replace their file.
   EXPECT_EQ(0, Save_User_NAD(3, record.get()));
   EXPECT_EQ(0, Write_NAD_EC2_File((vevu + "/B12").c_str()));
@@ -438,7 +440,8 @@ TEST(NAD_Shipped_Data, FilesAreWhatTheWriterGives) {
 }
 
 // The files' numbers are read without fscanf where that is quicker; what is
-// read, and where the stream stands after it, is what fscanf gives.
+// read, and where the stream stands after it, is what fscanf gives, except
+// that an integer beyond int is not read (fscanf's answer is undefined).
 TEST(NAD_Numbers, ReadAsFscanfReadsThem) {
   const char* inputs[] = {
       "1.35 x",   "  -0.000\n7",  "+.5\t", "12",        "1e3 4",     "1.2.3 5",  "12abc",
@@ -458,6 +461,9 @@ TEST(NAD_Numbers, ReadAsFscanfReadsThem) {
       bool ours_read = real ? NAD_Scan_Real(ours, &our_real) : NAD_Scan_Int(ours, &our_int);
       bool theirs_read = real ? std::fscanf(theirs, "%lf", &their_real) == 1
                               : std::fscanf(theirs, "%d", &their_int) == 1;
+      const std::string text = input;
+      if (!real && (text.rfind("123456789012345678", 0) == 0 || text.rfind("2147483648", 0) == 0))
+        theirs_read = false;
       EXPECT_EQ(ours_read, theirs_read) << input << (real ? " real" : " int");
       if (ours_read && theirs_read && real && !std::isnan(their_real)) {
         EXPECT_EQ(std::memcmp(&our_real, &their_real, sizeof our_real), 0) << input;

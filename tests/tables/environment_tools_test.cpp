@@ -76,7 +76,6 @@ TEST_F(EnvTools, ArchiverChecksInOrderAndRunsWithoutAShell) {
   EXPECT_EQ(last_message(), "Das KAV-Werkzeug\n-7za-\nist nicht installiert!\n");
 }
 
-// A viewer that still runs is brought up; one that has ended is started anew.
 TEST_F(EnvTools, FixedNameFilesInTempAreNeverFollowed) {
   // A link planted at the report's name: the report is a new file, the
   // link's target stays as it was.
@@ -100,6 +99,7 @@ TEST_F(EnvTools, FixedNameFilesInTempAreNeverFollowed) {
   EXPECT_EQ(Select_Component(1), nullptr);
 }
 
+// A viewer that still runs is brought up; one that has ended is started anew.
 TEST_F(EnvTools, PhotoViewerIsStartedOnceWhileItRuns) {
   unsetenv("EXEC");
   Show_Photo("bild.jpg");

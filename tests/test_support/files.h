@@ -1,11 +1,15 @@
 // Files of the tests: whole files as bytes, temporary folders.
 #pragma once
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // The bytes of a file; empty when it cannot be read.
 inline std::string Slurp(const std::filesystem::path& path) {
@@ -37,3 +41,33 @@ struct Temp_Folder {
   Temp_Folder(const Temp_Folder&) = delete;
   Temp_Folder& operator=(const Temp_Folder&) = delete;
 };
+
+// Within its scope no file of this process grows beyond bytes: a write past
+// that fails as on a full disk (the signal of the limit is ignored).
+struct File_Size_Limit {
+  rlimit old_limit;
+  void (*old_handler)(int);
+  explicit File_Size_Limit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    old_handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{bytes, old_limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~File_Size_Limit() {
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    signal(SIGXFSZ, old_handler);
+  }
+  File_Size_Limit(const File_Size_Limit&) = delete;
+  File_Size_Limit& operator=(const File_Size_Limit&) = delete;
+};
+
+// The names of a folder's entries, sorted.
+inline std::string Folder_Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (const std::string& name : names) text += name + " ";
+  return text;
+}
