@@ -13,6 +13,7 @@
 # target failed.
 #
 # FUZZ_JOBS targets run at once (default: JOBS or all cores, at most 6);
+# a FUZZ_JOBS given is taken as it stands, up to one job per target;
 # FUZZ_TARGETS="wall_model listing" runs only those. FUZZ_SEED=<n> makes a
 # repeatable run, as the test script's short pass is: that seed, and only the
 # seeds of fuzz/corpus to start from (what it finds goes to a fresh folder).
@@ -25,7 +26,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 jobs=${JOBS:-$(nproc)}
 fuzz_jobs=${FUZZ_JOBS:-$jobs}
-if [ "$fuzz_jobs" -gt 6 ]; then fuzz_jobs=6; fi
+if [ -z "${FUZZ_JOBS:-}" ] && [ "$fuzz_jobs" -gt 6 ]; then fuzz_jobs=6; fi
 if [ "$fuzz_jobs" -lt 1 ]; then fuzz_jobs=1; fi
 
 scripts/setup.sh
