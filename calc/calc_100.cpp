@@ -281,9 +281,7 @@ double max_utilisation(const Calc_Run* run) {
                      p.shear_u_inplane})
       take_max(&u, v);
   }
-  for (double v : {r->part_u, r->basement_u, r->plate_u_n, r->plate_u_n_mz, r->plate_u_mx, r->plate_u_mz,
-                   r->plate_u_b_vertical, r->plate_u_b_horizontal})
-    take_max(&u, v);
+  for (double v : {r->part_u, r->basement_u, Plate_Bending_Utilisation(r, run->eurocode)}) take_max(&u, v);
   return u;
 }
 
