@@ -7,6 +7,7 @@
 
 #include "calc/calc_run.h"
 #include "material/ctools.h"
+#include "model/model_100.h"
 #include "model/mwbemop.h"
 #include "nad/nad_active.h"
 #include "nad/nad_parts.h"
@@ -19,6 +20,7 @@ double Free_Standing_Buckling_Coefficient(double force_ratio) {
 // DIN 1053-100, 9.7.2; DIN EN 1996-1-1/NA, NCI zu 5.5.1.2: slab bearing over
 // the full thickness.
 double Slab_Restraint_Coefficient(double e_d, double d) {
+  if (e_d < 0.0) return 1.0;  // no design point at the head: e_d unknown
   if (e_d < d / 6.0 + 0.0005) return 0.75;
   if (e_d > d / 3.0 - 0.0005) return 1.0;
   double c = 0.75;
@@ -28,6 +30,7 @@ double Slab_Restraint_Coefficient(double e_d, double d) {
 
 // DIN EN 1996-1-1, 5.5.1.2(11): reinforced-concrete slab.
 double Slab_Restraint_Coefficient_EN(double e_d, double d) {
+  if (e_d < 0.0) return 1.0;  // no design point at the head: e_d unknown
   return e_d < d / 4.0 + 0.0005 ? 0.75 : 1.0;
 }
 
@@ -60,10 +63,38 @@ double Three_Sided_Long_Buckling_Coefficient(double h, double l) {
   return rho < 0.3 ? 0.3 : rho;
 }
 
+// DIN EN 1996-1-1, 5.5.1.2 (5.6), (5.7): alpha_3 shortens the wall as a
+// longer one, l' = l / alpha_3, and both formulas and their switch take l'.
+// Past its peak (rho_2 h > 3 l') (5.6) would shorten h_k as h grows; there
+// h_k keeps the peak 1.5 l', which is what (5.7) gives.
+int Three_Sided_Takes_Long_Form(double c, double h, double l, double alpha_3) {
+  double l_eff = l / alpha_3;
+  return h > 3.5 * l_eff || c * h > 3.0 * l_eff;
+}
+
+double Three_Sided_Buckling_Coefficient_EN(double c, double h, double l, double alpha_3) {
+  if (Three_Sided_Takes_Long_Form(c, h, l, alpha_3))
+    return Three_Sided_Long_Buckling_Coefficient(h, l / alpha_3);
+  return Three_Sided_Buckling_Coefficient(c, h, l, alpha_3);
+}
+
 // DIN 1053-100, 9.7.2; DIN EN 1996-1-1, 5.5.1.2 (5.8), (5.9): held on four sides.
 double Four_Sided_Buckling_Coefficient(double c, double h, double l, double alpha_4) {
   if (alpha_4 * h / l > 1.0) return 0.5 * l / (alpha_4 * h);
   return c / (1.0 + Get_Square(alpha_4 * c * h / l));
+}
+
+double Wall_Head_Eccentricity(const Wall_Model* m) {
+  if (m->head_eccentricity != -1.0) return m->head_eccentricity;
+  double e = -1.0;
+  int count = Bounded_Point_Count(m->uls_count);
+  for (int i = 0; i < count; ++i) {
+    const Design_Point& p = m->uls_points[i];
+    if (p.position != 0 && p.position != 1) continue;
+    double value = p.normal_force == 0.0 ? 0.0 : std::fabs(p.moment_perpendicular / p.normal_force);
+    if (value > e) e = value;
+  }
+  return e;
 }
 
 namespace {
@@ -73,10 +104,17 @@ namespace {
 double head_restraint(double d, double e_d, const Masonry_Design_Options* o, std::FILE* log,
                       int eurocode, int general_rules) {
   int by_factor = o->buckling_as_factor == 1;
+  // Without a design point at the wall head its eccentricity is unknown and
+  // the slab is not taken as restraining; the log says why.
+  const int unknown = e_d < 0.0;
   if (!eurocode) {
     if (by_factor || !o->slab_full_bearing) return 1.0;
-    double c = Slab_Restraint_Coefficient(e_d, d);
     Log_Printf(log, " einer flächig aufgelagerten Massivdecke\n");
+    double c = Slab_Restraint_Coefficient(e_d, d);
+    if (unknown) {
+      Log_Printf(log, " ╗╬\\k1╬r = %.3lf, da kein Bemessungspunkt am Wandkopf (e╬\\d╬r unbekannt)\n", c);
+      return c;
+    }
     if (e_d < d / 6.0 + 0.0005)
       Log_Printf(log, " ╗╬\\k1╬r = %.3lf für e╬\\d╬r = %.3lf m ¾ d╬\\w╬r/6 = %.3lf m\n", c, e_d,
                  d / 6.0);
@@ -96,17 +134,18 @@ double head_restraint(double d, double e_d, const Masonry_Design_Options* o, std
     Log_Printf(log, "╬r ╦╬\\2╬r = %.1lf\n", 1.0);
     return 1.0;
   }
-  double c;
+  Log_Printf(log, general_rules ? " einer Stahlbetondecke\n" : " einer flächig aufgelagerten Massivdecke\n");
+  double c = general_rules ? Slab_Restraint_Coefficient_EN(e_d, d) : Slab_Restraint_Coefficient(e_d, d);
+  if (unknown) {
+    Log_Printf(log, " ╦╬\\2╬r = %.2lf, da kein Bemessungspunkt am Wandkopf (e╬\\d╬r unbekannt)\n", c);
+    return c;
+  }
   if (general_rules) {
-    c = Slab_Restraint_Coefficient_EN(e_d, d);
-    Log_Printf(log, " einer Stahlbetondecke\n");
     Log_Printf(log,
                e_d < d / 4.0 + 0.0005 ? " ╦╬\\2╬r = %.2lf für e╬\\d╬r = %.2lf cm ¾ d╬\\w╬r/4 = %.3lf m"
                                       : " ╦╬\\2╬r = %.2lf für e╬\\d╬r = %.2lf cm > d╬\\w╬r/4 = %.3lf m",
                c, e_d * 100.0, d / 4.0);
   } else {
-    c = Slab_Restraint_Coefficient(e_d, d);
-    Log_Printf(log, " einer flächig aufgelagerten Massivdecke\n");
     if (e_d < d / 6.0 + 0.0005)
       Log_Printf(log, " ╦╬\\2╬r = %.2lf für e╬\\d╬r = %.2lf cm ¾ d╬\\w╬r/6 = %.2lf cm", c,
                  e_d * 100.0, d / 6.0 * 100.0);
@@ -158,11 +197,18 @@ double en_coefficient(int support, double c, double h, double l, const Masonry_D
   }
   double alpha_3, alpha_4;
   Unit_Bond_Factors(o->overlap, o->masonry_unit_height, o->masonry_unit_length, &alpha_3, &alpha_4);
-  if (support == 2 && h > 3.5 * l) {
-    double raw = 1.5 * l / h;
-    double rho = Three_Sided_Long_Buckling_Coefficient(h, l);
-    Log_Printf(log, " dreiseitig gehaltene Wand mit h╬\\w╬r > 3.5%sl╬\\w╬r:", OLI_DOT);
-    Log_Printf(log, " ╗╬\\k╬r = 1.5%sl╬\\w╬r/h╬\\w╬r = %.3lf\n", OLI_DOT, raw);
+  if (support == 2 && Three_Sided_Takes_Long_Form(c, h, l, alpha_3)) {
+    double raw = 1.5 * l / (alpha_3 * h);
+    double rho = Three_Sided_Buckling_Coefficient_EN(c, h, l, alpha_3);
+    if (h > 3.5 * l / alpha_3)
+      Log_Printf(log, " dreiseitig gehaltene Wand mit h╬\\w╬r > 3.5%sl╬\\w╬r/║╬\\3╬r:", OLI_DOT);
+    else
+      Log_Printf(log,
+                 " dreiseitig gehaltene Wand mit ║╬\\3╬r%s╦╬\\2╬r%sh╬\\w╬r > 3%sl╬\\w╬r "
+                 "(Größtwert h╬\\k╬r = 1.5%sl╬\\w╬r/║╬\\3╬r):",
+                 OLI_DOT, OLI_DOT, OLI_DOT, OLI_DOT);
+    Log_Printf(log, " ╗╬\\k╬r = 1.5%sl╬\\w╬r/(║╬\\3╬r%sh╬\\w╬r) = %.3lf  mit  ║╬\\3╬r = %.2lf\n",
+               OLI_DOT, OLI_DOT, raw, alpha_3);
     if (raw < 0.3) Log_Printf(log, " ╗╬\\k╬r < 0.3  ê  ╗╬\\k╬r = 0.3\n");
     return rho;
   }

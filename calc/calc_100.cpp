@@ -103,21 +103,6 @@ void set_support_and_area(Calc_Run* run) {
   }
 }
 
-// Eccentricity at the wall head from the ULS points at the head or without
-// position; -1 when no point qualifies.
-double head_eccentricity_of(const Wall_Model* m) {
-  if (m->head_eccentricity != -1.0) return m->head_eccentricity;
-  double e = -1.0;
-  int count = Bounded_Point_Count(m->uls_count);
-  for (int i = 0; i < count; ++i) {
-    const Design_Point& p = m->uls_points[i];
-    if (p.position != 0 && p.position != 1) continue;
-    double value = p.normal_force == 0.0 ? 0.0 : std::fabs(p.moment_perpendicular / p.normal_force);
-    if (value > e) e = value;
-  }
-  return e;
-}
-
 void set_buckling_length(Calc_Run* run) {
   Wall_Model* m = run->model;
   Wall_Results* r = run->results;
@@ -132,19 +117,16 @@ void set_buckling_length(Calc_Run* run) {
   if (by_function) {
     r->buckling_length = Compute_Buckling_Length_Factor(
         r->support_used, run->d, r->effective_height, r->length_used, force_ratio,
-        head_eccentricity_of(m), &options, log, m->standard);
+        Wall_Head_Eccentricity(m), &options, log, m->standard);
     r->status_flags |= STATUS_BUCKLING_BY_FUNCTION;
   } else {
     r->buckling_length = o->buckling_value * r->effective_height;
   }
   r->buckling_length_ratio = r->length_used > 0.0 ? r->buckling_length / r->length_used : 0.0;
   r->slenderness = r->buckling_length / run->d;
-  // EN 1996-1-1 6.1.2.2 (6.6): e_init = h_ef / 450 for every wall, free-standing
-  // ones too; DIN 1053-100 takes none for a free-standing wall.
-  if (r->support_used == 0 && !run->eurocode)
-    r->e_init = 0.0;
-  else
-    r->e_init = m->initial_eccentricity > 0.0005 ? m->initial_eccentricity : r->buckling_length / 450.0;
+  // DIN 1053-100, 9.9.1.3; EN 1996-1-1 6.1.2.2 (6.6): e_init = h_k / 450 for
+  // every wall, free-standing ones too.
+  r->e_init = m->initial_eccentricity > 0.0005 ? m->initial_eccentricity : r->buckling_length / 450.0;
 }
 
 void set_bearing_area(Calc_Run* run) {
@@ -299,9 +281,7 @@ double max_utilisation(const Calc_Run* run) {
                      p.shear_u_inplane})
       take_max(&u, v);
   }
-  for (double v : {r->part_u, r->basement_u, r->plate_u_n, r->plate_u_n_mz, r->plate_u_mx, r->plate_u_mz,
-                   r->plate_u_b_vertical, r->plate_u_b_horizontal})
-    take_max(&u, v);
+  for (double v : {r->part_u, r->basement_u, Plate_Bending_Utilisation(r, run->eurocode)}) take_max(&u, v);
   return u;
 }
 

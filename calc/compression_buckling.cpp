@@ -311,6 +311,26 @@ double annex_g_buckling_factor(Calc_Run* run, const Buckling_Direction& dir, dou
   return phi_m;
 }
 
+// German annex, pillar about the strong axis: the factor of Annex G is never
+// taken above the annex's Phi_m = 1.14 Phi_0 - 0.024 lambda, the form of the
+// weak axis (DIN EN 1996-1-1/NA, NCI zu 6.1.2.2). Logs the comparison and
+// returns the smaller; *failed when that is not positive.
+double annex_slenderness_cap(Calc_Run* run, const Buckling_Direction& dir, double factor,
+                             double phi_0, double slenderness, int* failed) {
+  std::FILE* log = dir.log;
+  double phi_m = Slenderness_Reduction_Factor(phi_0, slenderness);
+  Log_Printf(log, " Ñ╬\\m,NA╬r = 1.14%sÑ╬\\0╬r-0.024%s┼ = %.2lf", OLI_DOT, OLI_DOT, phi_m);
+  if (phi_m < 0.001) {
+    Fail_Reduction_Factor(run, dir.remark, "Ñ╬\\m╬r¾0", log);
+    *failed = 1;
+  } else {
+    Log_Printf(log, "  %s  Ñ╬\\m╬r = %.2lf", Relation_Sign_Le(phi_m, factor), factor);
+    if (phi_m < factor) Log_Printf(log, "  ê  Ñ╬\\m╬r = %.2lf", phi_m);
+  }
+  Log_Printf(log, "\n");
+  return phi_m < factor ? phi_m : factor;
+}
+
 // Grades a direction whose factor came out; nothing when it failed already,
 // the failure remark when it is not positive. *u is set only when graded.
 void grade_buckling(Calc_Run* run, const Buckling_Direction& dir, double factor, int failed,
@@ -447,6 +467,8 @@ void buckling_inplane(Calc_Run* run, const Design_Point& p, Point_Result& pr, in
     double e_modulus = run->general_rules ? mat.e_m : 700.0 * mat.f_k;
     factor = annex_g_buckling_factor(run, dir, e_m, lambda_z, e_modulus, 1, phi_0, &failed,
                                      nullptr);
+    if (!run->general_rules && !failed)
+      factor = annex_slenderness_cap(run, dir, factor, phi_0, lambda_z, &failed);
   }
   pr.buckl_phi_m_inplane = factor;
   grade_buckling(run, dir, factor, failed, n_ed, &pr.buckl_u_inplane, &pr.buckl_n_rd_inplane);

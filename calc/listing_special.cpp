@@ -60,6 +60,8 @@ void Print_Flexural_Tension_Summary(std::FILE* out, Wall_Model* m) {
   const bool n = n_value > 0.001;
   const bool mz = std::fabs(m->moment_z) > 0.001;
   const bool mx = std::fabs(m->moment_x) > 0.001;
+  // DIN: tension and moment together decide; their interaction is shown.
+  const bool interaction = n && mz && !en;
 
   Begin_Check_Block(out);
   Open_Check_Title(out, m, en ? "Nachweis bei Biegezugbeanspruchung" : "Nachweis bei Zug- und Biegezugbeanspruchung");
@@ -97,6 +99,7 @@ void Print_Flexural_Tension_Summary(std::FILE* out, Wall_Model* m) {
     std::fprintf(out, "    m╬\\zRd╬r  U╬\\mz╬r");
     if (en) std::fprintf(out, "    m╬\\bRd╬r  U╬\\b╬r ");
   }
+  if (interaction) std::fprintf(out, "  U╬\\n+mz╬r");
   if (mx) std::fprintf(out, "   f╬\\x1d╬r   m╬\\xRd╬r  U╬\\mx╬r ");
   std::fprintf(out, "  Bemerkung\n");
   std::fprintf(out, "           kN      kNm    cm   MN/m²");
@@ -106,6 +109,7 @@ void Print_Flexural_Tension_Summary(std::FILE* out, Wall_Model* m) {
     std::fprintf(out, "  kNm/m      ");
     if (en) std::fprintf(out, "  kNm/m      ");
   }
+  if (interaction) std::fprintf(out, "       ");
   if (mx) std::fprintf(out, " MN/m²  kNm/m       ");
   std::fprintf(out, "\n");
 
@@ -117,18 +121,20 @@ void Print_Flexural_Tension_Summary(std::FILE* out, Wall_Model* m) {
     std::fprintf(out, " %6.2lf%s", r.plate_m_zRd, Utilisation_Cell(r.plate_u_mz));
     if (en) std::fprintf(out, " %6.2lf%s", r.plate_m_bRd_horizontal, Utilisation_Cell(r.plate_u_b_horizontal));
   }
+  if (interaction) std::fprintf(out, " %s", Utilisation_Cell(r.plate_u_n_mz));
   if (mx) std::fprintf(out, "%6.2lf %6.2lf%s ", r.plate_f_x1d, r.plate_m_xRd, Utilisation_Cell(r.plate_u_mx));
   std::fprintf(out, " %s\n", r.plate_bending_remark);
   std::fprintf(out, "#END_OF_TEXT\n");
 
   if (With_Information(m)) {
-    const int lines = 2 + (n ? 1 : 0) + (mz ? (en ? 2 : 1) : 0) + (mx ? 1 : 0);
+    const int lines = 2 + (n ? 1 : 0) + (mz ? (en ? 2 : 1) : 0) + (mx ? 1 : 0) + (interaction ? 1 : 0) +
+                      (en && (mz || mx) ? 1 : 0);
     Position_Call(out);
     std::fprintf(out, "#SHOWTABLE\n0 0 %d\n", lines);
     std::fprintf(out, "  maßgebende Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r;\n");
     std::fprintf(out,
-                 "  Bemessungswert der zugehörigen Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r;  überdrückte Fläche "
-                 "A╬\\c╬r;  charakteristische Biegezugfestigkeit f╬\\xk2╬r;\n");
+                 "  Bemessungswert der zugehörigen Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A;  Querschnittsfläche "
+                 "A = d╬\\w╬r╬/.╬rl╬\\w╬r;  charakteristische Biegezugfestigkeit f╬\\xk2╬r;\n");
     if (n)
       std::fprintf(out,
                    "  Bemessungswert der aufnehmbaren Zugkraft n╬\\Rd╬r;  zugeh. Ausnutzung U╬\\n╬r = "
@@ -146,6 +152,11 @@ void Print_Flexural_Tension_Summary(std::FILE* out, Wall_Model* m) {
       std::fprintf(out,
                    "  Bemessungswert des Biegezugmoments (Bruchebene parallel zur Lagerfuge) m╬\\xRd╬r;  zugeh. "
                    "Ausnutzung U╬\\mx╬r = m╬\\xEd╬r/m╬\\xRd╬r\n");
+    if (interaction)
+      std::fprintf(out,
+                   "  Zug und Biegezug zusammen (maßgebend): Ausnutzung U╬\\n+mz╬r = U╬\\n╬r + U╬\\mz╬r\n");
+    if (en && (mz || mx))
+      std::fprintf(out, "  Biegung oder Bogentragwirkung: maßgebend ist je Richtung die kleinere Ausnutzung\n");
     std::fprintf(out, "0 0 -1 -1\n");
     std::fprintf(out, "#END_OF_TEXT\n");
   }

@@ -53,21 +53,6 @@ static void Legend(std::FILE* out, int lines, const char* text) {
 
 // ---------------------------------------------------------------- prerequisites
 
-// The head eccentricity the calculation used: the model's, or the largest
-// |M_s / N| of the points at the head or without a position.
-static double Head_Eccentricity(const Wall_Model* m) {
-  double e = m->head_eccentricity;
-  if (e >= -0.001) return e;
-  const int n = Bounded_Point_Count(m->uls_count);
-  for (int i = 0; i < n; ++i) {
-    const Design_Point& p = m->uls_points[i];
-    const int position = Known_Position(p.position);
-    if ((position == 0 || position == 1) && p.normal_force != 0)
-      e = std::fmax(e, std::fabs(p.moment_perpendicular / p.normal_force));
-  }
-  return e;
-}
-
 void Print_Prerequisites_Summary(std::FILE* out, Wall_Model* m) {
   const Wall_Results& r = m->results;
   if (With_Information(m) && (r.check_flags & 0x204) && (r.check_flags & CHECK_PLATE_BENDING)) {
@@ -77,7 +62,7 @@ void Print_Prerequisites_Summary(std::FILE* out, Wall_Model* m) {
     Copy_Masonry_Options(m->options, &options);
     options.slab_full_bearing = Effective_Slab_Full_Bearing(m->options);
     Compute_Buckling_Length_Factor(r.support_used, m->thickness * 0.01, r.effective_height, r.length_used,
-                                   m->force_ratio < -0.001 ? 1.0 : m->force_ratio, Head_Eccentricity(m),
+                                   m->force_ratio < -0.001 ? 1.0 : m->force_ratio, Wall_Head_Eccentricity(m),
                                    m->options ? &options : nullptr, out, m->standard);
     std::fprintf(out, "#END_OF_TEXT\n");
   }

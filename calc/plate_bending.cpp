@@ -13,6 +13,12 @@
 #include "model/mwbemop.h"
 #include "model/wall_results.h"
 
+double Compute_Mean_Compressive_Stress(double n_ed, double d, double l_w) {
+  return n_ed * 0.001 / (d * l_w);
+}
+
+double Compute_Flexural_Compression_Limit(double f_d) { return 0.2 * f_d; }
+
 double Compute_Flexural_Strength_Parallel(double f_xk1, double sigma_dd, double gamma_m) {
   return (f_xk1 + sigma_dd) / gamma_m;
 }
@@ -54,8 +60,8 @@ struct Plate_Run {
   int rules;
   double d, l_w, h_w, gamma_m;
   double n_z, m_z, m_x;  // horizontal actions, per metre
-  double sigma_dd;       // of the governing point (may be raised to 0.1 by arching)
-  double d_c;
+  double sigma_dd;       // mean of the governing point (may be raised to 0.1 by arching)
+  int failed;            // a sub-check or a direction failed
 };
 
 void log_verdict(std::FILE* log, int failed) {
@@ -64,16 +70,18 @@ void log_verdict(std::FILE* log, int failed) {
 
 // Grading of every sub-check: above 1.001 a failure with the code appended;
 // from 0.999 to 1.001 stored as 1.0. The utilisation line and the verdict
-// follow in the log. 1 on failure. A utilisation that only enters a combined
-// verdict (verdict 0) is logged with its verdict but neither fails nor marks.
+// follow in the log. 1 above 1.001. A utilisation that only enters a
+// combined verdict (verdict 0) is logged with its verdict and kept as
+// computed, but neither fails nor marks.
 int grade(Plate_Run* pr, double* u, const char* code, const char* line, int verdict = 1) {
   if (!std::isfinite(*u)) *u = 10.0;
   int failed = *u > 1.001;
   if (failed && verdict) {
+    pr->failed = 1;
     pr->r->status_flags |= STATUS_FAILED | STATUS_U_ABOVE_1;
     if (pr->r->plate_bending_remark[0]) Append_Remark(pr->r->plate_bending_remark, ", ");
     Append_Remark(pr->r->plate_bending_remark, code);
-  } else if (*u > 0.999) {
+  } else if (!failed && *u > 0.999) {
     *u = 1.0;
   }
   Log_Printf(pr->log, line, *u);
@@ -81,39 +89,38 @@ int grade(Plate_Run* pr, double* u, const char* code, const char* line, int verd
   return failed;
 }
 
-// Arching that cannot develop: U = 10 and a failure.
-void fail_arching(Plate_Run* pr, double* u) {
-  *u = 10.0;
-  pr->r->status_flags |= STATUS_FAILED | STATUS_U_ABOVE_1;
-  if (pr->r->plate_bending_remark[0]) Append_Remark(pr->r->plate_bending_remark, ", ");
-  Append_Remark(pr->r->plate_bending_remark, "U╬\\b╬r>1");
+// Eurocode: flexure and arching are two ways of carrying the lateral load of
+// a direction (EN 1996-1-1 6.3.1, 6.3.2); the direction holds when either
+// does, so the smaller utilisation is its result and the code of that one
+// marks a failure.
+void decide_direction(Plate_Run* pr, double u_flexure, double u_arching, const char* flexure_code,
+                      const char* line) {
+  double u = std::fmin(u_flexure, u_arching);
+  grade(pr, &u, u_flexure <= u_arching ? flexure_code : "U╬\\b╬r>1", line);
 }
 
-// The governing point: the smallest sigma_Dd among the points in compression
-// that are neither at the head nor at the foot; the earlier one on ties.
+// The governing point: the smallest mean sigma_Dd among the points in
+// compression that are neither at the head nor at the foot; the earlier one
+// on ties.
 void find_governing_point(Plate_Run* pr) {
   Calc_Run* run = pr->run;
   const Wall_Model* m = run->model;
   Wall_Results* r = pr->r;
   int count = Bounded_Point_Count(m->uls_count);
   r->plate_point_index = -1;
-  pr->sigma_dd = pr->d_c = 0.0;
+  pr->sigma_dd = 0.0;
   for (int i = 0; i < count; ++i) {
     const Design_Point* dp = &m->uls_points[i];
     if (dp->position == 1 || dp->position == 2 || !(dp->normal_force <= -0.001)) continue;
     double n_ed = Design_Normal_Force(run, dp->normal_force);
     double m_ed = Design_Moment(run, dp->moment_perpendicular);
-    double e = std::fabs(m_ed / n_ed);
-    double d_c = std::fmin(1.5 * (pr->d - 2.0 * e), pr->d);
-    if (d_c < 0.0) d_c = 0.0;
-    double sigma = d_c > 0.001 ? n_ed * 0.001 / (pr->l_w * d_c) : 0.0;
+    double sigma = Compute_Mean_Compressive_Stress(n_ed, pr->d, pr->l_w);
     if (r->plate_point_index < 0 || sigma < pr->sigma_dd) {
       r->plate_point_index = i;
       r->plate_n_ed = n_ed;
       r->plate_m_ed = m_ed;
-      r->plate_e = e;
+      r->plate_e = std::fabs(m_ed / n_ed);
       pr->sigma_dd = sigma;
-      pr->d_c = d_c;
     }
   }
   std::FILE* log = pr->log;
@@ -133,12 +140,10 @@ void find_governing_point(Plate_Run* pr) {
   Log_Printf(log, " e = M╬\\Ed╬r/N╬\\Ed╬r = %.1lf mm", r->plate_e * 1000.0);
   if (r->plate_e > pr->d / 3.0 + 0.0005) Log_Printf(log, " > d╬\\w╬r/3 = %.1lf mm !", pr->d / 3.0 * 1000.0);
   Log_Printf(log, "\n");
-  Log_Printf(log,
-             " Dicke des gedrückten Querschnitts d╬\\c╬r = 1.5%s(d╬\\w╬r-2%se) ¾ d╬\\w╬r  ê  "
-             "d╬\\c╬r = %.1lf cm\n",
-             OLI_DOT, OLI_DOT, pr->d_c * 100.0);
-  Log_Printf(log, " Fläche des gedrückten Querschnitts A╬\\c╬r = d╬\\c╬r%sl╬\\w╬r = %.2lf cm²\n",
-             OLI_DOT, pr->l_w * pr->d_c * 10000.0);
+  // The mean over the whole section: a more eccentric load gives no higher
+  // strength.
+  Log_Printf(log, " Querschnittsfläche A = d╬\\w╬r%sl╬\\w╬r = %.2lf cm²\n", OLI_DOT,
+             pr->l_w * pr->d * 10000.0);
 }
 
 // Arching between supports at the span (h_w vertical, l_w horizontal).
@@ -164,10 +169,10 @@ void check_arching(Plate_Run* pr, int horizontal, double m_ed) {
   if (lambda < 20.1) Log_Printf(log, "  ê  ╬Hok");
   Log_Printf(log, "\n");
   Log_Printf(log,
-             horizontal ? " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf "
+             horizontal ? " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A = %.2lf "
                           "N/mm²  %s  0.1 N/mm²"
                         : " Bemessungswert der Druckspannung aus Vertikallast ╠╬\\Dd╬r = "
-                          "N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
+                          "N╬\\Ed╬r/A = %.2lf N/mm²  %s  0.1 N/mm²",
              pr->sigma_dd, Relation_Sign_Le(pr->sigma_dd, 0.1));
   if (pr->sigma_dd > 0.09) Log_Printf(log, "  ê  ╬Hok");
   Log_Printf(log, "\n");
@@ -175,7 +180,7 @@ void check_arching(Plate_Run* pr, int horizontal, double m_ed) {
   if (!possible) {
     Log_Printf(log,
                " Voraussetzungen nicht erfüllt  ê  Bogentragwirkung kann sich nicht einstellen !!\n");
-    fail_arching(pr, u);
+    *u = 10.0;  // no arch: the direction rests on its flexural check
     return;
   }
   Log_Printf(log, " Voraussetzungen erfüllt  ê  Bogentragwirkung kann sich einstellen\n");
@@ -195,14 +200,14 @@ void check_arching(Plate_Run* pr, int horizontal, double m_ed) {
                " Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r%sd╬\\w╬r╬/2╬r/6 "
                "= %.2lf kNm/m  %s  m╬\\zEd╬r\n",
                OLI_DOT, m_brd, Relation_Sign_Ge(m_brd, std::fabs(m_ed)));
-    grade(pr, u, "U╬\\b╬r>1", " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = %.3lf");
+    grade(pr, u, "U╬\\b╬r>1", " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = %.3lf", 0);
   } else {
     r->plate_m_bRd_vertical = m_brd;
     Log_Printf(log,
                " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/h╬\\w╬r)² "
                "= %.3lf N/mm²\n",
                OLI_DOT, q_lat_d);
-    grade(pr, u, "U╬\\b╬r>1", " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = %.3lf");
+    grade(pr, u, "U╬\\b╬r>1", " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = %.3lf", 0);
   }
 }
 
@@ -217,10 +222,14 @@ void check_parallel_plane(Plate_Run* pr) {
   Log_Printf(log, " Biegemoment aus Horizontallast m╬\\xEd╬r = %.2lf kNm/m\n", pr->m_x);
   double f_x1d = 0.0;
   if (mat->f_xk1 > 0.001) {
-    f_x1d = Compute_Flexural_Strength_Parallel(mat->f_xk1, pr->sigma_dd, pr->gamma_m);
-    Log_Printf(log,
-               " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²\n",
+    double sigma_cap = Compute_Flexural_Compression_Limit(mat->f_d);
+    double sigma = std::fmin(pr->sigma_dd, sigma_cap);
+    f_x1d = Compute_Flexural_Strength_Parallel(mat->f_xk1, sigma, pr->gamma_m);
+    Log_Printf(log, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A = %.2lf N/mm²",
                pr->sigma_dd);
+    if (pr->sigma_dd > sigma_cap)
+      Log_Printf(log, "  >  0.2%sf╬\\d╬r  ê  ╠╬\\Dd╬r = %.2lf N/mm²", OLI_DOT, sigma);
+    Log_Printf(log, "\n");
     Log_Printf(log,
                " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = (f╬\\xk1╬r+╠╬\\Dd╬r)/└╬\\M╬r = "
                "%.3lf N/mm²\n",
@@ -245,9 +254,13 @@ void check_parallel_plane(Plate_Run* pr) {
              " Bemessungswert des aufnehmbaren Biegemoments m╬\\xRd╬r = f╬\\x1d╬r%sd╬\\w╬r╬/2╬r/6 = "
              "%.2lf kNm/m  %s  m╬\\xEd╬r\n",
              OLI_DOT, m_xrd, Relation_Sign_Ge(m_xrd, std::fabs(pr->m_x)));
-  grade(pr, &u, "U╬\\mx╬r>1", " Querschnittsausnutzung U╬\\mx╬r = m╬\\xEd╬r/m╬\\xRd╬r = %.3lf");
+  const int arching = pr->rules != RULES_DIN;
+  grade(pr, &u, "U╬\\mx╬r>1", " Querschnittsausnutzung U╬\\mx╬r = m╬\\xEd╬r/m╬\\xRd╬r = %.3lf", !arching);
   r->plate_u_mx = u;
-  if (pr->rules != RULES_DIN) check_arching(pr, 0, pr->m_x);
+  if (!arching) return;
+  check_arching(pr, 0, pr->m_x);
+  decide_direction(pr, r->plate_u_mx, r->plate_u_b_vertical, "U╬\\mx╬r>1",
+                   " Biegung oder Bogentragwirkung: U = min(U╬\\mx╬r,U╬\\b╬r) = %.3lf");
 }
 
 // Failure plane perpendicular to the bed joints under m_zEd and, under DIN,
@@ -274,10 +287,7 @@ void check_perpendicular_plane(Plate_Run* pr, int tension) {
     double f_xk2_1 = Compute_Overlap_Flexural_Strength(alpha, mat->f_vk0, pr->sigma_dd, overlap_ratio);
     double f_xk2_2 = Compute_Overlap_Flexural_Strength_Limit(mat->f_bt);
     f_x2d = std::fmin(f_xk2_1, f_xk2_2) / pr->gamma_m;
-    Log_Printf(log, " Fläche des überdrückten Querschnitts A╬\\c╬r = d╬\\c╬r%sl╬\\w╬r = %.3lf m²\n",
-               OLI_DOT, pr->d_c * pr->l_w);
-    Log_Printf(log,
-               " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²\n",
+    Log_Printf(log, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A = %.2lf N/mm²\n",
                pr->sigma_dd);
     Log_Printf(log, " charakteristische Haftscherfestigkeit f╬\\vk0╬r = %.2lf N/mm²\n", mat->f_vk0);
     Log_Printf(log, " Überbindemaß/Steinhöhe ü╬\\St╬r/h╬\\St╬r = %.2lf\n", overlap_ratio);
@@ -320,10 +330,15 @@ void check_perpendicular_plane(Plate_Run* pr, int tension) {
                " Bemessungswert des aufnehmbaren Biegemoments m╬\\zRd╬r = f╬\\x2d╬r%sd╬\\w╬r╬/2╬r/6 = "
                "%.2lf kNm/m  %s  m╬\\zEd╬r\n",
                OLI_DOT, m_zrd, Relation_Sign_Ge(m_zrd, std::fabs(pr->m_z)));
+    const int arching = pr->rules != RULES_DIN;
     grade(pr, &u, "U╬\\mz╬r>1", " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = %.3lf",
-          !interaction);
+          !interaction && !arching);
     r->plate_u_mz = u;
-    if (pr->rules != RULES_DIN) check_arching(pr, 1, pr->m_z);
+    if (arching) {
+      check_arching(pr, 1, pr->m_z);
+      decide_direction(pr, r->plate_u_mz, r->plate_u_b_horizontal, "U╬\\mz╬r>1",
+                       " Biegung oder Bogentragwirkung: U = min(U╬\\mz╬r,U╬\\b╬r) = %.3lf");
+    }
   }
   if (interaction) {
     double u = Compute_Plate_Utilisation(Compute_Edge_Tensile_Stress(pr->n_z, pr->m_z, pr->d), f_x2d);
@@ -387,12 +402,13 @@ int Check_Plate_Bending_Tension(Calc_Run* run) {
   if (std::fabs(pr.m_x) > 0.001) check_parallel_plane(&pr);
   if (std::fabs(pr.m_z) > 0.001 || tension) check_perpendicular_plane(&pr, tension);
 
-  Wall_Results* r = pr.r;
-  // With tension and moment together the interaction stands for both.
-  int tension_ok = r->plate_u_n_mz > 0.0 ? r->plate_u_n_mz <= 1.0
-                                          : r->plate_u_n <= 1.0 && r->plate_u_mz <= 1.0;
-  if (tension_ok && r->plate_u_b_horizontal <= 1.0 && r->plate_u_mx <= 1.0 &&
-      r->plate_u_b_vertical <= 1.0)
-    Append_Remark(r->plate_bending_remark, "ok");
+  if (!pr.failed) Append_Remark(pr.r->plate_bending_remark, "ok");
   return 0;
+}
+
+double Plate_Bending_Utilisation(const Wall_Results* r, int eurocode) {
+  if (eurocode)
+    return std::fmax(std::fmin(r->plate_u_mx, r->plate_u_b_vertical),
+                     std::fmin(r->plate_u_mz, r->plate_u_b_horizontal));
+  return std::fmax(std::fmax(r->plate_u_n, r->plate_u_mz), std::fmax(r->plate_u_n_mz, r->plate_u_mx));
 }

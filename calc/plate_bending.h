@@ -4,12 +4,26 @@
 #pragma once
 
 struct Calc_Run;
+struct Wall_Results;
 
 // Called only when check_flexural_tension remains on (never for a pillar),
 // after the frame wrote the heading line of the code. 0: the run goes on.
 int Check_Plate_Bending_Tension(Calc_Run* run);
 
+// The utilisation of check 7 for the maximum: under the Eurocode each
+// direction by the smaller of flexure and arching (either carries the load),
+// under DIN the largest of tension, flexure and their interaction. Values not
+// computed are 0.
+double Plate_Bending_Utilisation(const Wall_Results* results, int eurocode);
+
 // ---- Formulas (pure functions)
+
+// Design compressive stress of the vertical load over the whole section:
+// sigma_d = N_Ed / (d l_w) [N/mm²] with N_Ed in kN, d and l_w in m.
+double Compute_Mean_Compressive_Stress(double n_ed, double d, double l_w);
+// The most of it that may enhance the flexural strength parallel to the bed
+// joints: 0.2 f_d (EN 1996-1-1 6.3.1(4)).
+double Compute_Flexural_Compression_Limit(double f_d);
 
 // Apparent design flexural strength with the failure plane parallel to the
 // bed joints: f_xd1,app = (f_xk1 + sigma_d) / gamma_M (EN 1996-1-1 6.3.1(4)).
@@ -35,8 +49,9 @@ double Compute_Edge_Tensile_Stress(double n_z, double m_z, double d);
 // l_a: q_lat,d = f_d (d / l_a)² (EN 1996-1-1 6.3.2).
 double Compute_Arching_Strength(double f_d, double d, double span);
 // Arching capacity as a moment per metre, q_lat,d d² / 6 [kNm/m]. The
-// standard compares q_lat,d with the lateral load; the moment form, required
-// in addition to the flexural check, errs on the safe side and is kept.
+// standard compares q_lat,d with the lateral load; the moment form errs on
+// the safe side and is kept. Arching is the alternative to the flexural
+// check of the same direction, not a second requirement.
 double Compute_Arching_Resistance(double q_lat_d, double d);
 // U = E / R; a resistance not above 0 is no resistance: 10.
 double Compute_Plate_Utilisation(double e_d, double r_d);

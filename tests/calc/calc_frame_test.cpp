@@ -264,7 +264,7 @@ TEST_F(Frame, PerWallValues) {
   m.options->plate_eccentricity = -4.5;  // above 17.5 / 4
   ASSERT_EQ(run(), 0);
   EXPECT_TRUE(r().status_flags & STATUS_BUCKLING_BY_FUNCTION);
-  EXPECT_EQ(r().e_init, 0.0);
+  EXPECT_DOUBLE_EQ(r().e_init, 0.02);  // a free-standing wall takes it too
   EXPECT_DOUBLE_EQ(r().bearing_area, 200.0);
   EXPECT_TRUE(r().status_flags & STATUS_PLATE_ECCENTRICITY);
   EXPECT_FALSE(r().status_flags & STATUS_NO_PLATE);

@@ -59,10 +59,13 @@ TEST_F(Edge, BucklingLengthRules) {
       // 0.67 x 3 / 2.5 = 0.804 <= 1: 1 / (1 + 0.804²) = 0.607380 -> 1.822140 m.
       {"en four", 1, 3, 0, 0, 0.0, 0.24, 3.0, 2.5, 1.0, 0.0, 60, 200, 250, 1.822140},
       // l = 2: alpha_4 h / l = 1.005 > 1: 2 / (2 x 0.67 x 3) = 0.497512 -> 1.492537 m.
-      {"en four long", 1, 3, 0, 0, 0.0, 0.24, 3.0, 2.0, 1.0, 0.0, 60, 200, 250, 1.492537},      // Eurocode three-sided (alpha_3 = 1, c = 1): h = 3.5 l still by (5.6),
-      // 1 / (1 + (3.5 / 3)²) = 0.423529 -> 1.482353 m; h = 4 l by (5.7),
-      // 1.5 l / h = 0.375 -> 1.5 m (by (5.6) it was 0.36).
-      {"en three 3.5 l", 1, 2, 0, 0, 0.0, 0.24, 3.5, 1.0, 1.0, 0.0, 100, 248, 498, 1.482353},
+      {"en four long", 1, 3, 0, 0, 0.0, 0.24, 3.0, 2.0, 1.0, 0.0, 60, 200, 250, 1.492537},
+      // Eurocode three-sided (alpha_3 = 1, c = 1): h = 3 l by (5.6), 1 / (1 +
+      // 1) = 0.5 -> 1.5 m, its peak; h = 3.5 l past the peak (c h > 3 l) keeps
+      // it: 1.5 l / h -> 1.5 m (by (5.6) it fell to 1.482353); h = 4 l by
+      // (5.7), 1.5 l / h = 0.375 -> 1.5 m.
+      {"en three 3 l", 1, 2, 0, 0, 0.0, 0.24, 3.0, 1.0, 1.0, 0.0, 100, 248, 498, 1.5},
+      {"en three 3.5 l", 1, 2, 0, 0, 0.0, 0.24, 3.5, 1.0, 1.0, 0.0, 100, 248, 498, 1.5},
       {"en three 4 l", 1, 2, 0, 0, 0.0, 0.24, 4.0, 1.0, 1.0, 0.0, 100, 248, 498, 1.5},
   };
   for (const Case& c : cases) {
@@ -103,8 +106,8 @@ TEST_F(Edge, BucklingLengthRules) {
   text = capture([&](std::FILE* f) {
     Compute_Buckling_Length_Factor(2, 0.24, 4.0, 1.0, 1.0, 0.0, o, f, 1);
   });
-  EXPECT_NE(text.find(" dreiseitig gehaltene Wand mit h╬\\w╬r > 3.5" + D + "l╬\\w╬r: ╗╬\\k╬r = 1.5" + D +
-                      "l╬\\w╬r/h╬\\w╬r = 0.375\n"),
+  EXPECT_NE(text.find(" dreiseitig gehaltene Wand mit h╬\\w╬r > 3.5" + D + "l╬\\w╬r/║╬\\3╬r: ╗╬\\k╬r = 1.5" + D +
+                      "l╬\\w╬r/(║╬\\3╬r" + D + "h╬\\w╬r) = 0.375  mit  ║╬\\3╬r = 1.00\n"),
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("< 0.3"), std::string::npos) << text;

@@ -20,7 +20,8 @@ class Standard_Values : public Checks {
 };
 
 // EN 1996-1-1 6.1.2.2: e_init = h_ef / 450 and e >= 0.05 t hold for a
-// free-standing wall as for any other; DIN 1053-100 takes neither for it.
+// free-standing wall as for any other; DIN 1053-100 takes e_a = h_k / 450 for
+// it too (in the buckling check) but no minimum eccentricity.
 // By rule a free-standing wall has beta 2: h_k = 6 m, e_init = 1.333 cm; a
 // given h_k = 3 m gives e_init = 0.667 cm, raised to 0.05 d = 1.2 cm.
 TEST_F(Standard_Values, FreeStandingWallsTakeTheUnintendedEccentricity) {
@@ -39,7 +40,7 @@ TEST_F(Standard_Values, FreeStandingWallsTakeTheUnintendedEccentricity) {
       // The German annex keeps e_init out of check 2 but has the minimum.
       {"Deutschland", 0.0, 6.0 / 450.0, 0.012, 0.9,
        " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  <  0.05" D "d╬\\w╬r = 1.20 cm"},
-      {nullptr, 0.0, 0.0, 0.0, 1.0, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  < d╬\\w╬r/6 = 4.00 cm\n"},
+      {nullptr, 0.0, 6.0 / 450.0, 0.0, 1.0, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  < d╬\\w╬r/6 = 4.00 cm\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.annex ? row.annex : "DIN") + " " + std::to_string(row.buckling_value));

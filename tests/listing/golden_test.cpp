@@ -288,7 +288,8 @@ void En_German_Shear(Wall_Model* m) {
 
 // General Eurocode rules, plate bending with arching: point 3 governs,
 // N 128 kN, e 28.1 mm; f_x1d 0.156, m_xRd 1.493 (U 0.167); m_zRd 2.56
-// (U 0.586); horizontal arching m_bRd 0.138, U 10.851.
+// (U 0.586); horizontal arching m_bRd 0.138, U 10.851: the flexure carries
+// the load, the wall passes with 0.586.
 void En_Plate_Bending(Wall_Model* m) {
   Plain_Wall(m, 1, 1, 2.75, 4.0, 24.0, 0);
   Masonry_Design_Options* o = m->options;
@@ -304,7 +305,7 @@ void En_Plate_Bending(Wall_Model* m) {
 }
 
 // DIN tension and flexural tension from the overlap: f_x2d 0.057,
-// n_zRd 9.94 kN/m (U 0.201), m_zRd 0.29 kNm/m (U 0.690).
+// n_zRd 9.94 kN/m (U 0.201), m_zRd 0.29 kNm/m (U 0.690), together 0.891.
 void Din_Tension(Wall_Model* m) {
   Plain_Wall(m, 0, 1, 2.5, 3.0, 17.5, 0);
   Masonry_Design_Options* o = m->options;
@@ -418,13 +419,14 @@ const Wall kWalls[] = {
      nullptr,
      En_Plate_Bending,
      "EC-Standardparameter",
-     {"   3     128.00    3.60  2.81  0.13  0.27    2.56 0.586   0.14 10.85  0.16   1.49 0.167  U╬\\b╬r>1\n"}},
+     {"   3     128.00    3.60  2.81  0.13  0.27    2.56 0.586   0.14 10.85  0.16   1.49 0.167  ok\n",
+      " maximale Ausnutzung U╬\\max╬r = 0.586 \n"}},
     {"din_tension",
      nullptr,
      Din_Tension,
      "Deutschland",
      {"\n n╬\\zEd╬r = 2.00 kN/m,  m╬\\zEd╬r = 0.20 kNm/m\n",
-      "   1      90.00    0.00  0.00  0.17  0.06    9.94 0.201   0.29 0.690 ok\n"}},
+      "   1      90.00    0.00  0.00  0.17  0.06    9.94 0.201   0.29 0.690  0.891 ok\n"}},
     {"din_pillar_shear",
      nullptr,
      Din_Pillar_Shear,

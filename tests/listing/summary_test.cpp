@@ -259,7 +259,8 @@ TEST_F(SummaryTest, PartialAreaPressure) {
 }
 
 TEST_F(SummaryTest, FlexuralTension) {
-  // EN 1996 with only m_x: the m_x group alone, three legend lines.
+  // EN 1996 with only m_x: the m_x group alone, four legend lines (the last:
+  // flexure or arching, the smaller decides).
   m.standard = 1;
   m.tension_force_z = 2;  // no tension force under EN 1996
   m.moment_x = 0.5;
@@ -278,12 +279,13 @@ TEST_F(SummaryTest, FlexuralTension) {
                 "   2      45.00    0.90  2.00  0.15  0.13   0.75 0.667  ok\n"
                 "#END_OF_TEXT\n" +
                 kPos +
-                "#SHOWTABLE\n0 0 3\n"
+                "#SHOWTABLE\n0 0 4\n"
                 "  maßgebende Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r;\n"
-                "  Bemessungswert der zugehörigen Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r;  überdrückte Fläche "
-                "A╬\\c╬r;  charakteristische Biegezugfestigkeit f╬\\xk2╬r;\n"
+                "  Bemessungswert der zugehörigen Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A;  Querschnittsfläche "
+                "A = d╬\\w╬r╬/.╬rl╬\\w╬r;  charakteristische Biegezugfestigkeit f╬\\xk2╬r;\n"
                 "  Bemessungswert des Biegezugmoments (Bruchebene parallel zur Lagerfuge) m╬\\xRd╬r;  zugeh. "
                 "Ausnutzung U╬\\mx╬r = m╬\\xEd╬r/m╬\\xRd╬r\n"
+                "  Biegung oder Bogentragwirkung: maßgebend ist je Richtung die kleinere Ausnutzung\n"
                 "0 0 -1 -1\n#END_OF_TEXT\n" +
                 kEnd);
 
@@ -299,14 +301,29 @@ TEST_F(SummaryTest, FlexuralTension) {
   EXPECT_NE(text.find("   MN/m² MN/m²   kN/m       \n"), std::string::npos);
   EXPECT_NE(text.find("   2      45.00    0.90  2.00  0.15  0.20    4.50 0.267 ok\n"), std::string::npos);
   EXPECT_NE(text.find("#SHOWTABLE\n0 0 3\n"), std::string::npos);
+  // DIN with tension and m_z: the interaction that decides gets its own
+  // column after U_mz, the single values stand as computed.
+  m.moment_z = 0.2;
+  r.plate_m_zRd = 0.29, r.plate_u_mz = 0.69, r.plate_u_n = 1.25, r.plate_u_n_mz = 1.94;
+  std::strcpy(r.plate_bending_remark, "U╬\\n+mz╬r>1");
+  text = Block_Text(Print_Flexural_Tension_Summary);
+  EXPECT_NE(text.find("    n╬\\zRd╬r  U╬\\n╬r     m╬\\zRd╬r  U╬\\mz╬r  U╬\\n+mz╬r  Bemerkung\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("   MN/m² MN/m²   kN/m         kNm/m             \n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 0.20    4.50 1.250   0.29 0.690  1.940 U╬\\n+mz╬r>1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("#SHOWTABLE\n0 0 5\n"), std::string::npos);
+  EXPECT_NE(text.find("  Zug und Biegezug zusammen (maßgebend): Ausnutzung U╬\\n+mz╬r = U╬\\n╬r + U╬\\mz╬r\n"),
+            std::string::npos);
   // All loads, EN: the arching pair follows m_zRd; the loads joined by ", ".
   m.standard = 1;
   m.moment_z = -0.3;
   m.moment_x = 0.5;
+  std::strcpy(r.plate_bending_remark, "ok");
   text = Block_Text(Print_Flexural_Tension_Summary);
   EXPECT_NE(text.find("\n m╬\\zEd╬r = -0.30 kNm/m,  m╬\\xEd╬r = 0.50 kNm/m\n"), std::string::npos);
   EXPECT_NE(text.find("    m╬\\zRd╬r  U╬\\mz╬r    m╬\\bRd╬r  U╬\\b╬r    f╬\\x1d╬r"), std::string::npos);
-  EXPECT_NE(text.find("#SHOWTABLE\n0 0 5\n"), std::string::npos);
+  EXPECT_EQ(text.find("U╬\\n+mz╬r"), std::string::npos);
+  EXPECT_NE(text.find("#SHOWTABLE\n0 0 6\n"), std::string::npos);
   // No load at all.
   m.moment_z = m.moment_x = 0;
   r.status_flags = 0;
