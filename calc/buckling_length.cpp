@@ -63,13 +63,22 @@ double Three_Sided_Long_Buckling_Coefficient(double h, double l) {
   return rho < 0.3 ? 0.3 : rho;
 }
 
+// DIN 1053-100, 9.7.2: past the peak of the three-sided formula (beta_k1 h >
+// 3 l) h_k would shorten as the wall grows; there it keeps the peak 1.5 l.
+int Three_Sided_Past_Peak(double c, double h, double l) { return c * h > 3.0 * l; }
+
+double Three_Sided_Buckling_Coefficient_DIN(double c, double h, double l) {
+  if (Three_Sided_Past_Peak(c, h, l)) return Three_Sided_Long_Buckling_Coefficient(h, l);
+  return Three_Sided_Buckling_Coefficient(c, h, l, 1.0);
+}
+
 // DIN EN 1996-1-1, 5.5.1.2 (5.6), (5.7): alpha_3 shortens the wall as a
 // longer one, l' = l / alpha_3, and both formulas and their switch take l'.
 // Past its peak (rho_2 h > 3 l') (5.6) would shorten h_k as h grows; there
 // h_k keeps the peak 1.5 l', which is what (5.7) gives.
 int Three_Sided_Takes_Long_Form(double c, double h, double l, double alpha_3) {
   double l_eff = l / alpha_3;
-  return h > 3.5 * l_eff || c * h > 3.0 * l_eff;
+  return h > 3.5 * l_eff || Three_Sided_Past_Peak(c, h, l_eff);
 }
 
 double Three_Sided_Buckling_Coefficient_EN(double c, double h, double l, double alpha_3) {
@@ -168,11 +177,17 @@ double din_coefficient(int support, double c, double h, double l, std::FILE* log
       Log_Printf(log, " zweiseitig gehaltene Wand: ╗╬\\k╬r = ╗╬\\k1╬r = %.3lf\n", c);
       return c;
     case 2: {
-      double beta = Three_Sided_Buckling_Coefficient(c, h, l, 1.0);
+      double beta = Three_Sided_Buckling_Coefficient_DIN(c, h, l);
       Log_Printf(log, " dreiseitig gehaltene Wand:");
-      Log_Printf(log,
-                 " ╗╬\\k╬r = ╗╬\\k1╬r / (1 + sq(╗╬\\k1╬r h╬\\w╬r / (3 l╬\\w╬r))) ‗ 0.3 = %.3lf\n",
-                 beta);
+      if (Three_Sided_Past_Peak(c, h, l))
+        Log_Printf(log,
+                   " ╗╬\\k1╬r h╬\\w╬r > 3 l╬\\w╬r (Größtwert h╬\\k╬r = 1.5 l╬\\w╬r):"
+                   " ╗╬\\k╬r = 1.5 l╬\\w╬r / h╬\\w╬r ‗ 0.3 = %.3lf\n",
+                   beta);
+      else
+        Log_Printf(log,
+                   " ╗╬\\k╬r = ╗╬\\k1╬r / (1 + sq(╗╬\\k1╬r h╬\\w╬r / (3 l╬\\w╬r))) ‗ 0.3 = %.3lf\n",
+                   beta);
       return beta;
     }
     default: {

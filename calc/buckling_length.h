@@ -40,8 +40,8 @@ void Unit_Bond_Factors(double overlap, double unit_height, double unit_length, d
 // Held on three sides: c / (1 + (alpha_3 c h / (3 l))²), at least 0.3;
 // alpha_3 = 1 under DIN.
 double Three_Sided_Buckling_Coefficient(double c, double h, double l, double alpha_3);
-// Held on three sides and higher than 3.5 l (Eurocode): 1.5 l / h, at least
-// 0.3.
+// Held on three sides and higher than 3.5 l (Eurocode), or past the peak of
+// the short form: 1.5 l / h, at least 0.3.
 double Three_Sided_Long_Buckling_Coefficient(double h, double l);
 // Eurocode, held on three sides: 1 when the long form applies to the wall of
 // the effective length l' = l / alpha_3, that is h > 3.5 l' or, past the
@@ -50,6 +50,11 @@ int Three_Sided_Takes_Long_Form(double c, double h, double l, double alpha_3);
 // Eurocode, held on three sides: the long form with l' where it applies,
 // else the short form; h_k never shortens as h grows.
 double Three_Sided_Buckling_Coefficient_EN(double c, double h, double l, double alpha_3);
+// DIN, held on three sides: 1 past the peak of the formula, beta_k1 h > 3 l;
+// there the coefficient is 1.5 l / h, at least 0.3, so that h_k never
+// shortens as h grows.
+int Three_Sided_Past_Peak(double c, double h, double l);
+double Three_Sided_Buckling_Coefficient_DIN(double c, double h, double l);
 // Held on four sides: 0.5 l / (alpha_4 h) when alpha_4 h / l > 1, else
 // c / (1 + (alpha_4 c h / l)²); alpha_4 = 1 under DIN.
 double Four_Sided_Buckling_Coefficient(double c, double h, double l, double alpha_4);

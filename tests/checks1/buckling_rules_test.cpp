@@ -90,8 +90,6 @@ TEST_F(Buckling_Rules, BucklingLengthNeverShortensAsTheWallGrows) {
         set_bond(bond);
         m.options->slab_full_bearing = slab;
         for (int support : {2, 3}) {
-          // DIN 1053-100 knows no 3.5 l rule for three-sided walls.
-          if (!annex && support == 2) continue;
           const double l = 0.8;
           double previous = 0.0;
           // Three-sided: 2.5 l to 5.5 l; four-sided: 0.5 l to 2 l.
