@@ -181,8 +181,9 @@ void Grow_View_Area_Extent(int area, int width, int height);
 void Free_View_Area_Item(View_Area_Item* item);
 // 1 when the item's enabled switch is missing or non-zero.
 int Is_View_Area_Item_Enabled(const View_Area_Item* item);
-// The text shown by a number field (the format applied, cut to its display
-// length) into buffer (VIEW_TEXT_FIELD_BUFFER bytes).
+// The text shown by a number field (the format applied; a row of stars as
+// long as its display length when the number needs more) into buffer
+// (VIEW_TEXT_FIELD_BUFFER bytes).
 void Format_View_Area_Number(const View_Area_Item* item, char* buffer);
 // Draws the area's items into the view (screen rectangle x1..y2 at scroll
 // sx, sy); called by the draw callback and after clicks.
