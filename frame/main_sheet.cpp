@@ -158,7 +158,10 @@ void build_pass(int area, int background) {
 }
 
 void show_listing(int print) {
-  if (Calculate_And_Print(&wall_model, 0) != 0) return;
+  if (Calculate_And_Print(&wall_model, 0) != 0) {
+    Show_Write_Error_Because(Listing_Write_Failure());
+    return;
+  }
   char path[262];
   if (!Build_Work_File_Path(path, oli_file_name, 261)) return;
   if (print)

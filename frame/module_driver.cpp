@@ -135,6 +135,6 @@ int Run_KLW_Module(void) {
   }
   if (Edit_Wall_Main_Sheet() == 0) return 0;
   if (Save_Wall_Model_File(&wall_model) != 0) return 0;
-  if (Calculate_And_Print(&wall_model, 0) != 0) Show_Write_Error();
+  if (Calculate_And_Print(&wall_model, 0) != 0) Show_Write_Error_Because(Listing_Write_Failure());
   return 1;
 }

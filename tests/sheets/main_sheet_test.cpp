@@ -193,6 +193,27 @@ TEST_F(MainSheet, TheMainButtonsOpenTheirSheets) {
   EXPECT_EQ(5, wall_model.options->strength_class);
 }
 
+// A listing that cannot be put in place (a folder holds its name): both
+// buttons say so in a box, with the reason.
+TEST_F(MainSheet, AListingThatCannotBeWrittenIsToldWithTheReason) {
+  std::filesystem::create_directories(folder + "/B12_07.OLI/inside");
+  Step_Driver d;
+  for (const char* button : {"button 5\n", "button 6\n"}) {
+    d.add(button);
+    d.add([button] {
+      EXPECT_EQ(2, KAVTest_Sheet_Count()) << button;
+      std::string message = KAVTest_Last_Message();
+      EXPECT_NE(std::string::npos, message.find("Schreibfehler !!!")) << message;
+      EXPECT_NE(std::string::npos, message.find("Liste nicht schreibbar (")) << message;
+      return std::string("key Enter\n");
+    });
+  }
+  Add_Finish(d, 0);
+  d.start();
+  EXPECT_EQ(0, Edit_Wall_Main_Sheet());
+  EXPECT_TRUE(d.done());
+}
+
 TEST_F(MainSheet, CancellingTheFinishSheetStaysAndItPreselectsSavingAgain) {
   Step_Driver d;
   d.add("button 8\n");
