@@ -212,7 +212,9 @@ int edit_one_field(int area, View_Area_Item* it, int tx, int ty, bool after_clic
   int e = 0;
   switch (it->kind) {
     case VIEW_ITEM_FLOAT_FIELD:
-      if (it->number) e = Short_Edit_Float(tx - 8, ty - 14, it->text, it->number);
+      if (!it->number) break;
+      Set_Short_Edit_Float_Check(it->check);
+      e = Short_Edit_Float(tx - 8, ty - 14, it->text, it->number);
       break;
     case VIEW_ITEM_TEXT_FIELD: {
       int capacity = std::min(it->aux, VIEW_TEXT_FIELD_BUFFER - 1);

@@ -544,6 +544,10 @@ void Set_View_Area_Item_Callback(int area, View_Area_Change_Callback callback) {
   if (item) item->change = callback;
 }
 
+void Set_Float_Field_Check(int area, View_Area_Value_Check check) {
+  if (View_Area_Item* item = last_of_kind(area, VIEW_ITEM_FLOAT_FIELD)) item->check = check;
+}
+
 void Set_Field_Disabled_Text(int area, const char* text) {
   View_Area_Item* item = last_of_kind(area, VIEW_ITEM_FLOAT_FIELD, VIEW_ITEM_TEXT_FIELD);
   if (!item) return;
