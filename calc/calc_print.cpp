@@ -90,11 +90,15 @@ void close_file(std::FILE** file) {
 
 // In refresh mode nobody sees a box: the line on standard error says why.
 // An interrupted run says so itself.
+char listing_failure[120];
+
+// In refresh mode one line on standard error; the sheets show the reason
+// in a box (Listing_Write_Failure).
 void report_unwritten_listing(int error) {
+  std::snprintf(listing_failure, sizeof listing_failure, "Liste nicht schreibbar (%s)", File_Error_Text(error));
   if (!refresh_mode || Break_Signal_Caught()) return;
   const char* path = Get_Work_File_Path(oli_file_name);
-  std::fprintf(stderr, "%s: Schreibfehler: Liste nicht schreibbar (%s)\n",
-               path ? path : oli_file_name, File_Error_Text(error));
+  std::fprintf(stderr, "%s: Schreibfehler: %s\n", path ? path : oli_file_name, listing_failure);
 }
 
 // The error table of one calculation: the work file, or when that cannot be
@@ -453,7 +457,10 @@ void Draw_Private_Bitmap(const char* name, int x, int y) {
 
 // ---- the driver
 
+const char* Listing_Write_Failure(void) { return listing_failure; }
+
 int Calculate_And_Print(Wall_Model* model, int error_only) {
+  listing_failure[0] = '\0';
   std::FILE* log = model->print_control.results_mode == 1 ? Open_Error_Table_File(erg_file_name)
                                                           : nullptr;
   Error_Table errors;

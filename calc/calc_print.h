@@ -15,3 +15,5 @@ struct Wall_Model;
 // and the calculation failed (no listing then). The error table "_%02d.ERR"
 // is rewritten on every call, the log "_%02d.ERG" only in the detailed mode.
 int Calculate_And_Print(Wall_Model* model, int error_only);
+// Why the last listing could not be written (cp850 text, empty when it was).
+const char* Listing_Write_Failure(void);

@@ -2,9 +2,10 @@
 #include "platform/kav_win.h"
 
 namespace {
-int show(const char* text, int code) {
+int show(const char* text, int code, const char* reason = nullptr) {
   Init_Message();
   Fill_Message(text);
+  if (reason && *reason) Fill_Message(reason);
   Draw_Message();
   return code;
 }
@@ -13,3 +14,5 @@ int show(const char* text, int code) {
 int Show_Read_Error(void) { return show("Lesefehler !!!", 101); }
 int Show_Write_Error(void) { return show("Schreibfehler !!!", 102); }
 int Show_Data_Error(void) { return show("Datenfehler !!!", 103); }
+int Show_Write_Error_Because(const char* reason) { return show("Schreibfehler !!!", 102, reason); }
+int Show_Data_Error_Because(const char* reason) { return show("Datenfehler !!!", 103, reason); }

@@ -4,8 +4,9 @@
 // Every byte after the text is 0, so the text can grow by shifting it right
 // and shrink by zeroing what it frees. The caret stands before a character;
 // texts normally end with a line break, which it never passes, so that the
-// break stays the last character. A text without a final line break can be
-// reached at its very end: typing there appends.
+// break stays the last character. A text that came without a final line
+// break can be reached at its very end: typing there appends, and after a
+// line break typed there the caret stands on the new line.
 #include "common/text_editor.h"
 
 #include <algorithm>
@@ -61,8 +62,10 @@ int boundary_offset(const Text_Editor_State* s, const char* line, int n) {
 
 char* text_end(const Text_Editor_State* s) { return s->text + s->length; }
 bool ends_with_break(const Text_Editor_State* s) { return s->length > 0 && text_end(s)[-1] == '\n'; }
-// The furthest the caret may go: before the final line break, else the end.
-char* caret_limit(const Text_Editor_State* s) { return ends_with_break(s) ? text_end(s) - 1 : text_end(s); }
+// A final line break that the caret never passes.
+bool ends_with_terminator(const Text_Editor_State* s) { return !s->open_end && ends_with_break(s); }
+// The furthest the caret may go: before the terminating line break, else the end.
+char* caret_limit(const Text_Editor_State* s) { return ends_with_terminator(s) ? text_end(s) - 1 : text_end(s); }
 
 void hold_caret(Text_Editor_State* s) {
   if (s->caret < s->text) s->caret = s->text;
@@ -123,17 +126,18 @@ int line_length(const Text_Editor_State* s, int k) {
   return static_cast<int>(text_end(s) - s->lines[k]);
 }
 
-// The last line the caret can reach: the empty line after a final line
-// break is never one.
+// The last line the caret can reach: the empty line after a terminating
+// line break is never one.
 int last_caret_line(const Text_Editor_State* s) {
-  return ends_with_break(s) ? std::max(0, s->line_count - 2) : std::max(0, s->line_count - 1);
+  return ends_with_terminator(s) ? std::max(0, s->line_count - 2) : std::max(0, s->line_count - 1);
 }
 
 // Boundaries a line offers the caret: before each of its characters, and
-// after the last one on the text's last line when no line break ends it.
+// after the last one on the text's last line when no terminating line
+// break ends it.
 int line_boundaries(const Text_Editor_State* s, int k) {
   int n = line_length(s, k);
-  return k == s->line_count - 1 && !ends_with_break(s) ? n + 1 : std::max(n, 1);
+  return k == s->line_count - 1 && !ends_with_terminator(s) ? n + 1 : std::max(n, 1);
 }
 
 int caret_line(const Text_Editor_State* s) {
@@ -482,7 +486,7 @@ void handle_key(Text_Editor_State* s, int key) {
       int k = caret_line(s);
       if (key == KAV_KEY_HOME && s->line_count > 0) s->caret = s->lines[k];
       if (key == KAV_KEY_END && s->line_count > 0)
-        s->caret = k + 1 < s->line_count ? s->lines[k + 1] - 1 : (ends_with_break(s) ? s->lines[k] : text_end(s));
+        s->caret = k + 1 < s->line_count ? s->lines[k + 1] - 1 : (ends_with_terminator(s) ? s->lines[k] : text_end(s));
       if (key == KAV_KEY_CTRL_HOME) s->caret = s->text;
       if (key == KAV_KEY_CTRL_END) s->caret = caret_limit(s);
       break;
@@ -527,6 +531,7 @@ int Add_Text_Editor_to_View_Area(int area, int x1, int y1, int x2, int y2, char*
   state->text = buffer;
   state->caret = buffer;
   state->owner = item;
+  state->open_end = state->length == 0 || buffer[state->length - 1] != '\n' ? 1 : 0;
   item->x1 = x1;
   item->y1 = y1;
   item->x2 = x2;

@@ -26,6 +26,9 @@ struct Text_Editor_State {
   char* text;         // the caller's buffer (capacity + 1 bytes, zero after the text)
   char* selection_start, *selection_end;  // [start, end); equal or null: none
   View_Area_Item* owner;
+  // 1 when the text came without a final line break: then its end is a
+  // caret position too, also after a line break typed there.
+  int open_end;
 };
 
 // Appends kind 19 on buffer (capacity + 1 bytes, zero after the text):

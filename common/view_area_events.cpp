@@ -212,7 +212,9 @@ int edit_one_field(int area, View_Area_Item* it, int tx, int ty, bool after_clic
   int e = 0;
   switch (it->kind) {
     case VIEW_ITEM_FLOAT_FIELD:
-      if (it->number) e = Short_Edit_Float(tx - 8, ty - 14, it->text, it->number);
+      if (!it->number) break;
+      Set_Short_Edit_Float_Check(it->check);
+      e = Short_Edit_Float(tx - 8, ty - 14, it->text, it->number);
       break;
     case VIEW_ITEM_TEXT_FIELD: {
       int capacity = std::min(it->aux, VIEW_TEXT_FIELD_BUFFER - 1);
@@ -266,18 +268,27 @@ void scroll_to_field(int area, const View_Area_Item* it) {
   repaint_if_active(area);
 }
 
+bool is_choice(const View_Area_Item* it) {
+  return it->kind == VIEW_ITEM_CHOICE_LIST || it->kind == VIEW_ITEM_PICTURE_CHOICE;
+}
+
 // The field chain: the clicked field, then, while the user leaves each with
-// an exit key, the next enabled field in list order.
+// an exit key, the next enabled field in list order. A choice that changed
+// ends it: the sheet may build its page anew for it (another kind's list
+// after a kind, other fields), and the items after it would still offer
+// the old page's lists and store an index of one of them.
 int edit_field_chain(int area, View_Area_Item* it) {
   bool after_click = true;
   for (;;) {
     Scrollable_View_Area* a = live_area(area);
     if (!a) return 1;
     Placement p = placement_of(a);
+    const int chosen_before = it->value ? *it->value : 0;
     int e = edit_one_field(area, it, screen_x(p, it->x1), screen_y(p, it->y1), after_click);
     after_click = false;
     repaint_if_active(area);
     if (e == 0) return 1;
+    if (is_choice(it) && it->value && *it->value != chosen_before) return 1;
     View_Area_Item* next = it->next;
     while (next && !is_chain_field(next)) next = next->next;
     if (!next) return 1;

@@ -8,6 +8,11 @@
 // number and text fields, choice lists, the text editor), or turns a short
 // key (ESC, Enter, F1 when the user settings switch them on) into its
 // registered result.
+//
+// A field left with an exit key (Enter, Tab) hands on to the next enabled
+// field in list order (the field chain), unless it was a choice whose value
+// changed: the chain ends there, so that the sheet builds its page for the
+// new choice before another field opens.
 #pragma once
 
 // 1 when the user changed a value, pressed a picture button, hit a hot spot

@@ -169,9 +169,14 @@ int Is_View_Area_Item_Enabled(const View_Area_Item* item) {
 void Format_View_Area_Number(const View_Area_Item* item, char* buffer) {
   buffer[0] = 0;
   if (!item->text || !item->number) return;
-  std::snprintf(buffer, VIEW_TEXT_FIELD_BUFFER, item->text, *item->number);
+  int length = std::snprintf(buffer, VIEW_TEXT_FIELD_BUFFER, item->text, *item->number);
   int limit = std::min(item->aux, VIEW_TEXT_FIELD_BUFFER - 1);
-  if (limit >= 0 && static_cast<int>(std::strlen(buffer)) > limit) buffer[limit] = 0;
+  // Cut digits would show another number: a number too long for its field
+  // shows as a row of stars, as the sheets' own number fields do.
+  if (limit >= 0 && length > limit) {
+    std::memset(buffer, '*', static_cast<std::size_t>(std::max(limit, 1)));
+    buffer[std::max(limit, 1)] = 0;
+  }
 }
 
 // ---- adders
@@ -537,6 +542,10 @@ void Set_View_Area_Item_Callback(int area, View_Area_Change_Callback callback) {
                                       VIEW_ITEM_FLOAT_FIELD, VIEW_ITEM_CHOICE_LIST,
                                       VIEW_ITEM_PICTURE_CHOICE);
   if (item) item->change = callback;
+}
+
+void Set_Float_Field_Check(int area, View_Area_Value_Check check) {
+  if (View_Area_Item* item = last_of_kind(area, VIEW_ITEM_FLOAT_FIELD)) item->check = check;
 }
 
 void Set_Field_Disabled_Text(int area, const char* text) {

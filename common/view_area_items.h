@@ -66,6 +66,8 @@ typedef void (*View_Area_Draw_Fct)(int x1, int y1, int x2, int y2, void* data);
 // It may change the sheet's variables, not the area's items (the event
 // function is still walking them); rebuild after Handle_View_Area_Event.
 typedef void (*View_Area_Change_Callback)(void* value);
+// Value check of a number field: non-zero for a value the field may take.
+typedef int (*View_Area_Value_Check)(double value);
 
 // One node of an area's item list. Which field means what depends on kind.
 struct View_Area_Item {
@@ -89,6 +91,7 @@ struct View_Area_Item {
   char* second_text;  // owned: 10/15 text shown while disabled, 18 tooltip
   View_Area_Draw_Fct draw;
   View_Area_Change_Callback change;
+  View_Area_Value_Check check;  // kind 10: values it refuses are not taken (null: any number)
   void* object1;     // 4 draw data, 5 Mask_Bitmap, 7/8 image when set
   intptr_t object2;  // 7/8 image when not set, 9 value, 12 data word, 14 image, 19 editor state
   void* target;      // 9 the caller's selection word, 12 the caller's target, 16 entries
@@ -161,6 +164,10 @@ int Add_Picture_Button_to_View_Area(int area, int x, int y, int width, int heigh
 // ---- setters of the last item added (nothing when it is of another kind)
 void Set_Check_Item_Images(int area, const Tree_Image* image_set, const Tree_Image* image_not_set);
 void Set_View_Area_Item_Callback(int area, View_Area_Change_Callback callback);
+// Kind 10: the field's editor refuses a number the check does not pass, as
+// it refuses a text that is no number (the note says so, the old value
+// stays until the user types one it takes or leaves with ESC).
+void Set_Float_Field_Check(int area, View_Area_Value_Check check);
 void Set_Field_Disabled_Text(int area, const char* text);
 void Set_Text_Field_Width(int area, int characters);
 void Set_Hot_Spot_Cursor(int area, int cursor);
@@ -181,8 +188,9 @@ void Grow_View_Area_Extent(int area, int width, int height);
 void Free_View_Area_Item(View_Area_Item* item);
 // 1 when the item's enabled switch is missing or non-zero.
 int Is_View_Area_Item_Enabled(const View_Area_Item* item);
-// The text shown by a number field (the format applied, cut to its display
-// length) into buffer (VIEW_TEXT_FIELD_BUFFER bytes).
+// The text shown by a number field (the format applied; a row of stars as
+// long as its display length when the number needs more) into buffer
+// (VIEW_TEXT_FIELD_BUFFER bytes).
 void Format_View_Area_Number(const View_Area_Item* item, char* buffer);
 // Draws the area's items into the view (screen rectangle x1..y2 at scroll
 // sx, sy); called by the draw callback and after clicks.

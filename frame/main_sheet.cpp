@@ -92,6 +92,21 @@ void write_back(Wall_Model* m) {
   if (ec6 && ec6->variant == 0 && m->options) m->options->free_parameters = 1;
 }
 
+// The size fields take only what the model reader takes: a saved model
+// always opens again. The pillar's width is edited in centimetres.
+int height_ok(double m) { return Wall_Size_Is_Valid(WALL_SIZE_HEIGHT, m); }
+int length_ok(double m) { return Wall_Size_Is_Valid(WALL_SIZE_LENGTH, m); }
+int width_ok(double cm) { return Wall_Size_Is_Valid(WALL_SIZE_LENGTH, 0.01 * cm); }
+int thickness_ok(double cm) { return Wall_Size_Is_Valid(WALL_SIZE_THICKNESS, cm); }
+
+// A size field with its unit right of it.
+void add_size_field(int area, int x, int y, double* value, const char* format, int (*check)(double),
+                    const char* unit, int colour) {
+  Add_Float_Field_to_View_Area(area, x, y, value, format, TEXT, colour, &fields_enabled);
+  Set_Float_Field_Check(area, check);
+  Add_Label_to_View_Area(area, x + 60, y, unit, TEXT, colour, 0);
+}
+
 void build_pass(int area, int background) {
   int black = Nearest_RGB_Color(0, 0, 0), blue = Nearest_RGB_Color(0, 0, 255);
   const bool pillar = s.element_type == 1;
@@ -121,19 +136,13 @@ void build_pass(int area, int background) {
     if (s.support >= 1 && s.support <= 3) Add_Label_to_View_Area(area, 40, 58, notes[s.support], NOTE, blue, 0);
   }
 
-  int hx = pillar ? 200 : 40;
-  Add_Float_Field_to_View_Area(area, hx, 210, &s.height, "%6.3f", TEXT, black, &fields_enabled);
-  Add_Label_to_View_Area(area, hx + 60, 210, "m", TEXT, black, 0);
+  add_size_field(area, pillar ? 200 : 40, 210, &s.height, "%6.3f", height_ok, "m", black);
   if (pillar) {
-    Add_Float_Field_to_View_Area(area, 200, 400, &s.length_cm, "%6.1f", TEXT, black, &fields_enabled);
-    Add_Label_to_View_Area(area, 260, 400, "cm", TEXT, black, 0);
-    Add_Float_Field_to_View_Area(area, 460, 375, &s.thickness, "%6.1f", TEXT, black, &fields_enabled);
-    Add_Label_to_View_Area(area, 520, 375, "cm", TEXT, black, 0);
+    add_size_field(area, 200, 400, &s.length_cm, "%6.1f", width_ok, "cm", black);
+    add_size_field(area, 460, 375, &s.thickness, "%6.1f", thickness_ok, "cm", black);
   } else {
-    Add_Float_Field_to_View_Area(area, 200, 400, &s.length_m, "%6.3f", TEXT, black, &fields_enabled);
-    Add_Label_to_View_Area(area, 260, 400, "m", TEXT, black, 0);
-    Add_Float_Field_to_View_Area(area, 540, 425, &s.thickness, "%6.1f", TEXT, black, &fields_enabled);
-    Add_Label_to_View_Area(area, 600, 425, "cm", TEXT, black, 0);
+    add_size_field(area, 200, 400, &s.length_m, "%6.3f", length_ok, "m", black);
+    add_size_field(area, 540, 425, &s.thickness, "%6.1f", thickness_ok, "cm", black);
   }
 
   Add_Label_to_View_Area(area, 40, 450, "Vorschrift", HEADING, black, 0);
@@ -158,7 +167,10 @@ void build_pass(int area, int background) {
 }
 
 void show_listing(int print) {
-  if (Calculate_And_Print(&wall_model, 0) != 0) return;
+  if (Calculate_And_Print(&wall_model, 0) != 0) {
+    Show_Write_Error_Because(Listing_Write_Failure());
+    return;
+  }
   char path[262];
   if (!Build_Work_File_Path(path, oli_file_name, 261)) return;
   if (print)

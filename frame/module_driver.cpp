@@ -48,6 +48,9 @@ int load_model(void) {
   int result = Read_Wall_Model(file, &wall_model);
   std::fclose(file);
   if (result == 0) return 0;
+  // Refused only for a size (its box named it): the main sheet opens with
+  // the model's values, so that the user can correct the size and save.
+  if (!refresh_mode && result == 2 && Wall_Model_Only_Sizes_Invalid(&wall_model)) return 0;
   if (refresh_mode) {
     report_refresh_failure(Get_Work_File_Path(inp_file_name), Wall_Model_Read_Failure());
   } else {
@@ -135,6 +138,6 @@ int Run_KLW_Module(void) {
   }
   if (Edit_Wall_Main_Sheet() == 0) return 0;
   if (Save_Wall_Model_File(&wall_model) != 0) return 0;
-  if (Calculate_And_Print(&wall_model, 0) != 0) Show_Write_Error();
+  if (Calculate_And_Print(&wall_model, 0) != 0) Show_Write_Error_Because(Listing_Write_Failure());
   return 1;
 }

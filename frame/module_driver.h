@@ -5,7 +5,8 @@
 struct Wall_Model;
 
 // 1 when the model was written (interactive) or in refresh mode after
-// calculating; 0 otherwise, also when the model file cannot be read.
+// calculating; 0 otherwise, also when the model file cannot be read. A
+// model refused only for a size opens interactively for its correction.
 int Run_KLW_Module(void);
 
 // Saves the model as "_%02d.INP": written to a new file (tmp_file_name) in

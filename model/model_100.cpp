@@ -258,9 +258,14 @@ char invalid_data[160];
 
 // Sizes beyond these are no wall the calculation can design (a slip of the
 // unit or a damaged file); each is far above what a wall can measure.
-constexpr double kMaxHeight = 1000.0;     // m
-constexpr double kMaxLength = 1000.0;     // m
-constexpr double kMaxThickness = 1000.0;  // cm
+constexpr double kMinSize = 0.001;
+struct Size_Rule {
+  const char* name;
+  const char* unit;
+  double max;
+};
+constexpr Size_Rule size_rules[] = {
+    {"Höhe", "m", 1000.0}, {"Länge", "m", 1000.0}, {"Dicke", "cm", 1000.0}};
 
 const char* invalid(const char* format, ...) __attribute__((format(printf, 1, 2)));
 const char* invalid(const char* format, ...) {
@@ -271,12 +276,22 @@ const char* invalid(const char* format, ...) {
   return invalid_data;
 }
 
-// Written so that a value that is not a number is outside too.
-bool size_ok(double value, double max) { return value >= 0.001 && value <= max; }
 bool index_ok(int value, int max) { return value >= 0 && value <= max; }
 
-const char* invalid_size(const char* name, double value, const char* unit, double max) {
-  return invalid("%s = %g %s, erlaubt 0.001 bis %g %s", name, value, unit, max, unit);
+// The first size refused, in the order the calculation checks them.
+const char* invalid_size(const Wall_Model* model) {
+  const struct {
+    Wall_Size size;
+    double value;
+  } sizes[] = {{WALL_SIZE_THICKNESS, model->thickness},
+               {WALL_SIZE_LENGTH, model->length},
+               {WALL_SIZE_HEIGHT, model->height}};
+  for (const auto& s : sizes) {
+    if (Wall_Size_Is_Valid(s.size, s.value)) continue;
+    const Size_Rule& r = size_rules[s.size];
+    return invalid("%s = %g %s, erlaubt %g bis %g %s", r.name, s.value, r.unit, kMinSize, r.max, r.unit);
+  }
+  return nullptr;
 }
 
 const char* invalid_index(const char* name, int value, int max) {
@@ -308,37 +323,8 @@ const char* invalid_point(const Design_Point* points, int count, const char* lis
   return nullptr;
 }
 
-}  // namespace
-
-void Init_Wall_Model(Wall_Model* model) {
-  model->thickness = model->length = model->height = 0.0;
-  model->element_type = 0;
-  model->support = 0;
-  model->apply_support_limits = 1;
-  model->uls_count = model->sls_rare_count = model->sls_frequent_count = 0;
-  clear_points(model->uls_points);
-  clear_points(model->sls_rare_points);
-  clear_points(model->sls_frequent_points);
-  model->bearing_plate_load = model->tension_force_z = model->moment_z = model->moment_x = 0.0;
-  model->loads_as_resultants = 0;
-  model->correct_excess_eccentricity = 0;
-  model->initial_eccentricity = model->extra_eccentricity = 0.0;
-  model->head_eccentricity = model->force_ratio = -1.0;
-  Free_Masonry_Options(model->options);
-  model->options = Create_Masonry_Options();
-  if (!model->options) Exit_on_Memory_Shortage();
-  model->print_control = Print_Control_Settings{};
-  Free_Memory("calc_100", __LINE__, "remarks", model->remarks);
-  model->remarks = nullptr;
-  Reset_Wall_Results(&model->results);
-}
-
-const char* Wall_Model_Invalid_Data(const Wall_Model* model) {
-  if (!model) return "kein Wandmodell";
-  if (!size_ok(model->thickness, kMaxThickness))
-    return invalid_size("Dicke", model->thickness, "cm", kMaxThickness);
-  if (!size_ok(model->length, kMaxLength)) return invalid_size("Länge", model->length, "m", kMaxLength);
-  if (!size_ok(model->height, kMaxHeight)) return invalid_size("Höhe", model->height, "m", kMaxHeight);
+// What the model holds beyond its sizes that the calculation cannot use.
+const char* invalid_besides_sizes(const Wall_Model* model) {
   const Masonry_Design_Options* o = model->options;
   if (!o) return "Bemessungsoptionen fehlen";
   if (!index_ok(model->support, 3)) return invalid_index("Lagerung", model->support, 3);
@@ -382,11 +368,63 @@ const char* Wall_Model_Invalid_Data(const Wall_Model* model) {
   return nullptr;
 }
 
-int Validate_Wall_Model(Wall_Model* model) {
-  if (Wall_Model_Invalid_Data(model)) return 1;
-  Masonry_Design_Options* o = model->options;
+// The invalid-data result of the reader: the reason is kept for
+// Wall_Model_Read_Failure and, unless in refresh mode, shown.
+int data_error(const char* reason) {
+  std::snprintf(read_failure, sizeof read_failure, "Datenfehler: %s", reason);
+  if (!refresh_mode) Show_Data_Error_Because(reason);
+  return 2;
+}
+
+void set_design_situation_factors(Masonry_Design_Options* o) {
   o->gamma_m = Get_Masonry_Safety_Factor(o->safety_factor_choice, o->gamma_m);
   o->zeta = Get_Masonry_Reduction_Factor(o->safety_factor_choice, o->zeta);
+}
+
+}  // namespace
+
+void Init_Wall_Model(Wall_Model* model) {
+  model->thickness = model->length = model->height = 0.0;
+  model->element_type = 0;
+  model->support = 0;
+  model->apply_support_limits = 1;
+  model->uls_count = model->sls_rare_count = model->sls_frequent_count = 0;
+  clear_points(model->uls_points);
+  clear_points(model->sls_rare_points);
+  clear_points(model->sls_frequent_points);
+  model->bearing_plate_load = model->tension_force_z = model->moment_z = model->moment_x = 0.0;
+  model->loads_as_resultants = 0;
+  model->correct_excess_eccentricity = 0;
+  model->initial_eccentricity = model->extra_eccentricity = 0.0;
+  model->head_eccentricity = model->force_ratio = -1.0;
+  Free_Masonry_Options(model->options);
+  model->options = Create_Masonry_Options();
+  if (!model->options) Exit_on_Memory_Shortage();
+  model->print_control = Print_Control_Settings{};
+  Free_Memory("calc_100", __LINE__, "remarks", model->remarks);
+  model->remarks = nullptr;
+  Reset_Wall_Results(&model->results);
+}
+
+int Wall_Size_Is_Valid(Wall_Size size, double value) {
+  if (size < WALL_SIZE_HEIGHT || size > WALL_SIZE_THICKNESS) return 0;
+  // Written so that a value that is not a number is outside too.
+  return value >= kMinSize && value <= size_rules[size].max ? 1 : 0;
+}
+
+const char* Wall_Model_Invalid_Data(const Wall_Model* model) {
+  if (!model) return "kein Wandmodell";
+  if (const char* reason = invalid_size(model)) return reason;
+  return invalid_besides_sizes(model);
+}
+
+int Wall_Model_Only_Sizes_Invalid(const Wall_Model* model) {
+  return model && invalid_size(model) && !invalid_besides_sizes(model) ? 1 : 0;
+}
+
+int Validate_Wall_Model(Wall_Model* model) {
+  if (Wall_Model_Invalid_Data(model)) return 1;
+  set_design_situation_factors(model->options);
   return 0;
 }
 
@@ -405,18 +443,19 @@ int Read_Wall_Model(std::FILE* file, Wall_Model* model) {
     return 1;
   }
   Set_Masonry_Norm(norm_id_of(model));
-  if (Validate_Wall_Model(model) != 0) {
-    std::snprintf(read_failure, sizeof read_failure, "Datenfehler: %s",
-                  model->options ? Wall_Model_Invalid_Data(model) : "Bemessungsoptionen nicht lesbar");
-    if (!refresh_mode) Show_Data_Error();
-    return 2;
-  }
+  const char* invalid = Wall_Model_Invalid_Data(model);
+  const std::string reason = !invalid ? "" : model->options ? invalid : "Bemessungsoptionen nicht lesbar";
+  // A model refused for a size alone is finished as a good one, so that the
+  // user can correct the size on the main sheet.
+  const bool sizes_only = invalid && Wall_Model_Only_Sizes_Invalid(model);
+  if (invalid && !sizes_only) return data_error(reason.c_str());
   Masonry_Design_Options* o = model->options;
+  set_design_situation_factors(o);
   if (o->shear_wall_under_wind > 0.001) o->shear_wall_under_wind = -1.0;
   o->shear_distribution_factor = -1.0;
   model->initial_eccentricity = 0.0;
   if (model->standard == 1) o->k0 = 0.0;
-  return 0;
+  return sizes_only ? data_error(reason.c_str()) : 0;
 }
 
 const char* Wall_Model_Read_Failure(void) { return read_failure; }

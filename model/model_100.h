@@ -84,13 +84,27 @@ extern Wall_Model wall_model;
 // the memory-shortage exit.
 void Init_Wall_Model(Wall_Model* model);
 
+// The three sizes of a wall, each in the model's unit: height and length
+// in m, thickness in cm.
+enum Wall_Size { WALL_SIZE_HEIGHT, WALL_SIZE_LENGTH, WALL_SIZE_THICKNESS };
+
+// 1 when the calculation can design a wall of this size: from 0.001 to
+// 1000 in the size's unit; a value that is not a number is outside. The one
+// rule of the model reader and of the sheets' size fields, so that a field
+// never takes a size that makes the saved model unreadable.
+int Wall_Size_Is_Valid(Wall_Size size, double value);
+
 // Why the calculation cannot honour the model (cp850 text), or null when it
-// can: a size outside 0.001 .. 1000 (thickness in cm, length and height in
-// m) or not a number, an index outside its range (support, element type,
-// code, kind of loads, output direction, point counts and positions), a
-// value of a design point or a further load that is not a finite number, or
-// missing options. The text lives until the next call.
+// can: a size that Wall_Size_Is_Valid refuses (thickness, length, height),
+// an index outside its range (support, element type, code, kind of loads,
+// output direction, point counts and positions), a value of a design point
+// or a further load that is not a finite number, or missing options. The
+// text lives until the next call.
 const char* Wall_Model_Invalid_Data(const Wall_Model* model);
+
+// 1 when a size is all that Wall_Model_Invalid_Data refuses: the user can
+// correct such a model on the main sheet.
+int Wall_Model_Only_Sizes_Invalid(const Wall_Model* model);
 
 // 1 when Wall_Model_Invalid_Data gives a reason; otherwise sets gamma_m and
 // zeta of the options for their design situation and returns 0.
@@ -101,8 +115,10 @@ int Validate_Wall_Model(Wall_Model* model);
 int Write_Wall_Model(std::FILE* file, Wall_Model* model);
 
 // Reads a model file of any version: 0 success, 1 read error, 2 invalid data.
-// The boxes "Lesefehler !!!" and "Datenfehler !!!" are shown unless in
-// refresh mode.
+// The boxes "Lesefehler !!!" and "Datenfehler !!!" (with the item refused)
+// are shown unless in refresh mode. A model refused only for a size is read
+// whole and finished as a good one is, so that it can be opened for
+// correction.
 int Read_Wall_Model(std::FILE* file, Wall_Model* model);
 
 // Why the last Read_Wall_Model failed (cp850 text, empty after a success).

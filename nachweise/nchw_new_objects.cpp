@@ -138,21 +138,21 @@ struct Object_Sheet_Texts {
   const char* name_format;
 };
 const Object_Sheet_Texts lkom_texts = {
-    "ein neues Lastkollektiv hinzufügen",
-    "XNCHW_NEWLKOM",
-    {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
-     "Lastkollektiv zugeordnet werden kann."},
-    {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
-     "kein Lastkollektiv zugeordnet werden!", nullptr},
-    "Lastkollektiv %.0f"};
+    .title = "ein neues Lastkollektiv hinzufügen",
+    .help_key = "XNCHW_NEWLKOM",
+    .none = {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
+             "Lastkollektiv zugeordnet werden kann."},
+    .refused = {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                "kein Lastkollektiv zugeordnet werden!", nullptr},
+    .name_format = "Lastkollektiv %.0f"};
 const Object_Sheet_Texts extr_texts = {
-    "eine neue Extremierung hinzufügen",
-    "XNCHW_NEWEXTR",
-    {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus eine",
-     "Extremierung zugeordnet werden kann."},
-    {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
-     "keine Extremalbildungsvorschrift", "zugeordnet werden!"},
-    "Extremierung %.0f"};
+    .title = "eine neue Extremierung hinzufügen",
+    .help_key = "XNCHW_NEWEXTR",
+    .none = {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus eine",
+             "Extremierung zugeordnet werden kann."},
+    .refused = {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                "keine Extremalbildungsvorschrift", "zugeordnet werden!"},
+    .name_format = "Extremierung %.0f"};
 
 int Max_Object_Number(const Nchw* n, bool lkom) {
   int highest = 0;

@@ -120,6 +120,11 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* buffer, int visible_width, int flag);
 // The next Short_Edit_Text scrolls and takes up to capacity characters.
 void Set_Short_Edit_Text_Scrollmode(int capacity);
+// The next Short_Edit_Float takes only a number for which check gives
+// non-zero: any other is refused as a text that is no number is (the note
+// below the box, Enter and Tab stay in the editor, a press outside keeps
+// the old value). Null: every number.
+void Set_Short_Edit_Float_Check(int (*check)(double value));
 
 // ---- string lists: open 1 a list box of rows rows, 0 a drop-down list;
 // width in characters; *selection the chosen entry (0 based).

@@ -8,6 +8,7 @@
 // display libraries. It reaches the core only through the host table.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -148,7 +149,17 @@ int clipboard_set(const char* text) { return SDL_SetClipboardText(screen_to_utf8
 bool open(int w, int h, const char* title) {
   // The program catches its signals itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Without a display SDL falls back to drivers that draw into memory: a
+  // window nobody sees would wait for input that never comes. A driver
+  // named in SDL_VIDEODRIVER (a console's) is tried, but not one of those.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) return false;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+      std::strcmp(driver, "evdev") == 0) {
+    SDL_Quit();
+    return false;
+  }
   std::string t = title && *title ? screen_to_utf8(title) : "KLW 100";
   window = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
   if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -146,10 +146,18 @@ bool readable_number(const std::string& t, double* out) {
   return true;
 }
 
-// An empty number field keeps its value; anything else must be a number.
+// The value check of the Short_Edit_Float that runs (null: any number).
+int (*pending_float_check)(double) = nullptr;
+int (*float_check)(double) = nullptr;
+
+// A number the running float editor takes.
+bool takes_number(const std::string& t, double* v) { return readable_number(t, v) && (!float_check || float_check(*v)); }
+
+// An empty number field keeps its value; anything else must be a number
+// the field takes.
 bool number_field_text_ok(const std::string& t) {
   double v = 0;
-  return t.find_first_not_of(' ') == std::string::npos || readable_number(t, &v);
+  return t.find_first_not_of(' ') == std::string::npos || takes_number(t, &v);
 }
 
 const char* const not_a_number_note = "keine gültige Zahl - Esc behält den alten Wert";
@@ -727,7 +735,11 @@ void Set_Text_Button_to_ScrollMode(intptr_t field, int capacity) {
 
 void Set_Short_Edit_Text_Scrollmode(int capacity) { pending_scroll_capacity = std::clamp(capacity, 0, 4096); }
 
+void Set_Short_Edit_Float_Check(int (*check)(double value)) { pending_float_check = check; }
+
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
+  float_check = pending_float_check;
+  pending_float_check = nullptr;
   if (!value) return 0;
   if (!input_possible()) {
     LAST_SHEET_EDIT_KEY = 27;
@@ -744,7 +756,8 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   t = first == std::string::npos ? "" : t.substr(first);
   EditResult r = edit_line(x, y, t, 40, visible, number_field_text_ok);
   double v = 0;
-  if (r.take && readable_number(t, &v)) *value = v;
+  if (r.take && takes_number(t, &v)) *value = v;
+  float_check = nullptr;
   return r.key;
 }
 

@@ -307,6 +307,10 @@ TEST_F(ModelFixture, ValuesTheCalculationCannotHonourAreInvalidData) {
     EXPECT_EQ(read_text(written(model.get()), back.get()), 2) << row.what;
     EXPECT_EQ(std::string(Wall_Model_Read_Failure()), std::string("Datenfehler: ") + row.reason)
         << row.what;
+    // A size alone can be corrected on the main sheet.
+    const bool size = std::string(row.reason).find(" cm, erlaubt") != std::string::npos ||
+                      std::string(row.reason).find(" m, erlaubt") != std::string::npos;
+    EXPECT_EQ(Wall_Model_Only_Sizes_Invalid(back.get()), size ? 1 : 0) << row.what;
   }
   // The largest sizes still taken.
   Init_Wall_Model(model.get());
@@ -331,6 +335,16 @@ TEST_F(ModelFixture, ReadingFixesOptionsForTheCode) {
   model->standard = 1;
   ASSERT_EQ(read_text(written(model.get()), back.get()), 0);
   EXPECT_EQ(back->options->k0, 0.0);  // EN 1996: always by norm
+
+  // Refused for a size alone, the model is finished all the same: it opens
+  // for the size's correction.
+  model->height = 2750.0;
+  ASSERT_EQ(read_text(written(model.get()), back.get()), 2);
+  EXPECT_EQ(back->options->shear_wall_under_wind, -1.0);
+  EXPECT_EQ(back->options->shear_distribution_factor, -1.0);
+  EXPECT_EQ(back->initial_eccentricity, 0.0);
+  EXPECT_EQ(back->options->k0, 0.0);
+  EXPECT_EQ(back->height, 2750.0);
 }
 
 TEST_F(ModelFixture, BondedMasonrySurvivesSaveAndReloadUnderEn) {

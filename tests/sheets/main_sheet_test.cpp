@@ -63,25 +63,35 @@ TEST_F(MainSheet, GeometryTypedIntoTheFieldsReachesTheModelAtTheNextWait) {
   EXPECT_EQ(0, KAVTest_Sheet_Count());
 }
 
-TEST_F(MainSheet, NanInTheHeightFieldKeepsTheOldHeight) {
+// The height field refuses what the model reader refuses, with the note it
+// gives a text that is no number; a size it takes replaces the old one.
+TEST_F(MainSheet, TheHeightFieldRefusesWhatTheModelReaderRefuses) {
   wall_model.height = 2.5;
   Step_Driver d;
+  for (const char* typed : {"nan", "0", "-3", "2750", "1e308", "0,0009"}) {
+    d.add([typed] {
+      Found_Item h = At_Position(VIEW_ITEM_FLOAT_FIELD, 40, 210);
+      return Click_Field(h) + "type " + typed + "\nkey Enter\n";
+    });
+    d.add([typed] {
+      EXPECT_TRUE(KAVTest_Text_Visible(Text("keine gültige Zahl").c_str())) << typed;
+      return std::string("key Esc\n") + Wake();
+    });
+    d.add([typed] {
+      EXPECT_DOUBLE_EQ(2.5, wall_model.height) << typed;
+      return std::string();
+    });
+  }
+  // Refused, then corrected in the same edit: the editor stayed open.
   d.add([] {
     Found_Item h = At_Position(VIEW_ITEM_FLOAT_FIELD, 40, 210);
-    return Click_Field(h) + "type nan\nkey Enter\n";
-  });
-  d.add([] {
-    EXPECT_TRUE(KAVTest_Text_Visible(Text("keine gültige Zahl").c_str()));
-    return std::string("key Esc\n") + Wake();
-  });
-  d.add([this] {
-    EXPECT_DOUBLE_EQ(2.5, wall_model.height);
-    return std::string();
+    return Click_Field(h) + "type 2750\nkey Enter\ntype 2,75\nkey Enter\nkey Esc\n" + Wake();
   });
   Add_Finish(d, 0);
   d.start();
   EXPECT_EQ(0, Edit_Wall_Main_Sheet());
-  EXPECT_DOUBLE_EQ(2.5, wall_model.height);
+  EXPECT_TRUE(d.done());
+  EXPECT_DOUBLE_EQ(2.75, wall_model.height);
 }
 
 TEST_F(MainSheet, APillarHasTwoSupportsAndItsWidthInCentimetres) {
@@ -100,12 +110,19 @@ TEST_F(MainSheet, APillarHasTwoSupportsAndItsWidthInCentimetres) {
     EXPECT_TRUE(KAVTest_Text_Visible(" 124.0"));
     EXPECT_TRUE(KAVTest_Text_Visible("cm"));
     EXPECT_FALSE(KAVTest_Text_Visible("oben und unten gehalten"));
-    return std::string();
+    // The width in centimetres under the rule of the length in metres:
+    // 0.05 cm is refused, 150 cm taken.
+    Found_Item width = At_Position(VIEW_ITEM_FLOAT_FIELD, 200, 400);
+    return Click_Field(width) + "type 0,05\nkey Enter\n";
+  });
+  d.add([] {
+    EXPECT_TRUE(KAVTest_Text_Visible(Text("keine gültige Zahl").c_str()));
+    return std::string("type 150\nkey Enter\nkey Esc\n") + Wake();
   });
   Add_Finish(d, 1);
   d.start();
   EXPECT_EQ(1, Edit_Wall_Main_Sheet());
-  EXPECT_DOUBLE_EQ(1.24, wall_model.length);
+  EXPECT_DOUBLE_EQ(1.5, wall_model.length);
 }
 
 TEST_F(MainSheet, TheEnCodeShowsTheAnnexFromTheNextPassAndItsButtonOpensTheSelection) {
@@ -191,6 +208,27 @@ TEST_F(MainSheet, TheMainButtonsOpenTheirSheets) {
   EXPECT_EQ(1, Edit_Wall_Main_Sheet());
   EXPECT_TRUE(d.done());
   EXPECT_EQ(5, wall_model.options->strength_class);
+}
+
+// A listing that cannot be put in place (a folder holds its name): both
+// buttons say so in a box, with the reason.
+TEST_F(MainSheet, AListingThatCannotBeWrittenIsToldWithTheReason) {
+  std::filesystem::create_directories(folder + "/B12_07.OLI/inside");
+  Step_Driver d;
+  for (const char* button : {"button 5\n", "button 6\n"}) {
+    d.add(button);
+    d.add([button] {
+      EXPECT_EQ(2, KAVTest_Sheet_Count()) << button;
+      std::string message = KAVTest_Last_Message();
+      EXPECT_NE(std::string::npos, message.find("Schreibfehler !!!")) << message;
+      EXPECT_NE(std::string::npos, message.find("Liste nicht schreibbar (")) << message;
+      return std::string("key Enter\n");
+    });
+  }
+  Add_Finish(d, 0);
+  d.start();
+  EXPECT_EQ(0, Edit_Wall_Main_Sheet());
+  EXPECT_TRUE(d.done());
 }
 
 TEST_F(MainSheet, CancellingTheFinishSheetStaysAndItPreselectsSavingAgain) {

@@ -4,6 +4,7 @@
 
 #include "frame/check_page.h"
 #include "frame/material_page.h"
+#include "material/unit_catalogue.h"
 #include "tests/sheets/sheets_fixture.h"
 
 using namespace sheets_test;
@@ -121,6 +122,43 @@ TEST_F(OptionSheets, AFieldTakesItsClampWhenEdited) {
   d.start();
   EXPECT_EQ(1, Edit_Material_Sheet(9, &wall_model.options));
   EXPECT_DOUBLE_EQ(0.85, wall_model.options->zeta);
+}
+
+// Another unit kind confirmed with Enter ends the field chain: the next
+// keys do not reach the catalogue list of the old kind, and what is picked
+// afterwards comes from the new kind's list and is stored for it.
+TEST_F(OptionSheets, AnotherUnitKindEndsTheFieldChainBeforeTheCatalogueOpens) {
+  Masonry_Design_Options* o = wall_model.options;
+  o->free_parameters = 0;
+  o->masonry_unit_kind = 0;
+  o->catalogue_unit = 0;
+  Step_Driver d;
+  d.add([] {
+    Found_Item kind = Find_Variable(&options_edit.masonry_unit_kind);
+    EXPECT_NE(nullptr, kind.item);
+    return kind.item ? Click_Field(kind) + "key Down\nkey Enter\nkey Down\nkey Down\nkey Enter\nkey Esc\n"
+                     : std::string();
+  });
+  d.add([] {
+    EXPECT_EQ(1, options_edit.masonry_unit_kind);
+    EXPECT_EQ(0, options_edit.catalogue_index);
+    Found_Item list = Find_Variable(&options_edit.catalogue_index);
+    EXPECT_NE(nullptr, list.item);
+    if (!list.item) return std::string();
+    const auto* entries = static_cast<const Choice_List_Entry*>(list.item->target);
+    EXPECT_STREQ(Get_Masonry_Unit(1, 0)->abbreviation, entries[0].text);
+    return Click_Field(list) + "key Down\nkey Down\nkey Enter\nkey Esc\n";
+  });
+  d.add([] {
+    EXPECT_EQ(2, options_edit.catalogue_index);
+    EXPECT_TRUE(KAVTest_Text_Visible(Get_Masonry_Unit(1, 2)->name));
+    return std::string("button 2\n");
+  });
+  d.start();
+  EXPECT_EQ(1, Edit_Material_Sheet(9, &wall_model.options));
+  EXPECT_TRUE(d.done());
+  EXPECT_EQ(1, wall_model.options->masonry_unit_kind);
+  EXPECT_EQ(2, wall_model.options->catalogue_unit);
 }
 
 TEST_F(OptionSheets, MemberSheetOkBreakAndTheThirdResult) {

@@ -132,3 +132,33 @@ TEST(ProgramRun, AModelNamingAMissingSetShowsTheWarningFirst) {
   EXPECT_NE(std::string::npos, saved.find("\xAE" "Deutschland" "\xAF"));
   fs::remove_all(folder);
 }
+
+// A height typed as millimetres and saved by an older program: the model
+// opens with its values and the reason, the user corrects the height and
+// saves, and the model reads again. Refused for more than a size, it does
+// not open.
+TEST(ProgramRun, AModelRefusedOnlyForASizeOpensForItsCorrection) {
+  char pattern[] = "/tmp/torva_sheets_run_XXXXXX";
+  fs::path folder = mkdtemp(pattern);
+  std::string model = Slurp(fs::path(TORVA_SOURCE_DIR) / "examples/din_wall/B12_07.INP");
+  const std::string sizes = " 1 2.750000 4.250000 17.500000";
+  ASSERT_EQ(model.find(sizes), 3u);
+  model.replace(3, sizes.size(), " 1 2750.000000 4.250000 17.500000");
+  std::ofstream(folder / "B12_07.INP", std::ios::binary) << model;
+  // The height field of the main sheet at (40, 210) of its area at (5, 40).
+  Outcome run = run_program(folder,
+                            "expect Datenfehler !!!\nexpect Höhe = 2750 m, erlaubt 0.001 bis 1000 m\nkey Enter\n"
+                            "expect DETAILNACHWEISE\nexpect ******\nexpect 4.250\n"
+                            "click 49 246\ntype 2,75\nkey Enter\nkey Esc\n"
+                            "button 8\nexpect_sheet BEARBEITUNG BEENDEN\nbutton 2\n");
+  EXPECT_EQ(1, run.code) << run.err;
+  EXPECT_EQ(5, stored_strength_class(folder)) << "the model reads again";
+  EXPECT_NE(std::string::npos, Slurp(folder / "B12_07.INP").find(" 1 2.750000 4.250000 17.500000"));
+
+  model.replace(3, 2, " 4");  // support 4 as well
+  std::ofstream(folder / "B12_07.INP", std::ios::binary) << model;
+  run = run_program(folder, "expect Datenfehler !!!\nkey Enter\nexpect Lesefehler !!!\nkey Enter\n");
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(model, Slurp(folder / "B12_07.INP"));
+  fs::remove_all(folder);
+}

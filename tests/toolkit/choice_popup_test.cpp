@@ -174,7 +174,7 @@ TEST_F(ChoicePopup, TrackJumpsToTheEndsAndThumbDrags) {
   EXPECT_EQ(selected, 50 + static_cast<int>((s.thumb_position + drag - 0.5) / s.ratio) - s.first);
 }
 
-TEST_F(ChoicePopup, InTheFieldChainEnterGoesOnAndTheMouseEnds) {
+TEST_F(ChoicePopup, InTheFieldChainEnterGoesOnUnlessTheChoiceChangedAndTheMouseEnds) {
   int area = open_sheet();
   int on = 1, first = 0, second = 0;
   double after = 1;
@@ -185,16 +185,21 @@ TEST_F(ChoicePopup, InTheFieldChainEnterGoesOnAndTheMouseEnds) {
   Finish_View_Area_Layout(area);
   int tx = sx(area, 40), ty = sy(area, 80);
   std::string s;
+  // Enter on the unchanged first list goes on to the second; the second,
+  // changed, ends the chain: the page may be built anew for it, so what is
+  // typed next reaches no field.
   s += "click " + at(sx(area, 50), sy(area, 36)) + "\n";
-  s += "key Down\nkey Enter\n";  // first list: Enter goes on to the second
-  // Second list: a click on its last row ends the chain; the number stays.
-  s += "click " + at(tx + 20, ty + 5 + 13 + 13 * 2 - 4) + "\n";
-  s += "move 10 10\nkey Esc\n";
+  s += "key Enter\nkey Down\nkey Enter\n";
+  s += "type 5\nkey Enter\n";
+  // A click on a row ends the chain, also on the row already chosen.
+  s += "click " + at(sx(area, 50), sy(area, 36)) + "\nkey Enter\n";
+  s += "click " + at(tx + 20, ty + 5 + 13 + 13 * 1 - 4) + "\n";
+  s += "type 5\nkey Enter\nmove 10 10\nkey Esc\n";
   script(s);
   std::vector<int> results = run_sheet(area);
-  EXPECT_EQ(results, (std::vector<int>{1}));
-  EXPECT_EQ(first, 1);
-  EXPECT_EQ(second, 2);
+  EXPECT_EQ(count_of(results, 1), 2);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
   EXPECT_DOUBLE_EQ(after, 1);
 }
 

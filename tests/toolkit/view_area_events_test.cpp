@@ -120,8 +120,9 @@ TEST_F(ViewAreaEvents, EveryKindTakesItsInputThroughTheSheetsPointers) {
   s = "click " + at(sx(a, 60), sy(a, 120)) + "\n";    // number field, then the chain
   s += "type 2,75\nkey Enter\n";                      // the disabled field is skipped
   s += "type Keller\nkey Tab\n";                      // text field
-  s += "key Down\nkey Down\nkey Enter\n";             // choice list pop-up
-  s += "key Down\nkey Enter\n";                       // picture choice pop-up, the last field
+  s += "key Down\nkey Down\nkey Enter\n";             // choice list pop-up: changed, the chain ends
+  s += "click " + at(sx(a, 50), sy(a, 210)) + "\n";   // picture choice pop-up
+  s += "key Down\nkey Enter\n";
   s += "click " + at(sx(a, 320), sy(a, 115)) + "\n";  // hot spot over the filled box
   s += "click " + at(sx(a, 310), sy(a, 160)) + "\n";  // picture button
   s += "click " + at(sx(a, 350), sy(a, 220)) + "\n";  // text editor
@@ -129,7 +130,7 @@ TEST_F(ViewAreaEvents, EveryKindTakesItsInputThroughTheSheetsPointers) {
   s += "key Esc\n";
   script(s);
   std::vector<int> results = run_sheet(a);
-  EXPECT_EQ(results, (std::vector<int>{1, 1, 1, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(results, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 0, 0}));
   EXPECT_EQ(k.checked, 1);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(last_change, 1);

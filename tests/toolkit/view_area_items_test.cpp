@@ -188,10 +188,10 @@ TEST_F(ViewAreaItems, LabelsOutsideTheViewAreSkippedUntilScrolledIn) {
   EXPECT_FALSE(KAVTest_Text_Visible("ganz unten"));
 }
 
-TEST_F(ViewAreaItems, FieldsShowTheirValueCutOrTheirDisabledText) {
+TEST_F(ViewAreaItems, FieldsShowTheirValueStarsOrTheirDisabledText) {
   int area = open_sheet();
   int on = 1, off = 0;
-  double wide = 12345.678, fits = 1234.5678;
+  double wide = 12345.678, fits = 1234.5678, huge = 12345678901234567890.0;
   char name[] = "Kellerwand links";
   Add_Float_Field_to_View_Area(area, 20, 30, &wide, "%7.2f", 4096, 0, &on);
   Add_Float_Field_to_View_Area(area, 20, 60, &fits, "%7.2f", 4096, 0, &on);
@@ -199,9 +199,16 @@ TEST_F(ViewAreaItems, FieldsShowTheirValueCutOrTheirDisabledText) {
   Set_Field_Disabled_Text(area, "gesperrt");
   Add_Text_Field_to_View_Area(area, 20, 120, name, 4096, 0, &on);
   Set_Text_Field_Width(area, 6);
+  Add_Float_Field_to_View_Area(area, 200, 30, &huge, "%6.1f", 4096, 0, &on);
   Finish_View_Area_Layout(area);
-  EXPECT_TRUE(KAVTest_Text_Visible("12345.6"));
-  EXPECT_FALSE(KAVTest_Text_Visible("12345.68"));
+  // A number too long for its field shows stars as long as the field: cut
+  // digits would show another number.
+  char shown[VIEW_TEXT_FIELD_BUFFER];
+  Format_View_Area_Number(Get_View_Area_Slot(area)->tail, shown);
+  EXPECT_STREQ(shown, "******");
+  Format_View_Area_Number(Get_View_Area_Slot(area)->head, shown);
+  EXPECT_STREQ(shown, "*******");
+  EXPECT_FALSE(KAVTest_Text_Visible("12345"));
   EXPECT_TRUE(KAVTest_Text_Visible("1234.57"));
   EXPECT_TRUE(KAVTest_Text_Visible("gesperrt"));
   EXPECT_TRUE(KAVTest_Text_Visible("Keller"));

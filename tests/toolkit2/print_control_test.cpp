@@ -10,6 +10,7 @@
 #include "common/memory.h"
 #include "common/user_comment.h"
 #include "model/model_100.h"
+#include "nad/nad_active.h"
 #include "platform/oli_viewer/oli_check.h"
 #include "platform/oli_viewer/oli_parser.h"
 #include "tests/toolkit/toolkit_fixture.h"
@@ -44,6 +45,21 @@ bool same(const Print_Control_Settings& a, const Print_Control_Settings& b) {
 
 char* heap_text(const char* text) {
   return text ? Duplicate_String("test", __LINE__, "remarks", text) : nullptr;
+}
+
+// The remarks of the shipped DIN wall, as the model reader gives them.
+std::string shipped_remarks() {
+  std::FILE* f = std::fopen(TORVA_SOURCE_DIR "/examples/din_wall/B12_07.INP", "r");
+  EXPECT_NE(f, nullptr);
+  if (!f) return "";
+  Wall_Model model{};
+  EXPECT_EQ(Read_Wall_Model(f, &model), 0);
+  std::fclose(f);
+  std::string text = model.remarks ? model.remarks : "";
+  Free_Masonry_Options(model.options);
+  Free_Memory("test", __LINE__, "remarks", model.remarks);
+  Reset_NAD_Store();  // the set the model named is no other test's
+  return text;
 }
 
 // The remarks editor of the sheet: 600 x 400 on the screen centre.
@@ -135,15 +151,27 @@ TEST_F(PrintControl, LayoutOfTheSheetAndOfTheRemarksEditor) {
   Free_Memory("test", __LINE__, "remarks", remarks);
 }
 
+// At the end of the shipped wall's remarks, which have no final line
+// break: typing appends, and after Enter the caret stands on the new line.
 TEST_F(PrintControl, TypingAtTheEndOfRemarksWithoutAFinalLineBreakAppends) {
-  Print_Control_Settings pc = defaults();
-  char* remarks = heap_text("(Decke über EG)");
-  script("click " + remarks_button() + "\nclick " + comment_editor() + "\nkey Ctrl+End\ntype XY\n");
-  script("click " + comment_confirm() + "\nbutton 2\n");
-  EXPECT_EQ(Edit_Print_Control_with_Remarks(&pc, &remarks), 1);
-  ASSERT_NE(remarks, nullptr);
-  EXPECT_STREQ(remarks, "(Decke über EG)XY");
-  Free_Memory("test", __LINE__, "remarks", remarks);
+  const std::string shipped = shipped_remarks();
+  ASSERT_EQ(shipped.substr(shipped.size() - 15), "(Decke über EG)");
+  const struct {
+    const char* keys;
+    const char* added;
+  } cases[] = {{"key Ctrl+End\ntype XY\n", "XY"},
+               {"key Ctrl+End\nkey Enter\ntype XY\n", "\nXY"},
+               {"key Ctrl+End\nkey Enter\nkey Enter\ntype XY\nkey Up\ntype Z\n", "\nZ\nXY"}};
+  for (const auto& c : cases) {
+    Print_Control_Settings pc = defaults();
+    char* remarks = heap_text(shipped.c_str());
+    script("click " + remarks_button() + "\nclick " + comment_editor() + "\n" + c.keys);
+    script("click " + comment_confirm() + "\nbutton 2\n");
+    EXPECT_EQ(Edit_Print_Control_with_Remarks(&pc, &remarks), 1);
+    ASSERT_NE(remarks, nullptr);
+    EXPECT_EQ(std::string(remarks), shipped + c.added) << c.keys;
+    Free_Memory("test", __LINE__, "remarks", remarks);
+  }
 }
 
 TEST_F(PrintControl, RemarksOfFourCharactersOrFewerAreDropped) {

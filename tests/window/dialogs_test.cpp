@@ -1,6 +1,10 @@
 // Message boxes, menus, the special characters and the help viewer.
+#include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,15 +154,140 @@ TEST_F(Dialogs, HelpFindsTopicsInEveryFileAndFollowsLinks) {
   EXPECT_TRUE(missing);
 }
 
+namespace {
+
+// The code with its comments blanked out, string and character literals
+// kept as they are.
+std::string without_comments(const std::string& code) {
+  std::string out = code;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    char c = out[i];
+    if (c == '"' || c == '\'') {
+      for (++i; i < out.size() && out[i] != c; ++i)
+        if (out[i] == '\\') ++i;
+    } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '/') {
+      for (; i < out.size() && out[i] != '\n'; ++i) out[i] = ' ';
+    } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '*') {
+      std::size_t end = out.find("*/", i + 2);
+      end = end == std::string::npos ? out.size() : end + 2;
+      for (; i < end; ++i)
+        if (out[i] != '\n') out[i] = ' ';
+      --i;
+    }
+  }
+  return out;
+}
+
+// The text between the bracket at open and the one that closes it.
+std::string enclosed(const std::string& code, std::size_t open) {
+  const char opening = code[open], closing = opening == '(' ? ')' : '}';
+  int depth = 0;
+  for (std::size_t i = open; i < code.size(); ++i) {
+    if (code[i] == '"') {
+      for (++i; i < code.size() && code[i] != '"'; ++i)
+        if (code[i] == '\\') ++i;
+    } else if (code[i] == opening) {
+      ++depth;
+    } else if (code[i] == closing && --depth == 0) {
+      return code.substr(open + 1, i - open - 1);
+    }
+  }
+  return "";
+}
+
+// The string literals of a piece of code, in order.
+std::vector<std::string> literals(const std::string& code) {
+  std::vector<std::string> found;
+  for (std::size_t i = code.find('"'); i != std::string::npos; i = code.find('"', i + 1)) {
+    std::size_t end = i + 1;
+    while (end < code.size() && code[end] != '"') end += code[end] == '\\' ? 2 : 1;
+    found.push_back(code.substr(i + 1, end - i - 1));
+    i = end;
+  }
+  return found;
+}
+
+// Where each opening of word (a name and its bracket) stands, the bracket's index.
+std::vector<std::size_t> openings(const std::string& code, const std::string& word) {
+  std::vector<std::size_t> at;
+  for (std::size_t i = code.find(word); i != std::string::npos; i = code.find(word, i + 1)) {
+    if (i > 0 && (std::isalnum(static_cast<unsigned char>(code[i - 1])) || code[i - 1] == '_')) continue;
+    at.push_back(i + word.size() - 1);
+  }
+  return at;
+}
+
+bool key_like(const std::string& text) {
+  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+  for (char c : text)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+// The help keys the code asks for by name: the key-like literals among the
+// arguments of Helpview and Add_Help_to_PS, the help key of a menu (its
+// second member), the values given to help-key members and the last
+// argument of a snprintf into one.
+std::set<std::string> help_keys_in_code() {
+  std::set<std::string> keys;
+  auto add = [&keys](const std::string& key) {
+    if (key_like(key)) keys.insert(key);
+  };
+  for (const char* folder : {"platform", "common", "nad", "nad_pages", "material", "model", "calc", "frame",
+                             "actions", "nachweise", "tools"}) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(TORVA_SOURCE_DIR) + "/" + folder)) {
+      std::string ext = entry.path().extension().string();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::string code =
+          without_comments(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+      for (const char* call : {"Helpview(", "Add_Help_to_PS("})
+        for (std::size_t open : openings(code, call))
+          for (const std::string& l : literals(enclosed(code, open))) add(l);
+      for (std::size_t open : openings(code, "snprintf(")) {
+        std::string args = enclosed(code, open);
+        std::vector<std::string> l = literals(args);
+        if (args.substr(0, args.find(',')).find("help_") != std::string::npos && !l.empty()) add(l.back());
+      }
+      for (std::size_t at = code.find("Menue "); at != std::string::npos; at = code.find("Menue ", at + 1)) {
+        std::size_t open = code.find_first_of("{;()", at);
+        if (open == std::string::npos || code[open] != '{') continue;
+        std::string members = enclosed(code, open);
+        std::size_t comma = members.find(',');
+        if (comma == std::string::npos) continue;
+        std::vector<std::string> second =
+            literals(members.substr(comma + 1, members.find(',', comma + 1) - comma - 1));
+        if (!second.empty()) add(second.front());
+      }
+      for (std::size_t at = code.find("help_"); at != std::string::npos; at = code.find("help_", at + 1)) {
+        std::size_t i = at;
+        while (i < code.size() && (std::isalnum(static_cast<unsigned char>(code[i])) || code[i] == '_')) ++i;
+        while (i < code.size() && code[i] == ' ') ++i;
+        if (i + 1 >= code.size() || code[i] != '=' || code[i + 1] == '=') continue;
+        std::size_t quote = code.find_first_not_of(" \n", i + 1);
+        if (quote == std::string::npos || code[quote] != '"') continue;
+        add(code.substr(quote + 1, code.find('"', quote + 1) - quote - 1));
+      }
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
 TEST(HelpFiles, HoldTheKeysTheProgramAsksFor) {
   std::string all;
-  for (const char* f : {"KLW_000.HLP", "TORVA.hlp", "KLW_100.hlp"}) {
-    std::ifstream in(shipped(f), std::ios::binary);
-    ASSERT_TRUE(in) << f;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(TORVA_SOURCE_DIR) + "/data/private")) {
+    std::string ext = entry.path().extension().string();
+    if (ext != ".hlp" && ext != ".HLP") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
     all += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
-  for (const char* key : {"GLOBAL_HELP", "global_klw_100", "klw100_last", "klw100_din", "klw100_druck",
-                          "FINISH_QRN_000", "USER_COMMENT", "NAD_SELECTION_SHEET", "_SPEC", "XEINW_GLOBAL",
-                          "XNCHW_GLOBAL", "XNCHW_UDEFEXTR", "XNCHW_UDEFLKOM"})
-    EXPECT_NE(all.find(std::string("[") + key + "]"), std::string::npos) << key;
+  std::set<std::string> keys = help_keys_in_code();
+  // The scan sees the sheets of the module and of the editors.
+  for (const char* key : {"global_klw_100", "material_100", "FINISH_QRN_000", "_SPEC", "XNCHW_NEWLKOM",
+                          "XEINW_GLOBAL", "XNCHW_GLOBAL"})
+    EXPECT_EQ(keys.count(key), 1u) << key;
+  for (const std::string& key : keys) EXPECT_NE(all.find("[" + key + "]"), std::string::npos) << key;
 }

@@ -166,12 +166,18 @@ TEST_F(Program, BadScriptAndFailedExpectationEndTheRunWithAMessage) {
   Outcome wrong = run("expect Kein solcher Text\n", "2");
   EXPECT_EQ(wrong.code, 4);
   EXPECT_NE(wrong.err.find("Kein solcher Text"), std::string::npos) << wrong.err;
-  environment.erase("KAV_SCRIPT");  // neither script nor window: graphics cannot start
-  environment["KAV_WINDOW"] = "none";
-  Outcome none = run("", "2");
-  EXPECT_EQ(none.code, 0);
-  // One line says why nothing opened.
-  EXPECT_EQ(none.err, "klw_100: kein Fenster und kein Skript (DISPLAY, KAV_SCRIPT): die Blätter können nicht geöffnet werden\n");
+  // Neither script nor window: graphics cannot start, and one line says why.
+  // A window asked for without a display is none either (no invisible one
+  // that would wait for input forever).
+  environment.erase("KAV_SCRIPT");
+  environment["ASAN_OPTIONS"] = "detect_leaks=0";  // the display libraries keep some memory to the end
+  for (const char* window : {"none", "sdl"}) {
+    environment["KAV_WINDOW"] = window;
+    Outcome none = run("", "2");
+    EXPECT_EQ(none.code, 0) << window;
+    EXPECT_EQ(none.err, "klw_100: kein Fenster und kein Skript (DISPLAY, KAV_SCRIPT): die Blätter können nicht geöffnet werden\n")
+        << window;
+  }
 }
 
 TEST_F(Program, SameRunInARealWindowUnderXvfb) {
