@@ -85,55 +85,58 @@ void unlink_node(Node* node, Node** head, Node** tail, int* count) {
   --*count;
 }
 
-// Exchanges the places of a and b (a before b in the list), adjacent or not.
-template <class Node>
-void exchange_nodes(Node* a, Node* b, Node** head, Node** tail) {
-  Node* a_prev = a->prev;
-  Node* b_next = b->next;
-  if (a->next == b) {
-    b->prev = a_prev;
-    b->next = a;
-    a->prev = b;
-    a->next = b_next;
-  } else {
-    Node* a_next = a->next;
-    Node* b_prev = b->prev;
-    b->prev = a_prev;
-    b->next = a_next;
-    a_next->prev = b;
-    a->prev = b_prev;
-    a->next = b_next;
-    b_prev->next = a;
-  }
-  if (a_prev)
-    a_prev->next = b;
-  else
-    *head = b;
-  if (b_next)
-    b_next->prev = a;
-  else
-    *tail = a;
-}
-
-// From the head: the first node with a later node of a strictly smaller
-// number exchanges places with that node, and the walk starts again.
+// Ascending by number, stable (equal numbers keep their order): a merge
+// sort on the list itself, bottom-up, so it needs no memory and no
+// recursion and takes n log n steps however long the list is. The next
+// links are sorted first; the prev links, head and tail follow at the end.
 template <class Node>
 void sort_by_number(Node** head, Node** tail) {
-  Node* current = *head;
-  while (current) {
-    Node* smaller = nullptr;
-    for (Node* later = current->next; later; later = later->next)
-      if (later->number < current->number) {
-        smaller = later;
-        break;
+  Node* list = *head;
+  if (!list || !list->next) return;
+  for (std::size_t run = 1;; run *= 2) {
+    Node* rest = list;
+    Node* merged = nullptr;
+    Node** end = &merged;
+    std::size_t merges = 0;
+    while (rest) {
+      ++merges;
+      Node* left = rest;
+      Node* right = rest;
+      std::size_t left_size = 0;
+      while (right && left_size < run) {
+        right = right->next;
+        ++left_size;
       }
-    if (smaller) {
-      exchange_nodes(current, smaller, head, tail);
-      current = *head;
-    } else {
-      current = current->next;
+      std::size_t right_size = run;
+      while (left_size > 0 || (right_size > 0 && right)) {
+        Node* take;
+        // The left run wins a tie: that keeps equal numbers in their order.
+        if (left_size == 0) {
+          take = right;
+          right = right->next;
+          --right_size;
+        } else if (right_size == 0 || !right || left->number <= right->number) {
+          take = left;
+          left = left->next;
+          --left_size;
+        } else {
+          take = right;
+          right = right->next;
+          --right_size;
+        }
+        *end = take;
+        end = &take->next;
+      }
+      rest = right;
     }
+    *end = nullptr;
+    list = merged;
+    if (merges <= 1) break;
   }
+  Node* previous = nullptr;
+  for (Node* n = list; n; previous = n, n = n->next) n->prev = previous;
+  *head = list;
+  *tail = previous;
 }
 
 void free_text(char** text) {
@@ -395,6 +398,12 @@ void Delete_Folder_Contents(Load_Case_Folder* folder) {
 void Delete_Einw_Folders(const Einw* einw) {
   if (einw) delete_folders_below([einw](const Load_Case_Folder* f) { return f->einw == einw; }, true);
 }
+
+void Mark_Folder_Subtree(const Load_Case_Folder* folder) {
+  mark_folders_below([folder](const Load_Case_Folder* f) { return f == folder; });
+}
+
+int In_Marked_Folder_Subtree(const Load_Case_Folder* folder) { return marked(folder) ? 1 : 0; }
 
 void Propagate_Folder_Einw(Load_Case_Folder* folder) {
   if (!folder) return;

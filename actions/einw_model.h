@@ -177,8 +177,8 @@ void Report_Imperfection_Alloc_Failure(void);
 // and empties the four lists and their counters. Norm type, imperfection
 // types, group names and the settings stay.
 void Free_Einw_Structure(void);
-// Ascending by number (exchange sort on the list; equal numbers in no
-// particular order).
+// Ascending by number, stable: equal numbers keep their order in the list
+// (a merge sort on the list, n log n steps, no memory of its own).
 void Sort_Einw_By_Number(void);
 void Sort_Load_Cases_By_Number(void);
 void Sort_Imperfections_By_Number(void);
@@ -207,6 +207,13 @@ void Delete_Folder_Contents(Load_Case_Folder* folder);
 // Deletes every folder of the action with everything below it and every
 // load case in them.
 void Delete_Einw_Folders(const Einw* einw);
+// Marks the folder and every folder below it, in one walk over the folder
+// list that is linear however deep the folders nest; the marks are kept in
+// seq, which is scratch until the next write, export or folder list fill.
+// In_Marked_Folder_Subtree then tells whether a folder is the marked one or
+// lies below it (1) or not (0, also for none).
+void Mark_Folder_Subtree(const Load_Case_Folder* folder);
+int In_Marked_Folder_Subtree(const Load_Case_Folder* folder);
 // Every folder and load case below the folder, at any depth, gets its action.
 void Propagate_Folder_Einw(Load_Case_Folder* folder);
 // Numbers the load cases below the folder from *next_number on: each

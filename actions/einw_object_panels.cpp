@@ -89,14 +89,6 @@ void fill_action_list(intptr_t list) {
   }
 }
 
-// Whether the folder lies below the other one (following its parents).
-bool lies_below(const Load_Case_Folder* f, const Load_Case_Folder* other) {
-  int steps = load_structure.folder_count;
-  for (const Load_Case_Folder* p = f->parent; p && steps-- >= 0; p = p->parent)
-    if (p == other) return true;
-  return false;
-}
-
 void refresh_tree(const intptr_t* item) { End_Einw_Tree_Refresh(Begin_Einw_Tree_Refresh(item)); }
 
 // ---- events
@@ -134,7 +126,10 @@ void folder_event(int code) {
       Load_Case_Folder* parent = Find_Folder_By_Seq(s);
       // The list offers only folders of the same action outside this one's
       // subtree; a stale place is no parent.
-      if (parent && (parent == f || lies_below(parent, f))) parent = nullptr;
+      if (parent) {
+        Mark_Folder_Subtree(f);
+        if (In_Marked_Folder_Subtree(parent)) parent = nullptr;
+      }
       f->parent = parent;
       int kept = Begin_Einw_Tree_Refresh(&f->tree_item);
       Show_Folder_Panel(f);
@@ -314,11 +309,15 @@ int Fill_Folder_Choice_List(intptr_t list, const Load_Case_Folder* excluded, con
   Truncate_Stringlist_of_PS(list, 0, 10);
   Resize_Stringlist_of_PS(list, load_structure.folder_count);
   Fill_Stringlist_of_PS(list, Nearest_Color_Index(0, 170, 0), "kein Lastfallordner");
+  // Which folders lie below the excluded one is decided once for the list,
+  // in one walk: a deep chain costs no walk up from every folder.
+  if (excluded) Mark_Folder_Subtree(excluded);
   int n = 1, used = 0;
   for (Load_Case_Folder* f = load_structure.folder_head; f; f = f->next) {
+    const bool below_excluded = excluded && In_Marked_Folder_Subtree(f);
     f->seq = 0;
     if (used > CHOICE_TEXT_LIMIT) continue;  // not listed: no place of its own
-    if (f->einw != einw || (excluded && (f == excluded || lies_below(f, excluded)))) continue;
+    if (f->einw != einw || below_excluded) continue;
     f->seq = n++;
     char* at = folder_texts + used;
     int written = std::snprintf(at, static_cast<std::size_t>(CHOICE_TEXT_SIZE - used), "%s", f->name);
