@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "actions/einw_bridge_types.h"
 #include "actions/einw_editor.h"
@@ -368,6 +369,10 @@ int Object_Panels_Extra_Width(void) {
   for (const Panel_Line& line : imperfection_lines)
     if (line.x < 341) before(line.x, line.text, line.y >= 240 && line.y <= 310 ? 476 - 8 : 537);
   before(277, "Lastfalltyp:", 350);  // the superposition list follows
+  // A group's button shows its whole entry, the prefix and a name as long
+  // as the record holds.
+  const std::string widest_group = std::string("A: ") + std::string(ALT_GROUP_NAME_LENGTH, 'W');
+  before(294, widest_group.c_str(), 537);
   return need;
 }
 
