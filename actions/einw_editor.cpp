@@ -314,7 +314,14 @@ void import_load_cases(void) {
   const int einw_id = einw ? einw->id : -1;
   einw_editor_settings.import_callback();
   const bool gone = shown && !s.einw_current && !s.folder_current && !s.load_case_current && !s.imperfection_current;
-  int kept = Begin_Einw_Tree_Refresh(nullptr);
+  // The rebuilt tree selects the object whose panel is shown (the
+  // remembered ids name a folder's action, not the folder).
+  const intptr_t* item = s.einw_current        ? &s.einw_current->tree_item
+                         : s.folder_current    ? &s.folder_current->tree_item
+                         : s.load_case_current ? &s.load_case_current->tree_item
+                         : s.imperfection_current ? &s.imperfection_current->tree_item
+                                                  : nullptr;
+  int kept = Begin_Einw_Tree_Refresh(item);
   if (gone) {
     Hide_All_Einw_Panels();
     Einw* action = Find_Einw_By_Id(einw_id);

@@ -100,7 +100,7 @@ void folder_event(int code) {
   const Einw_Editor_Args& args = einw_sheet.args;
   switch (code) {
     case 24:
-      if (Take_Einw_Panel_Name(fv.name, f->name, FOLDER_NAME_LENGTH)) refresh_tree(&f->tree_item);
+      if (Take_Einw_Panel_Name(fv.name, f->name, FOLDER_NAME_LENGTH, fc.name)) refresh_tree(&f->tree_item);
       break;
     case 25: {
       if (fv.action_choice == Get_Einw_Position(f->einw)) break;
@@ -155,7 +155,7 @@ void load_case_event(int code) {
       }
       break;
     case 30:
-      if (Take_Einw_Panel_Name(lv.name, l->name, EINW_NAME_LENGTH)) refresh_tree(&l->tree_item);
+      if (Take_Einw_Panel_Name(lv.name, l->name, EINW_NAME_LENGTH, lc.name)) refresh_tree(&l->tree_item);
       break;
     case 31: {
       if (lv.action_choice == Get_Einw_Position(l->einw)) break;
@@ -266,7 +266,7 @@ void imperfection_event(int code) {
       }
       break;
     case 40:
-      if (Take_Einw_Panel_Name(iv.name, imp->name, EINW_NAME_LENGTH)) refresh_tree(&imp->tree_item);
+      if (Take_Einw_Panel_Name(iv.name, imp->name, EINW_NAME_LENGTH, ic.name)) refresh_tree(&imp->tree_item);
       break;
     case 41:
       imp->type = iv.type;

@@ -434,7 +434,7 @@ TEST_F(Sections, QuoteAndControlBytesInNamesAndRemarksGoRoundWhole) {
   char field[FOLDER_NAME_LENGTH + 1];
   auto panel = [&](char* stored, int width) {
     std::snprintf(field, sizeof field, "%s", typed);
-    Take_Einw_Panel_Name(field, stored, width);
+    Take_Einw_Panel_Name(field, stored, width, 0);
     return Trim_Blanks(stored) + std::string();
   };
   const Entry entries[] = {

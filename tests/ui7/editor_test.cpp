@@ -1,5 +1,6 @@
 // The main sheet "Verwaltung der Einwirkungen": the command bar, the tree,
 // deletion and leaving.
+#include <string>
 #include <vector>
 
 #include "actions/einw_queries.h"
@@ -341,6 +342,27 @@ TEST_F(Editor, ImportCallbackButtonRebuildsTheTree) {
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
   EXPECT_EQ(imports, 1);
   EXPECT_TRUE(shown);
+}
+
+// After the host's import the tree selects the object whose panel is shown,
+// also a folder (the remembered ids name only its action).
+TEST_F(Editor, AfterAnImportTheTreeSelectsTheShownObject) {
+  Einw* g = action(1, "G");
+  folder("Decken", g);
+  Set_Load_Case_Import_Callback(import_one);
+  std::string selected;
+  const Load_Case_Folder* shown = nullptr;
+  auto look = [&] {
+    selected = selected_text();
+    shown = load_structure.folder_current;
+  };
+  // Tree: root, 1: G, Decken.
+  script(tree_line(2) + "\nbutton 13");
+  during(&look);
+  script("button 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_EQ(shown, load_structure.folder_head);
+  EXPECT_EQ(selected, "Decken");
 }
 
 TEST_F(Editor, OpeningAndClosingAnActionIsKept) {

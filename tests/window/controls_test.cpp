@@ -109,6 +109,30 @@ TEST_F(Controls, TableCellsEditAndTheRowBelowTheLastAddsARow) {
   EXPECT_STREQ(got, "Gruppe ");
 }
 
+// A hidden control, or a table whose columns are all hidden, takes no
+// press: the button below gets it.
+TEST_F(Controls, WhatIsHiddenTakesNoPress) {
+  sheet(50, 50, 750, 550);
+  Add_Single_Button_to_PS(170, 100, 1, 33, "?", nullptr, 0);
+  intptr_t table = Add_Tabel_to_PS(nullptr, 8, -1);
+  intptr_t number = Add_Doub_Column_to_Tabel(table, 100, 100, 4, "%4.0f", 0.0);
+  intptr_t factor = Add_Doub_Column_to_Tabel(table, 160, 100, 5, "%5.3f", 1.0);
+  Set_Tabel_Column_ReturnCode(number, 47);
+  Set_Tabel_Column_ReturnCode(factor, 47);
+  intptr_t over = Add_Single_Button_to_PS(170, 100, 1, 34, "!", nullptr, 0);
+  Change_Activity_PS(over, 0);
+  Change_Activity_PS(number, 0);
+  Change_Activity_PS(factor, 0);
+  Activate_Prop_Sheet();
+  script("click 175 106");
+  EXPECT_EQ(Edit_Prop_Sheet(), 33);
+  // Shown again, the table's column takes the press.
+  Change_Activity_PS(factor, 1);
+  script("click 175 106\ntype 5\nkey Enter");
+  EXPECT_EQ(Edit_Prop_Sheet(), 47);
+  EXPECT_EQ(Inquire_Tabel_Length(table), 1);
+}
+
 TEST_F(Controls, RegisterMembersSelectAndGiveTheirCodes) {
   sheet(50, 50, 750, 550);
   intptr_t reg = Add_Register_to_PS(60, 90, 560, 400, 114);
