@@ -167,6 +167,13 @@ Imperfection* Create_Imperfection(void);
 // manual, no collectives, factor 1, first eigenform, no eccentricity,
 // creep 2.5.
 void Set_New_Imperfection_Defaults(Imperfection* i);
+// The id of a new object: the list's last-id counter + 1, stored back. At
+// the top of the int range no id is left: a message says that the object
+// cannot be made, the result is 0 and the counter stays, so that no id is
+// given twice. Callers take the id before they create the record.
+int Take_Next_Einw_Id(void);
+int Take_Next_Load_Case_Id(void);
+int Take_Next_Imperfection_Id(void);
 void Report_Einw_Alloc_Failure(void);
 void Report_Folder_Alloc_Failure(void);
 void Report_Load_Case_Alloc_Failure(void);
@@ -266,3 +273,6 @@ void Set_Padded_Name(char* name, const char* text, int length);
 void Set_Clean_Name(char* name, const char* text, int length);
 // a + b without signed overflow: the sum, held to the int range.
 int Add_Held_To_Int(int a, int b);
+// The counter's number, the counter then one on (held at the top of the
+// int range): numbering from a counter a host hands in cannot overflow.
+int Take_Next_Number(int* counter);

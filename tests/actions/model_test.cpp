@@ -564,7 +564,15 @@ TEST_F(Model, FileValuesAtTheEndsOfTheIntRangeDoNotOverflow) {
   EXPECT_EQ(superposition, INT_MAX);
   EXPECT_EQ(Export_Einw_Structure(0), 0);
   EXPECT_EQ(einw_work_list.entries[0].psi_category, INT_MIN);
-  // A host load case after a number and an id at the end of the range.
+  // No id is left at the end of the range: the host's load case is refused
+  // (the message on standard error), no id is given twice.
+  const int count = load_structure.load_case_count;
+  EXPECT_EQ(Add_Host_Load_Case(0, "neu", 0), 0);
+  EXPECT_EQ(load_structure.load_case_count, count);
+  EXPECT_EQ(load_structure.load_case_last_id, INT_MAX);
+  // The last id of the range is still given, after a number at the end of
+  // the range the number is held there.
+  load_structure.load_case_last_id = INT_MAX - 1;
   const int id = Add_Host_Load_Case(0, "neu", 0);
   EXPECT_EQ(id, INT_MAX);
   EXPECT_EQ(static_cast<Load_Case*>(Find_Object_By_Id(EINW_KIND_LOAD_CASE, id))->number, INT_MAX);

@@ -1,7 +1,9 @@
 // Check and radio buttons, string lists, tables, registers and tree views.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "test_support/small_stack.h"
 #include "tests/window/window_fixture.h"
 
 using Controls = Screen;
@@ -212,4 +214,37 @@ TEST_F(Controls, TreeViewOpensSelectsAndReportsThroughTheSheet) {
   EXPECT_EQ(getTreeViewElementAtPosition(tree, 2), 0);  // root and "2: Wind" are left
   deleteTreeView(tree);
   redrawTreeView(tree);  // a tree that is gone is ignored
+}
+
+// A chain of 200,000 elements each below the one before, on a stack of
+// 1 MB: it is added, opened, drawn, walked and removed without recursion.
+TEST_F(Controls, TreeViewDeeperThanAStack) {
+  constexpr int depth = 200000;
+  bool walked = false;
+  auto run = [&] {
+    sheet(50, 50, 750, 550);
+    intptr_t tree = newTreeView();
+    intptr_t top = addTreeViewItem(tree, 0, item("0", 0x8002));
+    intptr_t last = top;
+    for (int k = 1; k < depth; ++k) last = addTreeViewItem(tree, last, item(std::to_string(k).c_str(), 0x8002));
+    TreeView_Descriptor d{};
+    d.x1 = 61;
+    d.y1 = 121;
+    d.x2 = 374;
+    d.y2 = 500;
+    d.event_base = 48;
+    Activate_Prop_Sheet();
+    activateTreeView(tree, &d);
+    showTreeViewElement(tree, last, 1);
+    TreeView_Selection sel{};
+    walked = getTreeViewSelection(tree, &sel) != 0 && sel.position == depth - 1 &&
+             getTreeViewElementAtPosition(tree, depth - 1) == last;
+    removeTreeViewElement(tree, addTreeViewItem(tree, last, item("x", 0x8010)));
+    removeTreeViewElement(tree, top);
+    EXPECT_EQ(getTreeViewElementAtPosition(tree, 0), 0);
+    addTreeViewItem(tree, 0, item("wieder", 0x8002));
+    deleteTreeView(tree);
+  };
+  ASSERT_TRUE(Run_On_Small_Stack(1 << 20, run));
+  EXPECT_TRUE(walked);
 }
