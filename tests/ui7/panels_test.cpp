@@ -275,8 +275,9 @@ TEST_F(Panels, HugeNumbersAreHeldAndShownMarked) {
   EXPECT_EQ(imp->lkom[0].load_case_number, 2147483647);
 }
 
-// A name leaves the quote bytes out, and its field shows it so.
-TEST_F(Panels, TypedNamesAndRemarksLeaveTheQuoteBytesOut) {
+// A name leaves the quote bytes out, and its field shows it so; a remark,
+// a text block in the file, keeps them.
+TEST_F(Panels, TypedNamesLeaveTheQuoteBytesOutAndRemarksKeepThem) {
   Set_Remark_Switches(1, 0, 0, 0);
   Einw* g = action(1, "G");
   std::string field;
@@ -298,5 +299,5 @@ TEST_F(Panels, TypedNamesAndRemarksLeaveTheQuoteBytesOut) {
   EXPECT_EQ(field, g->name);
   EXPECT_FALSE(typed_shown);
   ASSERT_NE(g->remark, nullptr);
-  EXPECT_NE(std::string(g->remark).find("Erste  Zeile \nzweite"), std::string::npos) << g->remark;
+  EXPECT_NE(std::string(g->remark).find("Erste \xAFZeile\xAE\nzweite"), std::string::npos) << g->remark;
 }
