@@ -158,6 +158,19 @@ int tree_event(intptr_t tree, intptr_t element, int bits, intptr_t extra) {
   return Default_TreeView_Check_Event_Fct(tree, element, bits, extra);
 }
 
+// The tree's place in the sheets of these tests, its events from 48 on.
+TreeView_Descriptor tree_place(TreeView_Event_Fct events) {
+  TreeView_Descriptor d{};
+  d.flags = 0x4AC60;
+  d.x1 = 61;
+  d.y1 = 121;
+  d.x2 = 374;
+  d.y2 = 500;
+  d.event_base = 48;
+  d.event_fct = events;
+  return d;
+}
+
 TreeView_Item* item(const char* text, int flags) {
   TreeView_Item* i = static_cast<TreeView_Item*>(std::calloc(1, sizeof(TreeView_Item)));
   i->text = strdup(text);
@@ -177,14 +190,7 @@ TEST_F(Controls, TreeViewOpensSelectsAndReportsThroughTheSheet) {
   EXPECT_EQ(addTreeViewItem(tree, 12345, stray), 0);  // no such parent: the record stays the caller's
   std::free(stray->text);
   std::free(stray);
-  TreeView_Descriptor d{};
-  d.flags = 0x4AC60;
-  d.x1 = 61;
-  d.y1 = 121;
-  d.x2 = 374;
-  d.y2 = 500;
-  d.event_base = 48;
-  d.event_fct = tree_event;
+  TreeView_Descriptor d = tree_place(tree_event);
   Activate_Prop_Sheet();
   activateTreeView(tree, &d);
   EXPECT_EQ(d.cx, (61 + 374) / 2);
@@ -227,12 +233,7 @@ TEST_F(Controls, TreeViewDeeperThanAStack) {
     intptr_t top = addTreeViewItem(tree, 0, item("0", 0x8002));
     intptr_t last = top;
     for (int k = 1; k < depth; ++k) last = addTreeViewItem(tree, last, item(std::to_string(k).c_str(), 0x8002));
-    TreeView_Descriptor d{};
-    d.x1 = 61;
-    d.y1 = 121;
-    d.x2 = 374;
-    d.y2 = 500;
-    d.event_base = 48;
+    TreeView_Descriptor d = tree_place(nullptr);
     Activate_Prop_Sheet();
     activateTreeView(tree, &d);
     showTreeViewElement(tree, last, 1);
