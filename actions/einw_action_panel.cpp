@@ -121,7 +121,7 @@ void number_changed(Einw* e) {
 }
 
 void name_changed(Einw* e) {
-  if (Take_Einw_Panel_Name(v.name, e->name, EINW_NAME_LENGTH))
+  if (Take_Einw_Panel_Name(v.name, e->name, EINW_NAME_LENGTH, name_field))
     End_Einw_Tree_Refresh(Begin_Einw_Tree_Refresh(&e->tree_item));
 }
 
@@ -162,15 +162,20 @@ bool Take_Einw_Panel_Number(double* field_value, int* number, intptr_t field) {
   return true;
 }
 
-bool Take_Einw_Panel_Name(char* field_text, char* name, int length) {
+bool Take_Einw_Panel_Name(char* field_text, char* name, int length, intptr_t field) {
   char typed[FOLDER_NAME_LENGTH + 1];
   if (length > FOLDER_NAME_LENGTH) length = FOLDER_NAME_LENGTH;
   Set_Clean_Name(typed, field_text, length);
-  if (std::strcmp(typed, name) == 0) return false;
   Replace_Apostrophes(typed);
-  std::memcpy(name, typed, static_cast<std::size_t>(length) + 1);
-  Set_Padded_Name(field_text, name, length);
-  return true;
+  const bool changed = std::strcmp(typed, name) != 0;
+  if (changed) std::memcpy(name, typed, static_cast<std::size_t>(length) + 1);
+  // The field shows the name as stored, also where only the cleaning
+  // changed what was typed.
+  if (std::strcmp(field_text, name) != 0) {
+    Set_Padded_Name(field_text, name, length);
+    Change_Activity_PS(field, 1);
+  }
+  return changed;
 }
 
 int Einw_Panel_Extra_Width(void) {

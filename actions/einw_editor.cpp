@@ -92,11 +92,6 @@ int next_number(const Node* head) {
   return Add_Held_To_Int(highest, 1);
 }
 
-// The list's last-id counter + 1, stored back.
-int next_id(int* last_id) {
-  *last_id = Add_Held_To_Int(*last_id, 1);
-  return *last_id;
-}
 
 void state(int code, int value) { Change_Activity_PS(button_of[code], value); }
 
@@ -129,9 +124,11 @@ void make_name_ready(int panel) {
 
 void new_einw(void) {
   Load_Structure& s = load_structure;
+  const int id = Take_Next_Einw_Id();
+  if (!id) return;
   Einw* e = Create_Einw();
   if (!e) return;
-  e->id = next_id(&s.einw_last_id);
+  e->id = id;
   e->number = next_number(s.einw_head);
   Set_Padded_Name(e->name, "neue Einwirkung", EINW_NAME_LENGTH);
   e->category = s.einw_count == 1 ? 1 : 2;
@@ -147,10 +144,12 @@ void new_einw(void) {
 
 void new_load_case(void) {
   Load_Structure& s = load_structure;
+  const int id = Take_Next_Load_Case_Id();
+  if (!id) return;
   Load_Case* l = Create_Load_Case();
   if (!l) return;
   l->number = next_number(s.load_case_head);
-  l->id = next_id(&s.load_case_last_id);
+  l->id = id;
   Set_Padded_Name(l->name, "neuer Lastfall", EINW_NAME_LENGTH);
   if (s.einw_current) {
     l->einw = s.einw_current;
@@ -180,10 +179,12 @@ void new_load_case(void) {
 
 void new_imperfection(void) {
   Load_Structure& s = load_structure;
+  const int id = Take_Next_Imperfection_Id();
+  if (!id) return;
   Imperfection* i = Create_Imperfection();
   if (!i) return;
   i->number = next_number(s.imperfection_head);
-  i->id = next_id(&s.imperfection_last_id);
+  i->id = id;
   Set_Padded_Name(i->name, "neue Imperfektion", EINW_NAME_LENGTH);
   Set_New_Imperfection_Defaults(i);
   int kept = Begin_Einw_Tree_Refresh(&i->tree_item);
@@ -314,7 +315,14 @@ void import_load_cases(void) {
   const int einw_id = einw ? einw->id : -1;
   einw_editor_settings.import_callback();
   const bool gone = shown && !s.einw_current && !s.folder_current && !s.load_case_current && !s.imperfection_current;
-  int kept = Begin_Einw_Tree_Refresh(nullptr);
+  // The rebuilt tree selects the object whose panel is shown (the
+  // remembered ids name a folder's action, not the folder).
+  const intptr_t* item = s.einw_current        ? &s.einw_current->tree_item
+                         : s.folder_current    ? &s.folder_current->tree_item
+                         : s.load_case_current ? &s.load_case_current->tree_item
+                         : s.imperfection_current ? &s.imperfection_current->tree_item
+                                                  : nullptr;
+  int kept = Begin_Einw_Tree_Refresh(item);
   if (gone) {
     Hide_All_Einw_Panels();
     Einw* action = Find_Einw_By_Id(einw_id);

@@ -342,26 +342,11 @@ const char* quotable(const char* name, int longest) {
   return copy;
 }
 
-// A remark as it is written: the same for a remark (its line breaks stay);
-// a copy is made only where a byte must go. False when no memory was left
-// for it (the remark is then left out).
+// A remark goes as a text block, which writes a control byte other than the
+// line break as a blank, as a remark taken into the structure holds it.
 bool write_remark(std::FILE* f, int kind, int place, const char* remark) {
-  const char* text = remark;
-  char* copy = nullptr;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(remark); *p; ++p)
-    if (Is_Unquotable_Byte(*p, 1)) {
-      const std::size_t length = std::strlen(remark);
-      copy = static_cast<char*>(Allocate_Memory(__FILE__, __LINE__, "remark", length + 1));
-      if (!copy) return false;
-      std::memcpy(copy, remark, length + 1);
-      Blank_Unquotable_Bytes(copy, 1);
-      text = copy;
-      break;
-    }
   std::fprintf(f, " %d %d ", kind, place);
-  Write_Text_Block(f, text);
-  Free_Memory(__FILE__, __LINE__, "remark", copy);
-  return true;
+  return Write_Text_Block(f, remark) >= 0;
 }
 
 template <class Node>

@@ -2,6 +2,7 @@
 // load-case groups, and the renumbering of actions, load cases and
 // imperfections in the order of the tree.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "actions/einw_editor.h"
@@ -14,18 +15,7 @@
 
 namespace {
 
-constexpr int GROUP_NAME_WIDTH = 250;  // pixels of the whole entry, prefix included
-
 Dialog_Centre group_centre{}, renumber_centre{};
-
-// "A: " and the name, cut from its end until it fits the width.
-void store_group_name(int index, const char* typed) {
-  Alt_Group_Name& entry = load_structure.alt_group_names[index];
-  Set_Alt_Group_Name(index, Trim_Blanks(typed));
-  int length = static_cast<int>(std::strlen(entry.text));
-  while (length > ALT_GROUP_PREFIX_LENGTH && Get_Text_Width(entry.text) > GROUP_NAME_WIDTH)
-    entry.text[--length] = 0;
-}
 
 }  // namespace
 
@@ -39,10 +29,14 @@ void Edit_Alt_Group_Names(void) {
   Add_Single_Button_to_PS(left + 10, top + 209, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS(left + 182, top + 210, 1, 0, 0, "XEINW_ALTGROUPTEXT");
   Add_Single_Button_to_PS(left + 352, top + 209, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  // What each row shows at first: a row the user left as it was keeps its
+  // name as stored, however long (the wizard's own names fill the record).
+  char shown[ALT_GROUP_COUNT][ALT_GROUP_NAME_LENGTH + 1];
   for (int g = 0; g < ALT_GROUP_COUNT; ++g) {
     const char letter[2] = {static_cast<char>('A' + g), 0};
     Fill_Text_Column_of_Tabel(letters, g, letter);
-    Fill_Text_Column_of_Tabel(names, g, Get_Alt_Group_Name(g));
+    std::snprintf(shown[g], sizeof shown[g], "%s", Get_Alt_Group_Name(g));
+    Fill_Text_Column_of_Tabel(names, g, shown[g]);
   }
   msStCu(left + 18, top + 217);
   Change_Activity_PS(letters, -1);
@@ -56,13 +50,12 @@ void Edit_Alt_Group_Names(void) {
     Undefine_Prop_Sheet();
     return;
   }
-  Pop_RFont(0x1000);
+  // A typed name is stored trimmed, cut only by the record's length.
   for (int g = 0; g < ALT_GROUP_COUNT; ++g) {
     char typed[ALT_GROUP_NAME_LENGTH + 1] = "";
     Get_Text_Column_of_Tabel(names, g, typed, sizeof typed);
-    store_group_name(g, typed);
+    if (std::strcmp(typed, shown[g]) != 0) Set_Alt_Group_Name(g, Trim_Blanks(typed));
   }
-  Push_RFont();
   Undefine_Prop_Sheet();
   if (Load_Case* l = load_structure.load_case_current) Show_Load_Case_Panel(l);
 }

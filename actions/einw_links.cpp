@@ -106,7 +106,7 @@ void Number_Linked_Folder_Load_Cases(const Einw_Links& links, int folder_place, 
         continue;
       }
       for (int c = links.first_folder_case[top.folder]; c >= 0; c = links.next_case[c])
-        links.load_case[c]->number = (*next_number)++;
+        links.load_case[c]->number = Take_Next_Number(next_number);
       stack.pop_back();
     }
   } catch (const std::bad_alloc&) {

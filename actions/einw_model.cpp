@@ -46,12 +46,30 @@ Load_Structure load_structure = {
 
 namespace {
 
+const char* const EINW_LINE = "Einwirkung kann nicht erzeugt werden";
+const char* const FOLDER_LINE = "Ordner kann nicht erzeugt werden";
+const char* const LOAD_CASE_LINE = "Lastfall kann nicht erzeugt werden";
+const char* const IMPERFECTION_LINE = "Imperfektion kann nicht erzeugt werden";
+
 void report_alloc_failure(const char* line) {
   Init_Message();
   Set_Message_Title("Speicherallokierungsfehler");
   Fill_Message("Sorry");
   Fill_Message(line);
   Draw_Message();
+}
+
+// The counter + 1, stored back; at the top of the int range the message
+// and 0, the counter as it was.
+int take_next_id(int* last_id, const char* line) {
+  if (*last_id == INT_MAX) {
+    Init_Message();
+    Fill_Message(line);
+    Fill_Message("(alle Kennungen sind vergeben)");
+    Draw_Message();
+    return 0;
+  }
+  return ++*last_id;
 }
 
 template <class Node>
@@ -85,55 +103,58 @@ void unlink_node(Node* node, Node** head, Node** tail, int* count) {
   --*count;
 }
 
-// Exchanges the places of a and b (a before b in the list), adjacent or not.
-template <class Node>
-void exchange_nodes(Node* a, Node* b, Node** head, Node** tail) {
-  Node* a_prev = a->prev;
-  Node* b_next = b->next;
-  if (a->next == b) {
-    b->prev = a_prev;
-    b->next = a;
-    a->prev = b;
-    a->next = b_next;
-  } else {
-    Node* a_next = a->next;
-    Node* b_prev = b->prev;
-    b->prev = a_prev;
-    b->next = a_next;
-    a_next->prev = b;
-    a->prev = b_prev;
-    a->next = b_next;
-    b_prev->next = a;
-  }
-  if (a_prev)
-    a_prev->next = b;
-  else
-    *head = b;
-  if (b_next)
-    b_next->prev = a;
-  else
-    *tail = a;
-}
-
-// From the head: the first node with a later node of a strictly smaller
-// number exchanges places with that node, and the walk starts again.
+// Ascending by number, stable (equal numbers keep their order): a merge
+// sort on the list itself, bottom-up, so it needs no memory and no
+// recursion and takes n log n steps however long the list is. The next
+// links are sorted first; the prev links, head and tail follow at the end.
 template <class Node>
 void sort_by_number(Node** head, Node** tail) {
-  Node* current = *head;
-  while (current) {
-    Node* smaller = nullptr;
-    for (Node* later = current->next; later; later = later->next)
-      if (later->number < current->number) {
-        smaller = later;
-        break;
+  Node* list = *head;
+  if (!list || !list->next) return;
+  for (std::size_t run = 1;; run *= 2) {
+    Node* rest = list;
+    Node* merged = nullptr;
+    Node** end = &merged;
+    std::size_t merges = 0;
+    while (rest) {
+      ++merges;
+      Node* left = rest;
+      Node* right = rest;
+      std::size_t left_size = 0;
+      while (right && left_size < run) {
+        right = right->next;
+        ++left_size;
       }
-    if (smaller) {
-      exchange_nodes(current, smaller, head, tail);
-      current = *head;
-    } else {
-      current = current->next;
+      std::size_t right_size = run;
+      while (left_size > 0 || (right_size > 0 && right)) {
+        Node* take;
+        // The left run wins a tie: that keeps equal numbers in their order.
+        if (left_size == 0) {
+          take = right;
+          right = right->next;
+          --right_size;
+        } else if (right_size == 0 || !right || left->number <= right->number) {
+          take = left;
+          left = left->next;
+          --left_size;
+        } else {
+          take = right;
+          right = right->next;
+          --right_size;
+        }
+        *end = take;
+        end = &take->next;
+      }
+      rest = right;
     }
+    *end = nullptr;
+    list = merged;
+    if (merges <= 1) break;
   }
+  Node* previous = nullptr;
+  for (Node* n = list; n; previous = n, n = n->next) n->prev = previous;
+  *head = list;
+  *tail = previous;
 }
 
 void free_text(char** text) {
@@ -234,11 +255,15 @@ int kled_of(const Einw* e) {
 
 // ---- creation
 
-void Report_Einw_Alloc_Failure(void) { report_alloc_failure("Einwirkung kann nicht erzeugt werden"); }
-void Report_Folder_Alloc_Failure(void) { report_alloc_failure("Ordner kann nicht erzeugt werden"); }
-void Report_Load_Case_Alloc_Failure(void) { report_alloc_failure("Lastfall kann nicht erzeugt werden"); }
-void Report_Imperfection_Alloc_Failure(void) {
-  report_alloc_failure("Imperfektion kann nicht erzeugt werden");
+void Report_Einw_Alloc_Failure(void) { report_alloc_failure(EINW_LINE); }
+void Report_Folder_Alloc_Failure(void) { report_alloc_failure(FOLDER_LINE); }
+void Report_Load_Case_Alloc_Failure(void) { report_alloc_failure(LOAD_CASE_LINE); }
+void Report_Imperfection_Alloc_Failure(void) { report_alloc_failure(IMPERFECTION_LINE); }
+
+int Take_Next_Einw_Id(void) { return take_next_id(&load_structure.einw_last_id, EINW_LINE); }
+int Take_Next_Load_Case_Id(void) { return take_next_id(&load_structure.load_case_last_id, LOAD_CASE_LINE); }
+int Take_Next_Imperfection_Id(void) {
+  return take_next_id(&load_structure.imperfection_last_id, IMPERFECTION_LINE);
 }
 
 Einw* Create_Einw(void) {
@@ -396,6 +421,12 @@ void Delete_Einw_Folders(const Einw* einw) {
   if (einw) delete_folders_below([einw](const Load_Case_Folder* f) { return f->einw == einw; }, true);
 }
 
+void Mark_Folder_Subtree(const Load_Case_Folder* folder) {
+  mark_folders_below([folder](const Load_Case_Folder* f) { return f == folder; });
+}
+
+int In_Marked_Folder_Subtree(const Load_Case_Folder* folder) { return marked(folder) ? 1 : 0; }
+
 void Propagate_Folder_Einw(Load_Case_Folder* folder) {
   if (!folder) return;
   Load_Structure& s = load_structure;
@@ -432,17 +463,17 @@ void Renumber_Einw_Structure(int actions, int load_cases, int imperfections) {
   }
   int einw_number = 1, load_case_number = 1, place = 0;
   for (Einw* e = s.einw_head; e; e = e->next, ++place) {
-    if (actions) e->number = einw_number++;
+    if (actions) e->number = Take_Next_Number(&einw_number);
     if (!load_cases) continue;
     const std::size_t a = static_cast<std::size_t>(place);
     for (int f = links.top_folder[a]; f >= 0; f = links.next_folder[static_cast<std::size_t>(f)])
       Number_Linked_Folder_Load_Cases(links, f, &load_case_number);
     for (int c = links.loose_case[a]; c >= 0; c = links.next_case[static_cast<std::size_t>(c)])
-      links.load_case[static_cast<std::size_t>(c)]->number = load_case_number++;
+      links.load_case[static_cast<std::size_t>(c)]->number = Take_Next_Number(&load_case_number);
   }
   if (load_cases) {
     for (Load_Case* l = s.load_case_head; l; l = l->next)
-      if (!l->einw) l->number = load_case_number++;
+      if (!l->einw) l->number = Take_Next_Number(&load_case_number);
     for (Imperfection* i = s.imperfection_head; i; i = i->next)
       for (int k = 0; k < i->lkom_count && i->lkom; ++k) {
         const int old = i->lkom[k].load_case_number;
@@ -454,7 +485,7 @@ void Renumber_Einw_Structure(int actions, int load_cases, int imperfections) {
   }
   if (imperfections) {
     int n = 1;
-    for (Imperfection* i = s.imperfection_head; i; i = i->next) i->number = n++;
+    for (Imperfection* i = s.imperfection_head; i; i = i->next) i->number = Take_Next_Number(&n);
   }
   Sort_Load_Cases_By_Number();
 }
@@ -571,6 +602,12 @@ void Set_Padded_Name(char* name, const char* text, int length) {
 void Set_Clean_Name(char* name, const char* text, int length) {
   Set_Padded_Name(name, text, length);
   Blank_Unquotable_Bytes(name, 0);
+}
+
+int Take_Next_Number(int* counter) {
+  const int number = *counter;
+  *counter = Add_Held_To_Int(number, 1);
+  return number;
 }
 
 int Add_Held_To_Int(int a, int b) {

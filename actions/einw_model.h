@@ -167,6 +167,13 @@ Imperfection* Create_Imperfection(void);
 // manual, no collectives, factor 1, first eigenform, no eccentricity,
 // creep 2.5.
 void Set_New_Imperfection_Defaults(Imperfection* i);
+// The id of a new object: the list's last-id counter + 1, stored back. At
+// the top of the int range no id is left: a message says that the object
+// cannot be made, the result is 0 and the counter stays, so that no id is
+// given twice. Callers take the id before they create the record.
+int Take_Next_Einw_Id(void);
+int Take_Next_Load_Case_Id(void);
+int Take_Next_Imperfection_Id(void);
 void Report_Einw_Alloc_Failure(void);
 void Report_Folder_Alloc_Failure(void);
 void Report_Load_Case_Alloc_Failure(void);
@@ -177,8 +184,8 @@ void Report_Imperfection_Alloc_Failure(void);
 // and empties the four lists and their counters. Norm type, imperfection
 // types, group names and the settings stay.
 void Free_Einw_Structure(void);
-// Ascending by number (exchange sort on the list; equal numbers in no
-// particular order).
+// Ascending by number, stable: equal numbers keep their order in the list
+// (a merge sort on the list, n log n steps, no memory of its own).
 void Sort_Einw_By_Number(void);
 void Sort_Load_Cases_By_Number(void);
 void Sort_Imperfections_By_Number(void);
@@ -207,6 +214,13 @@ void Delete_Folder_Contents(Load_Case_Folder* folder);
 // Deletes every folder of the action with everything below it and every
 // load case in them.
 void Delete_Einw_Folders(const Einw* einw);
+// Marks the folder and every folder below it, in one walk over the folder
+// list that is linear however deep the folders nest; the marks are kept in
+// seq, which is scratch until the next write, export or folder list fill.
+// In_Marked_Folder_Subtree then tells whether a folder is the marked one or
+// lies below it (1) or not (0, also for none).
+void Mark_Folder_Subtree(const Load_Case_Folder* folder);
+int In_Marked_Folder_Subtree(const Load_Case_Folder* folder);
 // Every folder and load case below the folder, at any depth, gets its action.
 void Propagate_Folder_Einw(Load_Case_Folder* folder);
 // Numbers the load cases below the folder from *next_number on: each
@@ -259,3 +273,6 @@ void Set_Padded_Name(char* name, const char* text, int length);
 void Set_Clean_Name(char* name, const char* text, int length);
 // a + b without signed overflow: the sum, held to the int range.
 int Add_Held_To_Int(int a, int b);
+// The counter's number, the counter then one on (held at the top of the
+// int range): numbering from a counter a host hands in cannot overflow.
+int Take_Next_Number(int* counter);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "actions/einw_bridge_types.h"
 #include "actions/einw_editor.h"
@@ -89,14 +90,6 @@ void fill_action_list(intptr_t list) {
   }
 }
 
-// Whether the folder lies below the other one (following its parents).
-bool lies_below(const Load_Case_Folder* f, const Load_Case_Folder* other) {
-  int steps = load_structure.folder_count;
-  for (const Load_Case_Folder* p = f->parent; p && steps-- >= 0; p = p->parent)
-    if (p == other) return true;
-  return false;
-}
-
 void refresh_tree(const intptr_t* item) { End_Einw_Tree_Refresh(Begin_Einw_Tree_Refresh(item)); }
 
 // ---- events
@@ -107,7 +100,7 @@ void folder_event(int code) {
   const Einw_Editor_Args& args = einw_sheet.args;
   switch (code) {
     case 24:
-      if (Take_Einw_Panel_Name(fv.name, f->name, FOLDER_NAME_LENGTH)) refresh_tree(&f->tree_item);
+      if (Take_Einw_Panel_Name(fv.name, f->name, FOLDER_NAME_LENGTH, fc.name)) refresh_tree(&f->tree_item);
       break;
     case 25: {
       if (fv.action_choice == Get_Einw_Position(f->einw)) break;
@@ -134,7 +127,10 @@ void folder_event(int code) {
       Load_Case_Folder* parent = Find_Folder_By_Seq(s);
       // The list offers only folders of the same action outside this one's
       // subtree; a stale place is no parent.
-      if (parent && (parent == f || lies_below(parent, f))) parent = nullptr;
+      if (parent) {
+        Mark_Folder_Subtree(f);
+        if (In_Marked_Folder_Subtree(parent)) parent = nullptr;
+      }
       f->parent = parent;
       int kept = Begin_Einw_Tree_Refresh(&f->tree_item);
       Show_Folder_Panel(f);
@@ -159,7 +155,7 @@ void load_case_event(int code) {
       }
       break;
     case 30:
-      if (Take_Einw_Panel_Name(lv.name, l->name, EINW_NAME_LENGTH)) refresh_tree(&l->tree_item);
+      if (Take_Einw_Panel_Name(lv.name, l->name, EINW_NAME_LENGTH, lc.name)) refresh_tree(&l->tree_item);
       break;
     case 31: {
       if (lv.action_choice == Get_Einw_Position(l->einw)) break;
@@ -270,7 +266,7 @@ void imperfection_event(int code) {
       }
       break;
     case 40:
-      if (Take_Einw_Panel_Name(iv.name, imp->name, EINW_NAME_LENGTH)) refresh_tree(&imp->tree_item);
+      if (Take_Einw_Panel_Name(iv.name, imp->name, EINW_NAME_LENGTH, ic.name)) refresh_tree(&imp->tree_item);
       break;
     case 41:
       imp->type = iv.type;
@@ -314,11 +310,15 @@ int Fill_Folder_Choice_List(intptr_t list, const Load_Case_Folder* excluded, con
   Truncate_Stringlist_of_PS(list, 0, 10);
   Resize_Stringlist_of_PS(list, load_structure.folder_count);
   Fill_Stringlist_of_PS(list, Nearest_Color_Index(0, 170, 0), "kein Lastfallordner");
+  // Which folders lie below the excluded one is decided once for the list,
+  // in one walk: a deep chain costs no walk up from every folder.
+  if (excluded) Mark_Folder_Subtree(excluded);
   int n = 1, used = 0;
   for (Load_Case_Folder* f = load_structure.folder_head; f; f = f->next) {
+    const bool below_excluded = excluded && In_Marked_Folder_Subtree(f);
     f->seq = 0;
     if (used > CHOICE_TEXT_LIMIT) continue;  // not listed: no place of its own
-    if (f->einw != einw || (excluded && (f == excluded || lies_below(f, excluded)))) continue;
+    if (f->einw != einw || below_excluded) continue;
     f->seq = n++;
     char* at = folder_texts + used;
     int written = std::snprintf(at, static_cast<std::size_t>(CHOICE_TEXT_SIZE - used), "%s", f->name);
@@ -369,6 +369,10 @@ int Object_Panels_Extra_Width(void) {
   for (const Panel_Line& line : imperfection_lines)
     if (line.x < 341) before(line.x, line.text, line.y >= 240 && line.y <= 310 ? 476 - 8 : 537);
   before(277, "Lastfalltyp:", 350);  // the superposition list follows
+  // A group's button shows its whole entry, the prefix and a name as long
+  // as the record holds.
+  const std::string widest_group = std::string("A: ") + std::string(ALT_GROUP_NAME_LENGTH, 'W');
+  before(294, widest_group.c_str(), 537);
   return need;
 }
 

@@ -49,8 +49,8 @@ int Clamp_Panel_Number(double value, int lowest);
 bool Take_Einw_Panel_Number(double* field_value, int* number, intptr_t field);
 // The name field's rule: a changed text is taken blank-padded, apostrophes
 // turned into grave accents and the bytes a quoted name cannot carry into
-// blanks. True when it changed.
-bool Take_Einw_Panel_Name(char* field_text, char* name, int length);
+// blanks; the field then shows the name as stored. True when it changed.
+bool Take_Einw_Panel_Name(char* field_text, char* name, int length, intptr_t field);
 // The name field of a panel (the sheet makes it ready to be overtyped after
 // a new object).
 enum { EINW_PANEL_EINW, EINW_PANEL_FOLDER, EINW_PANEL_LOAD_CASE, EINW_PANEL_IMPERFECTION };

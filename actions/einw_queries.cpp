@@ -198,10 +198,11 @@ int Add_Host_Load_Case(int einw_position, const char* name, int load_images) {
       if (l->number > number) number = l->number;
     number = Add_Held_To_Int(number, 1);
   }
+  const int id = Take_Next_Load_Case_Id();
+  if (!id) return 0;
   Load_Case* l = Create_Load_Case();
   if (!l) return 0;
-  s.load_case_last_id = Add_Held_To_Int(s.load_case_last_id, 1);
-  l->id = s.load_case_last_id;
+  l->id = id;
   l->number = number;
   l->marked = 1;
   l->load_images = load_images;

@@ -62,10 +62,12 @@ bool copy_bytes(std::FILE* from, std::FILE* to, long end) {
 const char* const SCHEMES_TEMP_NAME = "Einwirk.de#";
 
 // The file and its replacement, both open, for rewriting an existing file;
-// SCHEME_NO_FILE (nothing left open) without either.
+// SCHEME_NO_FILE (nothing left open) without either, SCHEME_WRITE_FAILED
+// for a file the user made read-only.
 int open_rewrite(std::FILE** old, File_Replacement* replacement) {
   const char* path = Get_Saved_Schemes_Path();
   if (!path) return SCHEME_NO_FILE;
+  if (File_Is_Read_Only(path)) return SCHEME_WRITE_FAILED;
   *old = std::fopen(path, "rb");
   if (!*old) return SCHEME_NO_FILE;
   if (!Begin_File_Replacement(replacement, path, SCHEMES_TEMP_NAME)) {
@@ -155,6 +157,8 @@ int Save_Load_Scheme(const char* name) {
   if (Get_Trimmed_Length(Trim_Blanks(name ? name : "")) == 0) return SCHEME_EMPTY_NAME;
   const char* path = Get_Saved_Schemes_Path();
   if (!path) return SCHEME_NO_FILE;
+  // A file the user made read-only is not replaced by a new one.
+  if (File_Is_Read_Only(path)) return SCHEME_WRITE_FAILED;
   int number = Scan_Saved_Load_Schemes();
   std::FILE* old = std::fopen(path, "rb");  // may be missing
   File_Replacement replacement;
@@ -212,7 +216,7 @@ int Rename_Load_Scheme(int row, const char* name) {
   if (Get_Trimmed_Length(Trim_Blanks(name ? name : "")) == 0) return SCHEME_EMPTY_NAME;
   std::FILE* old = nullptr;
   File_Replacement replacement;
-  if (open_rewrite(&old, &replacement) != SCHEME_DONE) return SCHEME_NO_FILE;
+  if (int opened = open_rewrite(&old, &replacement); opened != SCHEME_DONE) return opened;
   std::FILE* temp = replacement.file;
   const Saved_Load_Scheme& s = saved_load_schemes[row];
   // The entry line is written anew whole, so that a line of another length
@@ -237,7 +241,7 @@ int Delete_Load_Scheme(int row) {
   if (row < 0 || row >= saved_load_scheme_count) return SCHEME_BAD_ROW;
   std::FILE* old = nullptr;
   File_Replacement replacement;
-  if (open_rewrite(&old, &replacement) != SCHEME_DONE) return SCHEME_NO_FILE;
+  if (int opened = open_rewrite(&old, &replacement); opened != SCHEME_DONE) return opened;
   std::FILE* temp = replacement.file;
   long offset = saved_load_schemes[row].offset;
   bool ok = offset >= 1 && copy_bytes(old, temp, offset - 1);

@@ -35,7 +35,7 @@ enum {
   SCHEME_NO_FILE = 1,      // no VEVU, no file, or it cannot be opened
   SCHEME_BAD_ROW = 2,      // no such row
   SCHEME_EMPTY_NAME = 3,   // the name is blanks only
-  SCHEME_WRITE_FAILED = 4  // the file is as it was
+  SCHEME_WRITE_FAILED = 4  // not written (or made read-only): the file is as it was
 };
 
 // Appends the current structure as a new entry under the name (cut and

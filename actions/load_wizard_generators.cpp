@@ -34,12 +34,13 @@ Run begin_run() {
 
 Einw* action(Run& run, const char* name, int category, int type) {
   if (run.failed) return nullptr;
-  Einw* e = Create_Einw();
+  const int id = Take_Next_Einw_Id();
+  Einw* e = id ? Create_Einw() : nullptr;
   if (!e) {
     run.failed = true;
     return nullptr;
   }
-  e->id = ++load_structure.einw_last_id;
+  e->id = id;
   e->number = ++run.action_number;
   e->category = category;
   e->type = type;
@@ -70,12 +71,13 @@ Load_Case_Folder* folder(Run& run, const char* name, Einw* einw, Load_Case_Folde
 void load_case(Run& run, const char* name, Einw* einw, Load_Case_Folder* in, int superposition,
                int group) {
   if (run.failed) return;
-  Load_Case* l = Create_Load_Case();
+  const int id = Take_Next_Load_Case_Id();
+  Load_Case* l = id ? Create_Load_Case() : nullptr;
   if (!l) {
     run.failed = true;
     return;
   }
-  l->id = ++load_structure.load_case_last_id;
+  l->id = id;
   l->number = ++run.load_case_number;
   l->superposition = superposition;
   l->alt_group = group;
@@ -155,12 +157,13 @@ void roof_loads(Run& run, double count, int alternative, const char* group_text)
 void imperfections(Run& run, double count) {
   char name[64];
   for (int k = 1, n = count_of(count); k <= n && !run.failed; ++k) {
-    Imperfection* i = Create_Imperfection();
+    const int id = Take_Next_Imperfection_Id();
+    Imperfection* i = id ? Create_Imperfection() : nullptr;
     if (!i) {
       run.failed = true;
       return;
     }
-    i->id = ++load_structure.imperfection_last_id;
+    i->id = id;
     i->number = ++run.imperfection_number;
     std::snprintf(name, sizeof name, "Imperfektion (%d)", i->number);
     Set_Padded_Name(i->name, name, EINW_NAME_LENGTH);

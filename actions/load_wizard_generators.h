@@ -10,8 +10,8 @@
 // imperfections continue the imperfection ids and are numbered from 1. A
 // count c makes ceil(c) objects, none for c <= 0; lane, track and runway
 // loops stop at 9. Nothing that exists is removed, renamed or renumbered.
-// When a creator fails (it has shown its message) no further record is made;
-// the norm type is still set.
+// When a creator fails, or a list has no id left (either has shown its
+// message), no further record is made; the norm type is still set.
 #pragma once
 
 struct Building_Scheme_Input;

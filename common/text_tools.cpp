@@ -170,7 +170,7 @@ int Write_Text_Block(std::FILE* file, const char* text) {
   while (done < length) {
     if (std::fputc(OPEN_QUOTE, file) == EOF) failed = true;
     for (int i = 0; i < TEXT_BLOCK_CHUNK && done < length; ++i, ++done) {
-      int c = p[done] == '\n' ? LINE_BREAK_MARK : p[done];
+      int c = p[done] == '\n' ? LINE_BREAK_MARK : Is_Unquotable_Byte(p[done], 1) ? ' ' : p[done];
       if (std::fputc(c, file) == EOF) failed = true;
     }
     if (std::fputc(CLOSE_QUOTE, file) == EOF) failed = true;
@@ -250,15 +250,15 @@ char* Read_Text_Block(std::FILE* file) {
   return text;
 }
 
-int Is_Unquotable_Byte(int byte, int keep_line_breaks) {
-  if (byte == '\n') return !keep_line_breaks;
-  return byte < 0x20 || byte == 0x7F || byte == 0xAE || byte == 0xAF;
+int Is_Unquotable_Byte(int byte, int in_text_block) {
+  if (byte == '\n' || byte == 0xAE || byte == 0xAF) return !in_text_block;
+  return byte < 0x20 || byte == 0x7F;
 }
 
-void Blank_Unquotable_Bytes(char* text, int keep_line_breaks) {
+void Blank_Unquotable_Bytes(char* text, int in_text_block) {
   if (!text) return;
   for (unsigned char* p = reinterpret_cast<unsigned char*>(text); *p; ++p)
-    if (Is_Unquotable_Byte(*p, keep_line_breaks)) *p = ' ';
+    if (Is_Unquotable_Byte(*p, in_text_block)) *p = ' ';
 }
 
 // ---- keyword lines and lines

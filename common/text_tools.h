@@ -35,7 +35,11 @@ int Read_Quoted_Chunk(std::FILE* file, char* buffer);
 // to and including the closing byte. -1 for a null buffer or stream or
 // size <= 0; 0 and an empty buffer when the opening byte is missing.
 int Read_Delimited_String(std::FILE* file, char* buffer, int size, int opening, int closing);
-// Result of the last write; negative when a write failed.
+// Result of the last write; negative when a write failed. A text block
+// carries every byte of a text but the control bytes: a line break is
+// written as 0x01, any other control byte (below 0x20, and 0x7F) as a
+// blank, so that no byte can end a chunk line early (a closing byte
+// followed by a carriage return would).
 int Write_Text_Block(std::FILE* file, const char* text);
 // Heap text (caller frees) or null: no block, length 0, no chunk,
 // unreadable or damaged length, no memory.
@@ -45,13 +49,13 @@ char* Read_Text_Block(std::FILE* file);
 int Skip_Blanks(std::FILE* file);
 // A byte that a quoted string, or a name on a line of its own, cannot carry:
 // the quote bytes 0xAE and 0xAF and every control byte (below 0x20, and
-// 0x7F), a line break too unless keep_line_breaks is set (a text block
-// keeps its line breaks).
-int Is_Unquotable_Byte(int byte, int keep_line_breaks);
+// 0x7F), the line break too. A text block (in_text_block set) carries the
+// quote bytes and line breaks whole: for it only the other control bytes.
+int Is_Unquotable_Byte(int byte, int in_text_block);
 // Every such byte of text becomes a blank, in place; null is ignored. A name
 // or remark cleaned so can neither end its quotes nor open a section line,
 // and reads back as it was written.
-void Blank_Unquotable_Bytes(char* text, int keep_line_breaks);
+void Blank_Unquotable_Bytes(char* text, int in_text_block);
 
 // ---- integers as "%d" reads them (white space, optional sign, digits), but
 // a number outside the int range is not read instead of undefined.

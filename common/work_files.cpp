@@ -418,14 +418,28 @@ bool temp_path_beside(const char* target, const char* name, char* temp, std::siz
 
 }  // namespace
 
+int File_Is_Read_Only(const char* path) {
+  char target[4096];
+  if (!Final_File_Target(path, target, sizeof target)) return 0;
+  struct stat info;
+  if (stat(target, &info) != 0) return 0;
+  // No write bit at all is read-only for everyone, the administrator too,
+  // who may write any file.
+  if ((info.st_mode & 0222) == 0 || access(target, W_OK) != 0) {
+    errno = EACCES;
+    return 1;
+  }
+  return 0;
+}
+
 std::FILE* Begin_File_Replacement(File_Replacement* r, const char* path, const char* temp_name) {
   if (!r || !path) return nullptr;
   r->file = nullptr;
   r->temp[0] = '\0';
   if (!Final_File_Target(path, r->target, sizeof r->target)) return nullptr;
+  if (File_Is_Read_Only(r->target)) return nullptr;
   struct stat info;
   bool exists = stat(r->target, &info) == 0;
-  if (exists && access(r->target, W_OK) != 0) return nullptr;
   int fd = -1;
   if (temp_name) {
     if (!temp_path_beside(r->target, temp_name, r->temp, sizeof r->temp)) return nullptr;

@@ -41,6 +41,10 @@ int Remove_Work_Files_Matching(const char* pattern);
 // The file a path names in the end, symbolic links followed (also a link to
 // no file yet): 1, or 0 when the chain does not end or the buffer is short.
 int Final_File_Target(const char* path, char* target, int size);
+// 1 when the file a path names (links followed) exists and may not be
+// written: it has no write bit, or the user has no right to write it
+// (errno then EACCES); 0 otherwise, also for a missing file.
+int File_Is_Read_Only(const char* path);
 // Replacing a file whole or not at all. The new content goes to a temporary
 // file in the target's folder (the target being the file a symbolic link
 // names, so that the link stays), created exclusively with the target's

@@ -491,6 +491,12 @@ bool control_takes_press(const Control* c) {
   }
 }
 
+bool control_shown(const Control* c) {
+  if (c->state == 0) return false;
+  if (c->kind != C_TABLE) return true;
+  return std::any_of(c->columns.begin(), c->columns.end(), [](const Control* col) { return col->state != 0; });
+}
+
 bool edit_field(Control* c, int* code) {
   int e = 0;
   if (c->kind == C_FLOAT) {

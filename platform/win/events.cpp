@@ -451,7 +451,7 @@ int getkeymask(void) {
     if (e.type != EV_PRESS) continue;
     if (s->title_bar && contains(title_rect(s), e.x, e.y)) return 1;
     for (Control* c : s->controls)
-      if (c->state != 0 && control_takes_press(c) && contains(c->r, e.x, e.y) &&
+      if (control_shown(c) && control_takes_press(c) && contains(c->r, e.x, e.y) &&
           !(c->kind == C_REGISTER && e.y > c->tab_bottom))  // a register's page is not its own
         return 1;
     break;

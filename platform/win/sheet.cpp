@@ -83,7 +83,7 @@ void draw_decoration(const Decoration& d) {
 Control* control_at(Sheet* s, int x, int y) {
   for (std::size_t i = s->controls.size(); i-- > 0;) {
     Control* c = s->controls[i];
-    if (c->state == 0 || !control_takes_press(c)) continue;
+    if (!control_shown(c) || !control_takes_press(c)) continue;
     // A register takes presses on its tabs; its page belongs to what lies on it.
     if (c->kind == C_REGISTER && y > c->tab_bottom) continue;
     if (contains(c->r, x, y)) return c;
@@ -107,7 +107,7 @@ Control* escape_at(Sheet* s, int x, int y, bool moves_only) {
 Control* scroller_at(Sheet* s, int x, int y) {
   for (std::size_t i = s->controls.size(); i-- > 0;) {
     Control* c = s->controls[i];
-    if (c->state == 0) continue;
+    if (!control_shown(c)) continue;
     if (c->kind == C_AREA && contains(c->r, x, y)) return c;
     if (c->kind == C_SLIDER && c->area && contains(c->r, x, y)) return c->area;
     if ((c->kind == C_TABLE || (c->kind == C_LIST && c->open_list)) && contains(c->r, x, y)) return c;

@@ -46,29 +46,46 @@ Node* node_of(Tree* t, intptr_t h) {
 
 bool open(const Node* n) { return n->item && (n->item->flags & 2); }
 
-void visible_lines(const std::vector<Node*>& list, int depth, std::vector<std::pair<Node*, int>>& out) {
-  for (Node* n : list) {
-    out.emplace_back(n, depth);
-    if (open(n)) visible_lines(n->children, depth + 1, out);
-  }
-}
-
+// The visible lines with their depth, in order. Trees nest as deep as the
+// caller's data (a chain of folders each inside the one before): the walk
+// keeps its own stack of the sibling lists it is in, never the call stack.
 std::vector<std::pair<Node*, int>> lines_of(const Tree* t) {
   std::vector<std::pair<Node*, int>> out;
-  visible_lines(t->roots, 0, out);
+  struct Level {
+    const std::vector<Node*>* list;
+    std::size_t next;
+  };
+  std::vector<Level> levels{{&t->roots, 0}};
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next == level.list->size()) {
+      levels.pop_back();
+      continue;
+    }
+    Node* n = (*level.list)[level.next++];
+    out.emplace_back(n, static_cast<int>(levels.size()) - 1);
+    if (open(n) && !n->children.empty()) levels.push_back({&n->children, 0});
+  }
   return out;
 }
 
-void free_node(Tree* t, Node* n) {
-  for (Node* c : n->children) free_node(t, c);
-  if (t->selected == n) t->selected = nullptr;
-  if (t->event_node == n) t->event_node = nullptr;
-  t->nodes.erase(n);
-  if (n->item) {
-    std::free(n->item->text);
-    std::free(n->item);
+// Frees the element and everything below it, with a list of its own of the
+// elements still to free instead of recursion.
+void free_node(Tree* t, Node* top) {
+  std::vector<Node*> pending{top};
+  while (!pending.empty()) {
+    Node* n = pending.back();
+    pending.pop_back();
+    pending.insert(pending.end(), n->children.begin(), n->children.end());
+    if (t->selected == n) t->selected = nullptr;
+    if (t->event_node == n) t->event_node = nullptr;
+    t->nodes.erase(n);
+    if (n->item) {
+      std::free(n->item->text);
+      std::free(n->item);
+    }
+    delete n;
   }
-  delete n;
 }
 
 Rect area_of(const Tree* t) {

@@ -336,6 +336,9 @@ Rect close_box_rect(const Sheet* s);
 void draw_control(Control* c);
 void hide_control(Control* c);
 bool control_takes_press(const Control* c);
+// Shown on its sheet: not hidden, and for a table at least one column not
+// hidden. What is not shown takes no press, no wheel and no key.
+bool control_shown(const Control* c);
 // Handles a press on a control of the topmost sheet; gives true and the
 // code when Edit_Prop_Sheet must return it.
 bool press_control(Control* c, int x, int y, int* code);

@@ -418,7 +418,7 @@ TEST_F(Sections, TheStateGoesRoundAndKeepsTwentyFlags) {
 TEST_F(Sections, QuoteAndControlBytesInNamesAndRemarksGoRoundWhole) {
   const char* typed = "a\xAE" "b\xAF" "c\nd\x01" "e'f";
   const std::string name = "a b c d e";  // the apostrophe after it as each entry has it
-  const std::string remark = "a b c\nd e'f";
+  const std::string remark = "a\xAE" "b\xAF" "c\nd e'f";  // a text block carries the quote bytes
   Einw* e = action(1, "G");
   Load_Case_Folder* f = folder("Ordner", e);
   Load_Case* l = load_case(1, "LF", e, f);
@@ -434,7 +434,7 @@ TEST_F(Sections, QuoteAndControlBytesInNamesAndRemarksGoRoundWhole) {
   char field[FOLDER_NAME_LENGTH + 1];
   auto panel = [&](char* stored, int width) {
     std::snprintf(field, sizeof field, "%s", typed);
-    Take_Einw_Panel_Name(field, stored, width);
+    Take_Einw_Panel_Name(field, stored, width, 0);
     return Trim_Blanks(stored) + std::string();
   };
   const Entry entries[] = {

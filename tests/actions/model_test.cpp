@@ -1,5 +1,6 @@
 // The load structure: creation, load-duration classes, host load cases,
 // queries, group names, sorting, folder walks, freeing and the export.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -238,6 +239,48 @@ TEST_F(Model, SortingByNumberRelinksTheList) {
   EXPECT_EQ(load_structure.einw_head->number, 1);
   EXPECT_EQ(load_structure.einw_tail->number, 2);
   expect_consistent(load_structure.einw_head, load_structure.einw_tail, 2);
+}
+
+// Lists of every length up to 70 and one of 1,000, numbers drawn from a
+// small range so that many are equal: the order is the ascending one of a
+// stable sort, equal numbers in the order they had, for each of the three
+// lists.
+TEST_F(Model, SortingIsStableForEqualNumbers) {
+  unsigned seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
+  };
+  std::vector<int> lengths;
+  for (int n = 0; n <= 70; ++n) lengths.push_back(n);
+  lengths.push_back(1000);
+  for (int length : lengths) {
+    Reset_Load_Structure();
+    std::vector<std::pair<int, int>> expected;  // number, id
+    for (int k = 0; k < length; ++k) {
+      const int number = next(length / 3 + 2) - 1;  // also 0 and -1
+      expected.emplace_back(number, load_case(number, "x", nullptr)->id);
+      action(number, "a");
+      imperfection(number, "i");
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Sort_Load_Cases_By_Number();
+    Sort_Einw_By_Number();
+    Sort_Imperfections_By_Number();
+    std::vector<std::pair<int, int>> cases, actions, imperfections;
+    for (const Load_Case* l = load_structure.load_case_head; l; l = l->next) cases.emplace_back(l->number, l->id);
+    for (const Einw* e = load_structure.einw_head; e; e = e->next) actions.emplace_back(e->number, e->id);
+    for (const Imperfection* i = load_structure.imperfection_head; i; i = i->next)
+      imperfections.emplace_back(i->number, i->id);
+    // The three lists were made alike, so their ids run alike.
+    EXPECT_EQ(cases, expected) << length;
+    EXPECT_EQ(actions, expected) << length;
+    EXPECT_EQ(imperfections, expected) << length;
+    expect_consistent(load_structure.load_case_head, load_structure.load_case_tail, length);
+    expect_consistent(load_structure.einw_head, load_structure.einw_tail, length);
+    expect_consistent(load_structure.imperfection_head, load_structure.imperfection_tail, length);
+  }
 }
 
 TEST_F(Model, FolderKindCodesAndCounts) {
@@ -521,7 +564,15 @@ TEST_F(Model, FileValuesAtTheEndsOfTheIntRangeDoNotOverflow) {
   EXPECT_EQ(superposition, INT_MAX);
   EXPECT_EQ(Export_Einw_Structure(0), 0);
   EXPECT_EQ(einw_work_list.entries[0].psi_category, INT_MIN);
-  // A host load case after a number and an id at the end of the range.
+  // No id is left at the end of the range: the host's load case is refused
+  // (the message on standard error), no id is given twice.
+  const int count = load_structure.load_case_count;
+  EXPECT_EQ(Add_Host_Load_Case(0, "neu", 0), 0);
+  EXPECT_EQ(load_structure.load_case_count, count);
+  EXPECT_EQ(load_structure.load_case_last_id, INT_MAX);
+  // The last id of the range is still given, after a number at the end of
+  // the range the number is held there.
+  load_structure.load_case_last_id = INT_MAX - 1;
   const int id = Add_Host_Load_Case(0, "neu", 0);
   EXPECT_EQ(id, INT_MAX);
   EXPECT_EQ(static_cast<Load_Case*>(Find_Object_By_Id(EINW_KIND_LOAD_CASE, id))->number, INT_MAX);

@@ -1,6 +1,9 @@
 // Saved load schemes: the file Einwirk.def, its scan, the four operations
 // and the sheet "Import / Export".
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -170,6 +173,54 @@ TEST_F(Schemes, WithoutVevuOrWritableFolderNothingChanges) {
   EXPECT_EQ(Get_Saved_Schemes_Path(), nullptr);
 }
 
+// A file the user made read-only is not replaced by a save, a rename or a
+// delete (the administrator too): the write error, the file unchanged.
+TEST_F(Schemes, AReadOnlyFileStaysAsItWas) {
+  small("x");
+  ASSERT_EQ(Save_Load_Scheme("eins"), SCHEME_DONE);
+  const std::string before = Slurp(file);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  EXPECT_EQ(Save_Load_Scheme("zwei"), SCHEME_WRITE_FAILED);
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 1);
+  EXPECT_EQ(Rename_Load_Scheme(0, "neu"), SCHEME_WRITE_FAILED);
+  EXPECT_EQ(Delete_Load_Scheme(0), SCHEME_WRITE_FAILED);
+  EXPECT_EQ(Slurp(file), before);
+  struct stat info;
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444u);
+  EXPECT_FALSE(fs::exists(folder_path / "Einwirk.de#"));
+  // Made writable again, it takes the next entry.
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  EXPECT_EQ(Save_Load_Scheme("zwei"), SCHEME_DONE);
+  EXPECT_EQ(Scan_Saved_Load_Schemes(), 2);
+}
+
+// A remark holding every byte goes through a saved scheme as through the
+// structure file: the quote bytes and line breaks whole, the other control
+// bytes as blanks, and the entries around it still divide the file.
+TEST_F(Schemes, RemarksKeepEveryByteButTheControlBytes) {
+  std::string remark, expected;
+  for (int b = 1; b <= 0xFF; ++b) {
+    remark += static_cast<char>(b);
+    expected += b != '\n' && (b < 0x20 || b == 0x7F) ? ' ' : static_cast<char>(b);
+  }
+  remark += "\n#0 7 \xAE" "kein Eintrag\xAF\r\n\xAF\r";
+  expected += "\n#0 7 \xAE" "kein Eintrag\xAF \n\xAF ";
+  small("mit Anmerkung");
+  load_structure.einw_head->remark = static_cast<char*>(std::malloc(remark.size() + 1));
+  std::memcpy(load_structure.einw_head->remark, remark.c_str(), remark.size() + 1);
+  ASSERT_EQ(Save_Load_Scheme("mit Anmerkung"), SCHEME_DONE);
+  Reset_Load_Structure();
+  small("danach");
+  ASSERT_EQ(Save_Load_Scheme("danach"), SCHEME_DONE);
+  ASSERT_EQ(Scan_Saved_Load_Schemes(), 2);
+  ASSERT_EQ(Load_Load_Scheme(0), SCHEME_DONE);
+  ASSERT_NE(load_structure.einw_head->remark, nullptr);
+  EXPECT_EQ(std::string(load_structure.einw_head->remark), expected);
+  ASSERT_EQ(Load_Load_Scheme(1), SCHEME_DONE);
+  EXPECT_STREQ(Trim_Blanks(load_structure.einw_head->name), "danach");
+}
+
 class SchemeSheet : public Schemes {
  protected:
   void SetUp() override {
@@ -218,6 +269,17 @@ TEST_F(SchemeSheet, SaveLoadAndDeleteThroughTheTabs) {
   Edit_Saved_Load_Schemes();
   EXPECT_EQ(Scan_Saved_Load_Schemes(), 0);
   EXPECT_EQ(Slurp(file), "\n");
+}
+
+TEST_F(SchemeSheet, SavingIntoAReadOnlyFileShowsTheWriteError) {
+  small("x");
+  ASSERT_EQ(Save_Load_Scheme("eins"), SCHEME_DONE);
+  const std::string before = Slurp(file);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  script("button 10001\nclick " + at(40, 190) + "\ntype zwei\nkey Enter\nbutton 101\nkey Enter\nkey Esc");
+  Edit_Saved_Load_Schemes();
+  EXPECT_STREQ(KAVTest_Last_Message(), "Schreibfehler !!!\n");
+  EXPECT_EQ(Slurp(file), before);
 }
 
 TEST_F(SchemeSheet, AnEmptyNameIsRefused) {

@@ -1,4 +1,5 @@
 // The wizard's generators: the structure each scheme makes from its counts.
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -672,6 +673,32 @@ TEST_F(Wizard, GeneratorsOnlyAppend) {
   EXPECT_EQ(host->next->number, 1);
   EXPECT_EQ(host->next->next->id, 3);
   EXPECT_EQ(host->next->next->number, 2);
+}
+
+// Load cases and imperfections that exist keep their last ids; at the top
+// of the id range a run makes no record of that list and stops there, the
+// norm type still set, and no id is given twice.
+TEST_F(Wizard, WithoutAnIdLeftTheRunStops) {
+  load_case(7, "vom Host", nullptr);
+  imperfection(1, "erste");
+  load_structure.load_case_last_id = INT_MAX;
+  Building_Scheme_Input in = Initial_Building_Scheme_Input();
+  in.counts[0] = 2;
+  in.counts[19] = 1;
+  Generate_Building_Loads_From(in);
+  EXPECT_EQ(load_structure.einw_count, 1);  // the action before its first load case
+  EXPECT_EQ(load_structure.load_case_count, 1);
+  EXPECT_EQ(load_structure.imperfection_count, 1);
+  EXPECT_EQ(load_structure.load_case_last_id, INT_MAX);
+  EXPECT_EQ(load_structure.norm_type, 0);
+  // The imperfections' ids alike.
+  Reset_Load_Structure();
+  imperfection(1, "erste");
+  load_structure.imperfection_last_id = INT_MAX;
+  Generate_Building_Loads_From(in);
+  EXPECT_EQ(load_structure.load_case_count, 2);
+  EXPECT_EQ(load_structure.imperfection_count, 1);
+  EXPECT_EQ(load_structure.imperfection_last_id, INT_MAX);
 }
 
 TEST_F(Wizard, LaneLoopsStopAtNine) {

@@ -128,11 +128,14 @@ TEST(TextBlock, ChunkLayoutAndRoundTrip) {
   round_trip(line + "\n", &back);
   EXPECT_EQ(back, line + "\n");
 
-  // 0x01 in a text comes back as a line break; the quote bytes come back
-  // wherever they stand, also at a chunk's end, and what follows the block
-  // is read as before.
+  // A control byte is written as a blank (0x01 would read back as a line
+  // break, a carriage return behind a closing byte would end the chunk);
+  // the quote bytes come back wherever they stand, also at a chunk's end,
+  // and what follows the block is read as before.
   round_trip("a\x01" "b", &back);
-  EXPECT_EQ(back, "a\nb");
+  EXPECT_EQ(back, "a b");
+  round_trip("a»\r»b\t", &back);
+  EXPECT_EQ(back, "a» »b ");
   for (const std::string& text : {std::string("ab»cd"), std::string("»«»"), std::string(99, 'x') + "»",
                                    std::string(100, 'x') + "»»y", std::string("»\n»")}) {
     round_trip(text, &back);
@@ -155,6 +158,25 @@ TEST(TextBlock, ChunkLayoutAndRoundTrip) {
   EXPECT_EQ(Stream_Contents(f), "TXB0\n");
   std::fclose(f);
   EXPECT_LT(Write_Text_Block(nullptr, "x"), 0);
+}
+
+// Every byte, at the start of a text, inside it, at the end of a chunk, at
+// the start of the next one and at the end of the text, alone and doubled:
+// a text block gives back every byte but the control bytes, which come
+// back as blanks, and the line break.
+TEST(TextBlock, EveryByteComesBackWhereverItStands) {
+  for (int b = 1; b <= 0xFF; ++b) {
+    const std::string one(1, static_cast<char>(b)), two(2, static_cast<char>(b));
+    const bool control = b != '\n' && (b < 0x20 || b == 0x7F);
+    std::string text = one + "a" + two + "b" + std::string(94, 'x') + one + two + "c" + two + one;
+    std::string expected = text;
+    if (control)
+      for (char& c : expected)
+        if (c == static_cast<char>(b)) c = ' ';
+    std::string back;
+    round_trip(text, &back);
+    EXPECT_EQ(back, expected) << "byte " << b;
+  }
 }
 
 TEST(TextBlock, ReaderRejectsBadInput) {

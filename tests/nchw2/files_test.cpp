@@ -524,6 +524,23 @@ TEST_F(Files, NamesWithQuotesAndApostrophesAreWrittenSoThatTheyReadBack) {
   EXPECT_STREQ(read.global_help_key, "HILFE");
 }
 
+// A remark keeps its quote bytes; a closing byte followed by a carriage
+// return, which would end the chunk, is written as the actions' remarks are:
+// the carriage return as a blank. The verification behind it reads whole.
+TEST_F(Files, RemarksWithQuoteBytesAndCarriageReturnsReadBackWhole) {
+  Nchw_Type* t = Section_Type();
+  Nchw* first = Add_Test_Nchw(t, 1, 1);
+  first->remarks = Duplicate_String(__FILE__, __LINE__, "r", "Wand \xAE" "EG\xAF\r\nNord \xAF\r");
+  Nchw* second = Add_Test_Nchw(t, 2, 1);
+  Set_Padded_Name(second->name, "Decke", NCHW_NAME_LENGTH);
+  const std::string text = Section_Text();
+  ASSERT_EQ(Read_Section(text), NCHW_READ_COMPLETE);
+  ASSERT_EQ(Count_Nchw(), 2);
+  EXPECT_STREQ(nchw_list.head->remarks, "Wand \xAE" "EG\xAF \nNord \xAF ");
+  EXPECT_EQ(Trimmed(nchw_list.tail->name), "Decke");
+  EXPECT_EQ(Section_Text(), text);
+}
+
 TEST_F(Files, WhatTheReaderMendsAndDrops) {
   Nchw_Type* t = Section_Type();
   t->std_comb_type = 2;

@@ -1,9 +1,12 @@
 // The main sheet "Verwaltung der Einwirkungen": the command bar, the tree,
 // deletion and leaving.
+#include <climits>
+#include <string>
 #include <vector>
 
 #include "actions/einw_queries.h"
 #include "actions/load_wizard_panels.h"
+#include "test_support/small_stack.h"
 #include "tests/ui7/editor_fixture.h"
 
 namespace {
@@ -341,6 +344,83 @@ TEST_F(Editor, ImportCallbackButtonRebuildsTheTree) {
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
   EXPECT_EQ(imports, 1);
   EXPECT_TRUE(shown);
+}
+
+// After the host's import the tree selects the object whose panel is shown,
+// also a folder (the remembered ids name only its action).
+TEST_F(Editor, AfterAnImportTheTreeSelectsTheShownObject) {
+  Einw* g = action(1, "G");
+  folder("Decken", g);
+  Set_Load_Case_Import_Callback(import_one);
+  std::string selected;
+  const Load_Case_Folder* shown = nullptr;
+  auto look = [&] {
+    selected = selected_text();
+    shown = load_structure.folder_current;
+  };
+  // Tree: root, 1: G, Decken.
+  script(tree_line(2) + "\nbutton 13");
+  during(&look);
+  script("button 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_EQ(shown, load_structure.folder_head);
+  EXPECT_EQ(selected, "Decken");
+}
+
+// At the top of the id range the command bar makes no new object: a
+// message, and no id given twice.
+TEST_F(Editor, NoNewObjectWithoutAnIdLeft) {
+  Einw* g = action(1, "G");
+  load_case(1, "LF", g);
+  imperfection(1, "I");
+  load_structure.einw_last_id = load_structure.load_case_last_id = load_structure.imperfection_last_id = INT_MAX;
+  std::vector<std::string> messages;
+  auto look = [&] { messages.push_back(KAVTest_Last_Message()); };
+  script(tree_line(1) + "\nbutton 2\nkey Enter");
+  during(&look);
+  script("button 3\nkey Enter");
+  during(&look);
+  script("button 4\nkey Enter");
+  during(&look);
+  script("button 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_EQ(load_structure.einw_count, 1);
+  EXPECT_EQ(load_structure.load_case_count, 1);
+  EXPECT_EQ(load_structure.imperfection_count, 1);
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "Einwirkung kann nicht erzeugt werden\n(alle Kennungen sind vergeben)\n",
+                          "Lastfall kann nicht erzeugt werden\n(alle Kennungen sind vergeben)\n",
+                          "Imperfektion kann nicht erzeugt werden\n(alle Kennungen sind vergeben)\n"}));
+  EXPECT_EQ(load_structure.einw_last_id, INT_MAX);
+}
+
+// A chain of 200,000 folders, each inside the one before, opens in the
+// editor and shows its top folder on a stack of 1 MB.
+TEST_F(Editor, AChainDeeperThanAStackOpens) {
+  constexpr int depth = 200000;
+  Einw* g = action(1, "G");
+  Load_Case_Folder* top = folder("oben", g);
+  Load_Case_Folder* f = top;
+  for (int k = 1; k < depth; ++k) f = folder("tiefer", g, f);
+  Load_Case* deepest = load_case(1, "ganz unten", g, f);
+  const Load_Case_Folder* shown = nullptr;
+  intptr_t deepest_item = 0;
+  auto look = [&] {
+    shown = load_structure.folder_current;
+    deepest_item = deepest->tree_item;
+  };
+  int result = -1;
+  auto run = [&] {
+    // Tree: root, 1: G, oben.
+    script(tree_line(2));
+    during(&look);
+    script("button 12");
+    result = Run_Einw_Editor(nullptr);
+  };
+  ASSERT_TRUE(Run_On_Small_Stack(1 << 20, run));
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(shown, top);
+  EXPECT_NE(deepest_item, 0);  // the whole chain has its items
 }
 
 TEST_F(Editor, OpeningAndClosingAnActionIsKept) {

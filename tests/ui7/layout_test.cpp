@@ -21,6 +21,10 @@ TEST_F(Layout, MainSheetWithThePanelOfEveryObject) {
   load_case(1, "Eigenlast Decke", g, f);
   load_case(2, "Nutzlast", q, nullptr, 2, 2);
   imperfection(1, "Schiefstellung");
+  // Group names as long as their field takes: the group buttons show them
+  // whole.
+  for (int g = 0; g < ALT_GROUP_COUNT; ++g)
+    Set_Alt_Group_Name(g, (std::string(1, static_cast<char>('a' + g)) + std::string(39, 'W')).c_str());
   Steps s;
   // Root, actions, folder, load cases, the imperfections' node and one.
   for (int line = 0; line < 8; ++line) {

@@ -1,5 +1,6 @@
 // The panels of the main sheet: actions, folders, load cases and
 // imperfections, and the display options.
+#include <string>
 #include <vector>
 
 #include "tests/ui7/editor_fixture.h"
@@ -78,6 +79,26 @@ TEST_F(Panels, CategoryTypeAndLoadDurationClass) {
   EXPECT_EQ(snow->category, 6);
   EXPECT_EQ(snow->fatigue, 0);
   EXPECT_NE(std::string(KAVTest_Last_Message()).find("Sonderlasten sind der Untersuchung"), std::string::npos);
+}
+
+// The question marks beside the fatigue box and the load-duration class
+// open their boxes: the imperfection panel's table lies over them, hidden
+// with its columns, and takes no press.
+TEST_F(Panels, TheQuestionMarksOpenTheirBoxes) {
+  Set_Kled_Switch(1);
+  Set_Fatigue_Switch(1);
+  action(1, "Eigengewicht");
+  bool fatigue = false, kled = false;
+  auto look_fatigue = [&] { fatigue = KAVTest_Text_Visible("Ermüdungsrelevanz nach Eurocode 2"); };
+  auto look_kled = [&] { kled = KAVTest_Text_Visible("Klasse der Lasteinwirkungsdauer"); };
+  script(tree_line(1) + "\nbutton 33");
+  during(&look_fatigue);
+  script("key Enter\nbutton 38");
+  during(&look_kled);
+  script("key Enter\nbutton 12");
+  EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
+  EXPECT_TRUE(fatigue);
+  EXPECT_TRUE(kled);
 }
 
 TEST_F(Panels, AutomaticClassFollowsTheSnowSetting) {
@@ -254,16 +275,29 @@ TEST_F(Panels, HugeNumbersAreHeldAndShownMarked) {
   EXPECT_EQ(imp->lkom[0].load_case_number, 2147483647);
 }
 
-TEST_F(Panels, TypedNamesAndRemarksLeaveTheQuoteBytesOut) {
+// A name leaves the quote bytes out, and its field shows it so; a remark,
+// a text block in the file, keeps them.
+TEST_F(Panels, TypedNamesLeaveTheQuoteBytesOutAndRemarksKeepThem) {
   Set_Remark_Switches(1, 0, 0, 0);
   Einw* g = action(1, "G");
+  std::string field;
+  bool typed_shown = true;
+  auto look = [&] {
+    KAVTest_Control c{};
+    if (KAVTest_Find_Control(20, &c) == 0) field = c.text;
+    typed_shown = KAVTest_Text_Visible("Last \xAE" "1");
+  };
   // The remark sheet: 600 x 400 around the screen centre, its editor's
   // text from (257, 294), its confirming button the third.
-  script(tree_line(1) + "\n" + panel(350, 110) + "\nkey Ctrl+A\ntype Last \xC2\xAB" "1\xC2\xBB\nkey Enter\nbutton 18\nclick " +
+  script(tree_line(1) + "\n" + panel(350, 110) + "\nkey Ctrl+A\ntype Last \xC2\xAB" "1\xC2\xBB\nkey Enter");
+  during(&look);
+  script("button 18\nclick " +
          xy(257, 294) + "\ntype Erste \xC2\xBB" "Zeile\xC2\xAB\nkey Enter\ntype zweite\nclick " +
          xy(217 + 470 + 80 + 18, 218 + 33) + "\nbutton 12");
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
   EXPECT_STREQ(Trim_Blanks(g->name), "Last  1");
+  EXPECT_EQ(field, g->name);
+  EXPECT_FALSE(typed_shown);
   ASSERT_NE(g->remark, nullptr);
-  EXPECT_NE(std::string(g->remark).find("Erste  Zeile \nzweite"), std::string::npos) << g->remark;
+  EXPECT_NE(std::string(g->remark).find("Erste \xAFZeile\xAE\nzweite"), std::string::npos) << g->remark;
 }

@@ -60,21 +60,28 @@ TEST_F(Sheets, RenumberingOnlyTheTickedKinds) {
   EXPECT_EQ(i->number, 1);
 }
 
-TEST_F(Sheets, GroupNamesAreTrimmedAndCutToTheirWidth) {
+// A typed name is trimmed and cut only by the field; a name left as it was
+// stays whole, however long (the wizard's own fill the record with blanks).
+TEST_F(Sheets, GroupNamesAreTrimmedAndKeptWhole) {
   Set_Alt_Group_Name(0, "alt");
+  const std::string wizard = std::string("unterschiedliche Windrichtungen") + std::string(10, ' ');
+  const std::string longest(ALT_GROUP_NAME_LENGTH, 'x');
+  Set_Alt_Group_Name(1, wizard.c_str());
+  Set_Alt_Group_Name(5, longest.c_str());
   const int left = 512 - 193, top = 384 - 118;
   auto row = [&](int g) { return "click " + xy(left + 60, top + 43 + 6 + 16 * g); };
-  // Row C: blanks around the name; row D: a name wider than 250 pixels.
+  // Row C: blanks around the name; row D: the 40 characters the field takes.
   script("button 14\nexpect_sheet Bezeichnungen der alternativen Gruppen\n" + row(2) + "\ntype   Wind links  \nkey Enter\n" +
-         row(3) + "\ntype abcdefghijklmnopqrstuvwxyz0123456789\nkey Enter\nbutton 1\n");
+         row(3) + "\ntype abcdefghijklmnopqrstuvwxyz0123456789ABCD\nkey Enter\nbutton 1\n");
   // Cancel leaves the names alone.
   script("button 14\n" + row(4) + "\ntype verworfen\nkey Enter\nbutton 2\nbutton 12");
   EXPECT_EQ(Run_Einw_Editor(nullptr), 1);
   EXPECT_STREQ(Get_Alt_Group_Name(0), "alt");
+  EXPECT_EQ(Get_Alt_Group_Name(1), wizard);
   EXPECT_STREQ(Get_Alt_Group_Name(2), "Wind links");
-  // "D: " and 28 characters are 8 * 31 - 3 = 245 pixels; one more is 253.
-  EXPECT_STREQ(Get_Alt_Group_Name(3), "abcdefghijklmnopqrstuvwxyz01");
+  EXPECT_STREQ(Get_Alt_Group_Name(3), "abcdefghijklmnopqrstuvwxyz0123456789ABCD");
   EXPECT_STREQ(Get_Alt_Group_Name(4), "");
+  EXPECT_EQ(Get_Alt_Group_Name(5), longest);
 }
 
 TEST_F(Sheets, TheGroupButtonsShowTheNames) {

@@ -1,7 +1,9 @@
 // Check and radio buttons, string lists, tables, registers and tree views.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "test_support/small_stack.h"
 #include "tests/window/window_fixture.h"
 
 using Controls = Screen;
@@ -109,6 +111,30 @@ TEST_F(Controls, TableCellsEditAndTheRowBelowTheLastAddsARow) {
   EXPECT_STREQ(got, "Gruppe ");
 }
 
+// A hidden control, or a table whose columns are all hidden, takes no
+// press: the button below gets it.
+TEST_F(Controls, WhatIsHiddenTakesNoPress) {
+  sheet(50, 50, 750, 550);
+  Add_Single_Button_to_PS(170, 100, 1, 33, "?", nullptr, 0);
+  intptr_t table = Add_Tabel_to_PS(nullptr, 8, -1);
+  intptr_t number = Add_Doub_Column_to_Tabel(table, 100, 100, 4, "%4.0f", 0.0);
+  intptr_t factor = Add_Doub_Column_to_Tabel(table, 160, 100, 5, "%5.3f", 1.0);
+  Set_Tabel_Column_ReturnCode(number, 47);
+  Set_Tabel_Column_ReturnCode(factor, 47);
+  intptr_t over = Add_Single_Button_to_PS(170, 100, 1, 34, "!", nullptr, 0);
+  Change_Activity_PS(over, 0);
+  Change_Activity_PS(number, 0);
+  Change_Activity_PS(factor, 0);
+  Activate_Prop_Sheet();
+  script("click 175 106");
+  EXPECT_EQ(Edit_Prop_Sheet(), 33);
+  // Shown again, the table's column takes the press.
+  Change_Activity_PS(factor, 1);
+  script("click 175 106\ntype 5\nkey Enter");
+  EXPECT_EQ(Edit_Prop_Sheet(), 47);
+  EXPECT_EQ(Inquire_Tabel_Length(table), 1);
+}
+
 TEST_F(Controls, RegisterMembersSelectAndGiveTheirCodes) {
   sheet(50, 50, 750, 550);
   intptr_t reg = Add_Register_to_PS(60, 90, 560, 400, 114);
@@ -132,6 +158,19 @@ int tree_event(intptr_t tree, intptr_t element, int bits, intptr_t extra) {
   return Default_TreeView_Check_Event_Fct(tree, element, bits, extra);
 }
 
+// The tree's place in the sheets of these tests, its events from 48 on.
+TreeView_Descriptor tree_place(TreeView_Event_Fct events) {
+  TreeView_Descriptor d{};
+  d.flags = 0x4AC60;
+  d.x1 = 61;
+  d.y1 = 121;
+  d.x2 = 374;
+  d.y2 = 500;
+  d.event_base = 48;
+  d.event_fct = events;
+  return d;
+}
+
 TreeView_Item* item(const char* text, int flags) {
   TreeView_Item* i = static_cast<TreeView_Item*>(std::calloc(1, sizeof(TreeView_Item)));
   i->text = strdup(text);
@@ -151,14 +190,7 @@ TEST_F(Controls, TreeViewOpensSelectsAndReportsThroughTheSheet) {
   EXPECT_EQ(addTreeViewItem(tree, 12345, stray), 0);  // no such parent: the record stays the caller's
   std::free(stray->text);
   std::free(stray);
-  TreeView_Descriptor d{};
-  d.flags = 0x4AC60;
-  d.x1 = 61;
-  d.y1 = 121;
-  d.x2 = 374;
-  d.y2 = 500;
-  d.event_base = 48;
-  d.event_fct = tree_event;
+  TreeView_Descriptor d = tree_place(tree_event);
   Activate_Prop_Sheet();
   activateTreeView(tree, &d);
   EXPECT_EQ(d.cx, (61 + 374) / 2);
@@ -188,4 +220,32 @@ TEST_F(Controls, TreeViewOpensSelectsAndReportsThroughTheSheet) {
   EXPECT_EQ(getTreeViewElementAtPosition(tree, 2), 0);  // root and "2: Wind" are left
   deleteTreeView(tree);
   redrawTreeView(tree);  // a tree that is gone is ignored
+}
+
+// A chain of 200,000 elements each below the one before, on a stack of
+// 1 MB: it is added, opened, drawn, walked and removed without recursion.
+TEST_F(Controls, TreeViewDeeperThanAStack) {
+  constexpr int depth = 200000;
+  bool walked = false;
+  auto run = [&] {
+    sheet(50, 50, 750, 550);
+    intptr_t tree = newTreeView();
+    intptr_t top = addTreeViewItem(tree, 0, item("0", 0x8002));
+    intptr_t last = top;
+    for (int k = 1; k < depth; ++k) last = addTreeViewItem(tree, last, item(std::to_string(k).c_str(), 0x8002));
+    TreeView_Descriptor d = tree_place(nullptr);
+    Activate_Prop_Sheet();
+    activateTreeView(tree, &d);
+    showTreeViewElement(tree, last, 1);
+    TreeView_Selection sel{};
+    walked = getTreeViewSelection(tree, &sel) != 0 && sel.position == depth - 1 &&
+             getTreeViewElementAtPosition(tree, depth - 1) == last;
+    removeTreeViewElement(tree, addTreeViewItem(tree, last, item("x", 0x8010)));
+    removeTreeViewElement(tree, top);
+    EXPECT_EQ(getTreeViewElementAtPosition(tree, 0), 0);
+    addTreeViewItem(tree, 0, item("wieder", 0x8002));
+    deleteTreeView(tree);
+  };
+  ASSERT_TRUE(Run_On_Small_Stack(1 << 20, run));
+  EXPECT_TRUE(walked);
 }
