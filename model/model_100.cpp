@@ -1,5 +1,6 @@
 #include "model/model_100.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -16,7 +17,7 @@ Wall_Model wall_model;
 
 namespace {
 
-char read_failure[160];
+char read_failure[256];
 
 int norm_id_of(const Wall_Model* model) { return model->standard == 1 ? 22 : 9; }
 
@@ -129,8 +130,12 @@ bool scan(std::FILE* file, int expected, const char* what, const char* format, .
   va_list args;
   va_start(args, format);
   int n = std::vfscanf(file, format, args);
+  int error = errno;
   va_end(args);
   if (n == expected) return true;
+  // The stream itself failed (a folder in place of the file, a device
+  // error): no item is to blame.
+  if (std::ferror(file)) return fail(error == EISDIR ? "ein Ordner, keine Datei" : "Datei nicht lesbar");
   char text[120];
   std::snprintf(text, sizeof text, "%s fehlt oder ist nicht lesbar", what);
   return fail(text);
@@ -178,47 +183,52 @@ bool scan_remarks(std::FILE* file, Wall_Model* model, int n) {
   return true;
 }
 
-bool read_items(std::FILE* file, Wall_Model* model) {
+// What read_items found: the file read, a read error, or an options block
+// that reads but is not one this program takes (invalid data: no options
+// record).
+enum Read_Result { READ_DONE, READ_FAILED, OPTIONS_UNREADABLE };
+
+Read_Result read_items(std::FILE* file, Wall_Model* model) {
   int v = 0;
-  if (!scan(file, 1, "Formatversion", " %d", &v)) return false;
+  if (!scan(file, 1, "Formatversion", " %d", &v)) return READ_FAILED;
   if (v > kWallModelFormatVersion) v = kWallModelFormatVersion;
   if (!scan(file, 4, "Abmessungen", " %d %lf %lf %lf", &model->support, &model->height,
             &model->length, &model->thickness))
-    return false;
-  if (v >= 1 && !scan(file, 1, "Bauteilart", " %d", &model->element_type)) return false;
+    return READ_FAILED;
+  if (v >= 1 && !scan(file, 1, "Bauteilart", " %d", &model->element_type)) return READ_FAILED;
   if (!scan(file, 4, "Anzahl der Bemessungspunkte", " %d %d %d %lf", &model->uls_count,
             &model->sls_rare_count, &model->sls_frequent_count, &model->bearing_plate_load))
-    return false;
+    return READ_FAILED;
   // The lists hold 100 points; a larger count can only be a damaged file.
   if (!count_ok(model->uls_count, "Bemessungspunkte (GZT)") ||
       !count_ok(model->sls_rare_count, "Punkte seltene EWK (GZG)") ||
       !count_ok(model->sls_frequent_count, "Punkte häufige EWK (GZG)")) {
     model->uls_count = model->sls_rare_count = model->sls_frequent_count = 0;
-    return false;
+    return READ_FAILED;
   }
   if (v >= 3 && !scan(file, 2, "Zugkraft und Moment", " %lf %lf", &model->tension_force_z,
                       &model->moment_z))
-    return false;
-  if (v >= 6 && !scan(file, 1, "Moment m_Ed,x", " %lf", &model->moment_x)) return false;
-  if (v >= 4 && !scan(file, 1, "Eingabeart", " %d", &model->loads_as_resultants)) return false;
+    return READ_FAILED;
+  if (v >= 6 && !scan(file, 1, "Moment m_Ed,x", " %lf", &model->moment_x)) return READ_FAILED;
+  if (v >= 4 && !scan(file, 1, "Eingabeart", " %d", &model->loads_as_resultants)) return READ_FAILED;
   for (int i = 0; i < model->uls_count; ++i) {
     Design_Point& p = model->uls_points[i];
-    if (!scan_values(file, p, "Bemessungspunkt (GZT)")) return false;
+    if (!scan_values(file, p, "Bemessungspunkt (GZT)")) return READ_FAILED;
     double reserved;
-    if (v >= 2 && !scan(file, 1, "Bemessungspunkt (GZT)", " %lf", &reserved)) return false;
-    if (v >= 3 && !scan(file, 1, "Bemessungspunkt (GZT)", " %d", &p.position)) return false;
+    if (v >= 2 && !scan(file, 1, "Bemessungspunkt (GZT)", " %lf", &reserved)) return READ_FAILED;
+    if (v >= 3 && !scan(file, 1, "Bemessungspunkt (GZT)", " %d", &p.position)) return READ_FAILED;
   }
   for (int i = 0; i < model->sls_rare_count; ++i) {
     Design_Point& p = model->sls_rare_points[i];
-    if (!scan_values(file, p, "Punkt seltene EWK (GZG)")) return false;
-    if (v >= 3 && !scan(file, 1, "Punkt seltene EWK (GZG)", " %d", &p.position)) return false;
+    if (!scan_values(file, p, "Punkt seltene EWK (GZG)")) return READ_FAILED;
+    if (v >= 3 && !scan(file, 1, "Punkt seltene EWK (GZG)", " %d", &p.position)) return READ_FAILED;
   }
   for (int i = 0; i < model->sls_frequent_count; ++i) {
     Design_Point& p = model->sls_frequent_points[i];
-    if (!scan_values(file, p, "Punkt häufige EWK (GZG)")) return false;
-    if (v >= 3 && !scan(file, 1, "Punkt häufige EWK (GZG)", " %d", &p.position)) return false;
+    if (!scan_values(file, p, "Punkt häufige EWK (GZG)")) return READ_FAILED;
+    if (v >= 3 && !scan(file, 1, "Punkt häufige EWK (GZG)", " %d", &p.position)) return READ_FAILED;
   }
-  if (!scan(file, 1, "Norm", " %d", &model->standard)) return false;
+  if (!scan(file, 1, "Norm", " %d", &model->standard)) return READ_FAILED;
   // The options are normalised while they are read; that must happen for the
   // code of this file, or EN-only choices (bonded masonry) would be dropped.
   Set_Options_Norm_Id(norm_id_of(model));
@@ -226,30 +236,37 @@ bool read_items(std::FILE* file, Wall_Model* model) {
   Masonry_Design_Options* options = Read_Masonry_Options(&lead, file);
   Free_Masonry_Options(model->options);
   model->options = options;
+  // What follows the block cannot be found once the block failed.
+  if (!options) {
+    if (Masonry_Options_Read_Failure_Kind() == 2) return OPTIONS_UNREADABLE;
+    std::snprintf(read_failure, sizeof read_failure, "Lesefehler: Bemessungsoptionen: %s",
+                  Masonry_Options_Read_Failure());
+    return READ_FAILED;
+  }
   Print_Control_Settings& pc = model->print_control;
   if (!scan(file, 6, "Ausdrucksteuerung", " %d %d %d %d %d %d", &pc.wall_dimensions,
             &pc.material_data, &pc.design_values, &pc.check_parameters, &pc.results_mode,
             &pc.with_information))
-    return false;
+    return READ_FAILED;
   pc.at_head = pc.at_foot = 1;
   pc.direction_selector = 0;
   if (v >= 3 && !scan(file, 3, "Ausdrucksteuerung", " %d %d %d", &pc.at_head, &pc.at_foot,
                       &pc.direction_selector))
-    return false;
+    return READ_FAILED;
   pc.at_middle = 1;
-  if (v >= 7 && !scan(file, 1, "Ausdrucksteuerung", " %d", &pc.at_middle)) return false;
+  if (v >= 7 && !scan(file, 1, "Ausdrucksteuerung", " %d", &pc.at_middle)) return READ_FAILED;
   pc.regulations = pc.annex_parameters = 1;
   if (v >= 5 && !scan(file, 2, "Ausdrucksteuerung", " %d %d", &pc.regulations,
                       &pc.annex_parameters))
-    return false;
+    return READ_FAILED;
   if (v >= 5) Read_Active_NAD_Name(file);
   if (v >= 8) {
     int n = 0;
-    if (!scan(file, 1, "Länge der Vorbemerkungen", "%d", &n)) return false;
-    if (n < 0 || n > kMaxRemarksLength) return fail("Länge der Vorbemerkungen ungültig");
-    if (n > 0 && !scan_remarks(file, model, n)) return false;
+    if (!scan(file, 1, "Länge der Vorbemerkungen", "%d", &n)) return READ_FAILED;
+    if (n < 0 || n > kMaxRemarksLength) return fail("Länge der Vorbemerkungen ungültig"), READ_FAILED;
+    if (n > 0 && !scan_remarks(file, model, n)) return READ_FAILED;
   }
-  return true;
+  return READ_DONE;
 }
 
 // ---- validation
@@ -360,26 +377,20 @@ const char* Wall_Model_Invalid_Data(const Wall_Model* model) {
       return invalid("Anzahl %s = %d, erlaubt 0 bis %d", list.name, list.count, kMaxDesignPoints);
     if (const char* reason = invalid_point(list.points, list.count, list.name)) return reason;
   }
-  // The further loads and the values of the checks that carry them.
+  // The further loads.
   const struct {
     const char* name;
     double value;
   } loads[] = {{"Lagerplattenlast F_1d", model->bearing_plate_load},
                {"Zugkraft n_Ed,z", model->tension_force_z},
                {"Moment m_Ed,z", model->moment_z},
-               {"Moment m_Ed,x", model->moment_x},
-               {"Länge der Lagerplatte", o->plate_length},
-               {"Breite der Lagerplatte", o->plate_width},
-               {"Ausmitte der Lagerplatte", o->plate_eccentricity},
-               {"Randabstand der Lagerplatte", o->plate_edge_distance},
-               {"Windlast q_Ewd", o->wind_load},
-               {"Deckenauflagertiefe", o->slab_bearing_depth},
-               {"Wichte der Anschüttung", o->backfill_weight},
-               {"Anschütthöhe", o->fill_height},
-               {"Beiwert K_gh", o->k_gh}};
+               {"Moment m_Ed,x", model->moment_x}};
   for (const auto& load : loads)
     if (!std::isfinite(load.value)) return invalid_value(load.name, load.value);
-  return nullptr;
+  // The options; a bearing plate only on a wall (a pillar has no
+  // partial-area check).
+  const bool wall = model->element_type == 0;
+  return Masonry_Options_Invalid_Data(o, wall ? model->length : 0.0, wall ? model->thickness : 0.0);
 }
 
 int Validate_Wall_Model(Wall_Model* model) {
@@ -399,15 +410,19 @@ int Write_Wall_Model(std::FILE* file, Wall_Model* model) {
 int Read_Wall_Model(std::FILE* file, Wall_Model* model) {
   read_failure[0] = '\0';
   Init_Wall_Model(model);
-  if (!file || !read_items(file, model)) {
+  Read_Result read = file ? read_items(file, model) : READ_FAILED;
+  if (read == READ_FAILED) {
     if (!read_failure[0]) fail("Datei nicht lesbar");
     if (!refresh_mode) Show_Read_Error();
     return 1;
   }
   Set_Masonry_Norm(norm_id_of(model));
-  if (Validate_Wall_Model(model) != 0) {
-    std::snprintf(read_failure, sizeof read_failure, "Datenfehler: %s",
-                  model->options ? Wall_Model_Invalid_Data(model) : "Bemessungsoptionen nicht lesbar");
+  if (read == OPTIONS_UNREADABLE || Validate_Wall_Model(model) != 0) {
+    if (model->options)
+      std::snprintf(read_failure, sizeof read_failure, "Datenfehler: %s", Wall_Model_Invalid_Data(model));
+    else
+      std::snprintf(read_failure, sizeof read_failure, "Datenfehler: Bemessungsoptionen: %s",
+                    Masonry_Options_Read_Failure());
     if (!refresh_mode) Show_Data_Error();
     return 2;
   }

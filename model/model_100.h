@@ -88,8 +88,10 @@ void Init_Wall_Model(Wall_Model* model);
 // can: a size outside 0.001 .. 1000 (thickness in cm, length and height in
 // m) or not a number, an index outside its range (support, element type,
 // code, kind of loads, output direction, point counts and positions), a
-// value of a design point or a further load that is not a finite number, or
-// missing options. The text lives until the next call.
+// value of a design point or a further load that is not a finite number,
+// missing options, or an option the calculation cannot take
+// (Masonry_Options_Invalid_Data, the bearing plate within a wall). The text
+// lives until the next call.
 const char* Wall_Model_Invalid_Data(const Wall_Model* model);
 
 // 1 when Wall_Model_Invalid_Data gives a reason; otherwise sets gamma_m and
