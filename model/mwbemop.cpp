@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/memory.h"
@@ -451,9 +452,19 @@ const char* outside(const char* name, double value, const char* allowed) {
 // that passes passes again as the file's six decimals hold it.
 bool at_least(double value, double low) { return value >= low; }
 bool within(double value, double low, double high) { return value >= low && value <= high; }
-// 0 (below 0.001: the norm gives the value) or within low .. high.
+// 0 (the norm gives the value) or within low .. high. The band of 0 stays
+// clear of 0.001, where the calculation would take the value itself.
 bool by_norm_or_within(double value, double low, double high) {
-  return (value >= 0.0 && value < 0.001) || within(value, low, high);
+  return within(value, 0.0, 0.0005) || within(value, low, high);
+}
+
+// A value as the model file holds it (written with "%lf"): a test of two
+// values against each other then gives the same verdict before and after a
+// save.
+double as_written(double value) {
+  char text[400];  // "%lf" of the largest double has 316 characters
+  std::snprintf(text, sizeof text, "%lf", value);
+  return std::strtod(text, nullptr);
 }
 
 // Values that are lengths, forces or strengths and so not negative (the
@@ -481,13 +492,13 @@ const char* plate_outside_wall(const Masonry_Design_Options* o, double wall_leng
   if (!o->check_partial_area || !(wall_length > 0.0 && wall_thickness > 0.0)) return nullptr;
   if (o->plate_length * o->plate_width < 0.0005) return nullptr;  // no plate: the load sits on d_w²
   char allowed[60];
-  const double length_cm = 100.0 * wall_length;
-  const double end = o->plate_edge_distance + o->plate_length;
+  const double length_cm = 100.0 * as_written(wall_length);
+  const double end = as_written(o->plate_edge_distance) + as_written(o->plate_length);
   if (!(end <= length_cm + 0.001)) {
     std::snprintf(allowed, sizeof allowed, "bis l_w = %g cm", length_cm);
     return outside("Lagerplatte a1 + l1", end, allowed);
   }
-  if (!(o->plate_width <= wall_thickness + 0.001)) {
+  if (!(as_written(o->plate_width) <= as_written(wall_thickness) + 0.001)) {
     std::snprintf(allowed, sizeof allowed, "bis d_w = %g cm", wall_thickness);
     return outside(kPlateWidth, o->plate_width, allowed);
   }
@@ -509,7 +520,7 @@ const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* o, double
   // stay within what the material sheet offers.
   if (o->safety_factor_choice == 3) {
     if (!at_least(o->gamma_m, 0.999)) return outside(kGammaM, o->gamma_m, "ab 1");
-    if (!(o->zeta > 0.0 && o->zeta <= 1.001)) return outside(kZeta, o->zeta, "über 0 bis 1");
+    if (!within(o->zeta, 0.001, 1.001)) return outside(kZeta, o->zeta, "über 0 bis 1");
   }
   if (!(within(o->creep_coefficient, -1.001, -0.999) || at_least(o->creep_coefficient, 0.0)))
     return outside(kCreep, o->creep_coefficient, "-1 oder ab 0");
@@ -517,7 +528,7 @@ const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* o, double
     return outside(kLimitSlenderness, o->limit_slenderness, "0 oder ab 10");
   if (!by_norm_or_within(o->pressure_factor, 0.999, 1.501))
     return outside(kPressure, o->pressure_factor, "0 oder 1 bis 1.5");
-  if (!(o->overlap <= o->masonry_unit_length + 0.001)) {
+  if (!(as_written(o->overlap) <= as_written(o->masonry_unit_length) + 0.001)) {
     char allowed[60];
     std::snprintf(allowed, sizeof allowed, "0 bis zur Steinlänge %g mm", o->masonry_unit_length);
     return outside(kOverlap, o->overlap, allowed);

@@ -374,6 +374,10 @@ TEST_F(ModelFixture, OptionsOutsideWhatTheSheetsAllowAreInvalidData) {
       {"overlap above the unit length", [](O* o) { o->overlap = 600.0; },
        "Überbindemaß = 600 außerhalb des zulässigen Bereichs (0 bis zur Steinlänge 498 mm)"},
       {"overlap of the unit length", [](O* o) { o->overlap = 498.0; }, nullptr},
+      // Taken as the file's six decimals hold it, so a save does not turn it.
+      {"overlap within the tolerance", [](O* o) { o->overlap = 498.0009996; }, nullptr},
+      {"k0 near 0.001, which the calculation would take as it is", [](O* o) { o->k0 = 0.0009; },
+       "Beiwert k0 = 0.0009 außerhalb des zulässigen Bereichs (0 oder 1 bis 1.25)"},
       {"plate 5 m beyond the wall",
        [](O* o) {
          o->check_partial_area = 1;
