@@ -271,37 +271,26 @@ Read_Result read_items(std::FILE* file, Wall_Model* model) {
 
 // ---- validation
 
-char invalid_data[160];
-
 // Sizes beyond these are no wall the calculation can design (a slip of the
 // unit or a damaged file); each is far above what a wall can measure.
 constexpr double kMaxHeight = 1000.0;     // m
 constexpr double kMaxLength = 1000.0;     // m
 constexpr double kMaxThickness = 1000.0;  // cm
 
-const char* invalid(const char* format, ...) __attribute__((format(printf, 1, 2)));
-const char* invalid(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(invalid_data, sizeof invalid_data, format, args);
-  va_end(args);
-  return invalid_data;
-}
-
 // Written so that a value that is not a number is outside too.
 bool size_ok(double value, double max) { return value >= 0.001 && value <= max; }
 bool index_ok(int value, int max) { return value >= 0 && value <= max; }
 
 const char* invalid_size(const char* name, double value, const char* unit, double max) {
-  return invalid("%s = %g %s, erlaubt 0.001 bis %g %s", name, value, unit, max, unit);
+  return Format_Invalid_Data("%s = %g %s, erlaubt 0.001 bis %g %s", name, value, unit, max, unit);
 }
 
 const char* invalid_index(const char* name, int value, int max) {
-  return invalid("%s = %d, erlaubt 0 bis %d", name, value, max);
+  return Format_Invalid_Data("%s = %d, erlaubt 0 bis %d", name, value, max);
 }
 
 const char* invalid_value(const char* name, double value) {
-  return invalid("%s = %g ist keine Zahl", name, value);
+  return Format_Invalid_Data("%s = %g ist keine Zahl", name, value);
 }
 
 // The first value of the points of a list that the calculation cannot use.
@@ -309,7 +298,7 @@ const char* invalid_point(const Design_Point* points, int count, const char* lis
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = points[i];
     if (!index_ok(p.position, 3))
-      return invalid("%s %d: Lage = %d, erlaubt 0 bis 3", list, i + 1, p.position);
+      return Format_Invalid_Data("%s %d: Lage = %d, erlaubt 0 bis 3", list, i + 1, p.position);
     const struct {
       const char* name;
       double value;
@@ -320,7 +309,7 @@ const char* invalid_point(const Design_Point* points, int count, const char* lis
                   {"Querkraft senkrecht zur Wandebene", p.shear_perpendicular}};
     for (const auto& v : values)
       if (!std::isfinite(v.value))
-        return invalid("%s %d: %s = %g ist keine Zahl", list, i + 1, v.name, v.value);
+        return Format_Invalid_Data("%s %d: %s = %g ist keine Zahl", list, i + 1, v.name, v.value);
   }
   return nullptr;
 }
@@ -374,7 +363,7 @@ const char* Wall_Model_Invalid_Data(const Wall_Model* model) {
                {"Punkt häufige EWK (GZG)", model->sls_frequent_count, model->sls_frequent_points}};
   for (const auto& list : lists) {
     if (!index_ok(list.count, kMaxDesignPoints))
-      return invalid("Anzahl %s = %d, erlaubt 0 bis %d", list.name, list.count, kMaxDesignPoints);
+      return Format_Invalid_Data("Anzahl %s = %d, erlaubt 0 bis %d", list.name, list.count, kMaxDesignPoints);
     if (const char* reason = invalid_point(list.points, list.count, list.name)) return reason;
   }
   // The further loads.

@@ -431,11 +431,10 @@ int Masonry_Options_Read_Failure_Kind(void) { return read_failure_kind; }
 // ---- ranges ---------------------------------------------------------------
 
 namespace {
-
 char invalid_data[200];
+}  // namespace
 
-const char* invalid(const char* format, ...) __attribute__((format(printf, 1, 2)));
-const char* invalid(const char* format, ...) {
+const char* Format_Invalid_Data(const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::vsnprintf(invalid_data, sizeof invalid_data, format, args);
@@ -443,8 +442,10 @@ const char* invalid(const char* format, ...) {
   return invalid_data;
 }
 
+namespace {
+
 const char* outside(const char* name, double value, const char* allowed) {
-  return invalid("%s = %g außerhalb des zulässigen Bereichs (%s)", name, value, allowed);
+  return Format_Invalid_Data("%s = %g außerhalb des zulässigen Bereichs (%s)", name, value, allowed);
 }
 
 // The tests are written so that a value that is not a number fails them.
@@ -512,7 +513,7 @@ const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* o, double
   if (!o) return "Bemessungsoptionen fehlen";
   for (const Block_Value& v : block_values)
     if (v.kind == REAL_VALUE && !std::isfinite(o->*v.real_field))
-      return invalid("%s = %g ist keine Zahl", v.name, o->*v.real_field);
+      return Format_Invalid_Data("%s = %g ist keine Zahl", v.name, o->*v.real_field);
   for (const auto& value : not_negative)
     if (!at_least(o->*value.field, 0.0)) return outside(value.name, o->*value.field, "ab 0");
   if (!by_norm_or_within(o->k0, 0.999, 1.251)) return outside(kK0, o->k0, "0 oder 1 bis 1.25");

@@ -156,3 +156,8 @@ int Masonry_Options_Read_Failure_Kind(void);
 // wall-model reader and the calculation do.
 const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* options, double wall_length,
                                          double wall_thickness);
+
+// Formats a reason of invalid data into the one text that
+// Masonry_Options_Invalid_Data and the wall-model validation hand out; it
+// lives until the next reason.
+const char* Format_Invalid_Data(const char* format, ...) __attribute__((format(printf, 1, 2)));
