@@ -129,6 +129,33 @@ void set_buckling_length(Calc_Run* run) {
   r->e_init = m->initial_eccentricity > 0.0005 ? m->initial_eccentricity : r->buckling_length / 450.0;
 }
 
+// DIN 1053-100 and the German annex allow no load-bearing section below
+// 400 cm²: one that carries a design normal force fails.
+void mark_small_loaded_section(Calc_Run* run) {
+  const Wall_Model* m = run->model;
+  Wall_Results* r = run->results;
+  if (!run->german_rules || !(r->status_flags & STATUS_AREA_BELOW_400) || r->check_flags == 0) return;
+  int count = Bounded_Point_Count(m->uls_count);
+  for (int i = 0; i < count; ++i)
+    if (m->uls_points[i].normal_force <= -0.001) {
+      r->status_flags |= STATUS_AREA_BELOW_400_LOADED | STATUS_FAILED;
+      return;
+    }
+}
+
+// The slenderness limits are prerequisites of the buckling check and of the
+// accidental actions. Marked before the prerequisites are written, so that
+// the detailed log states them as the summary does; a slenderness that is
+// not a number exceeds every limit.
+void mark_slenderness(Calc_Run* run) {
+  Wall_Results* r = run->results;
+  const double limit = run->slenderness_limit + 0.001;
+  if ((run->buckling || run->accidental) && !(r->slenderness <= limit))
+    r->status_flags |= STATUS_SLENDERNESS | STATUS_FAILED;
+  if (run->buckling && run->pillar && !(r->buckling_length_ratio <= limit))
+    r->status_flags |= STATUS_PILLAR_SLENDERNESS | STATUS_FAILED;
+}
+
 void set_bearing_area(Calc_Run* run) {
   const Masonry_Design_Options* o = run->options;
   Wall_Results* r = run->results;
@@ -168,7 +195,9 @@ int build_material(Calc_Run* run) {
     mat->f_xk2 = o->f_xk2;
   }
   mat->k0 = 1.0;
-  if (r->status_flags & STATUS_SHORT_WALL) {
+  // A section below 400 cm² is a short wall too: its factor does not fall
+  // back to 1.
+  if (r->status_flags & (STATUS_SHORT_WALL | STATUS_AREA_BELOW_400)) {
     mat->k0 = o->k0;
     if (mat->k0 < 0.001) mat->k0 = Get_Short_Wall_Factor(r->area * 0.0001);
   }
@@ -229,17 +258,22 @@ int run_checks(Calc_Run* run) {
     write_heading(run, " ╬H╬NAußergewöhnliche Einwirkungen auf Wände╬r\n");
     if (Check_Accidental_Actions(run)) return 1;
   }
+  // A check that is switched on but cannot be made (no fill height; no wind
+  // load, or the basic rules, which have no wind check) writes no heading;
+  // it was not made, and both listings end with that.
   if (run->basement_wall && m->options->fill_height > 0.001) {
     write_heading(run,
                   " ╬H╬NVereinfachter Nachweis für Kellerwände mit horizontalem Erddruck\n");
     if (Check_Basement_Wall(run)) return 1;
+  } else if (run->basement_wall) {
+    run->results->status_flags |= STATUS_INCOMPLETE;
   }
-  // The wind minimum load has no basic-rule form; without a wind load it has
-  // nothing to verify. Neither case writes a heading.
   if (run->wind_minimum_load && run->german_rules && m->options->wind_load > 0.001) {
     write_heading(
         run, " ╬H╬NVereinfachter Nachweis der Mindestauflast für windbeanspruchte Außenwände\n");
     if (Check_Wind_Minimum_Load(run)) return 1;
+  } else if (run->wind_minimum_load) {
+    run->results->status_flags |= STATUS_INCOMPLETE;
   }
   if (run->eccentricity_limit) {
     write_heading(run, " ╬H╬NBegrenzung der planmäßigen Exzentrizitäten╬r\n");
@@ -326,7 +360,9 @@ int Calculate_Masonry_Wall(Wall_Model* model, std::FILE* errors, std::FILE* log)
   set_switches(&run);
   run.results->check_flags = check_flags_of(&run);
   set_support_and_area(&run);
+  mark_small_loaded_section(&run);
   set_buckling_length(&run);
+  mark_slenderness(&run);
   set_bearing_area(&run);
   if (build_material(&run) != 0) return 1;
 

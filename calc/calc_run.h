@@ -55,6 +55,7 @@ enum {
   STATUS_TENSION = 0x40000,                // tensile normal force at a design point
   STATUS_ECCENTRICITY_CORRECTED = 0x80000, // corrected to a third of the section
   STATUS_PLATE_ECCENTRICITY = 0x100000,    // bearing-plate eccentricity above d/4
+  STATUS_AREA_BELOW_400_LOADED = 0x200000, // a section below 400 cm² carries a normal force
   STATUS_INITIAL_SHEAR = 0x400000,         // German annex shear relied on f_vk0
   STATUS_WIND_NOT_PERMITTED = 0x1000000,   // check 10
 };

@@ -207,6 +207,9 @@ int Check_Partial_Area_Pressure(Calc_Run* run) {
   double a_1_area = r->bearing_area;
   double sigma_1d = Bearing_Pressure(f_1d, a_1_area);
   r->part_sigma_1d = sigma_1d;
+  // A pressure too small to show is none: the listing says the check was
+  // not made.
+  if (sigma_1d < 0.001) r->status_flags |= STATUS_INCOMPLETE;
   Log_Printf(log, " Bemessungslast auf der Lagerplatte F╬\\1d╬r = %.2lf kN\n", f_1d);
   Log_Printf(log, " Querschnittsfläche der Lagerplatte A╬\\1╬r");
   if (!plate) Log_Printf(log, " ¾ 0  ê  A╬\\1╬r = d╬\\w╬r²");

@@ -543,12 +543,13 @@ int Check_Buckling(Calc_Run* run) {
   Wall_Results* r = run->results;
   Log_ULS_Limit_State(run);
   double limit = run->slenderness_limit;
-  if (r->slenderness > limit + 0.001) {
+  // Written so that a slenderness that is not a number fails too.
+  if (!(r->slenderness <= limit + 0.001)) {
     r->status_flags |= STATUS_SLENDERNESS | STATUS_FAILED;
     Log_Printf(run->log_perp,
                " Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n", limit);
   }
-  if (run->pillar && r->buckling_length_ratio > limit + 0.001) {
+  if (run->pillar && !(r->buckling_length_ratio <= limit + 0.001)) {
     r->status_flags |= STATUS_PILLAR_SLENDERNESS | STATUS_FAILED;
     Log_Printf(run->log_inplane,
                "             ┼ = h╬\\k╬r/l╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n", limit);

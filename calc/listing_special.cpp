@@ -68,7 +68,7 @@ void Print_Flexural_Tension_Summary(std::FILE* out, Wall_Model* m) {
   std::fprintf(out, "\n im Grenzzustand der Tragfähigkeit\n0 0 -1 -1\n");
   std::fprintf(out, "#END_OF_TEXT\n");
   if (!n && !mz && !mx) {
-    No_Values_Table(out, m,
+    No_Values_Table(out,
                     en ? " ╬HKeine Biegezugbelastung vorhanden\n" : " ╬HKeine Zug- bzw. Biegezugbelastung vorhanden\n");
     End_Check_Block(out);
     return;
@@ -222,7 +222,7 @@ void Print_Basement_Wall_Summary(std::FILE* out, Wall_Model* m) {
                r.basement_remark_sup);
   std::fprintf(out, "#END_OF_TEXT\n");
   if (std::fabs(r.basement_n_ed_inf) < 0.001 && std::fabs(r.basement_n_ed_sup) < 0.001) {
-    No_Values_Table(out, m);
+    No_Values_Table(out);
     End_Check_Block(out);
     return;
   }
@@ -296,7 +296,6 @@ void Print_Wind_Minimum_Load_Summary(std::FILE* out, Wall_Model* m) {
   if (std::fabs(r.wind_n_hm_ed) < 0.001) {
     std::fprintf(out, " ╬HNachweis wurde nicht geführt\n");
     std::fprintf(out, "#END_OF_TEXT\n");
-    m->results.status_flags |= kListingNoValuesBit;
     End_Check_Block(out);
     return;
   }
@@ -375,7 +374,7 @@ void Print_Eccentricity_Limit_Summary(std::FILE* out, Wall_Model* m) {
   } else if (mp) {
     inplane = true;
   } else {
-    No_Values_Table(out, m);
+    No_Values_Table(out);
     End_Check_Block(out);
     return;
   }
@@ -443,7 +442,7 @@ void Print_Edge_Strain_Summary(std::FILE* out, Wall_Model* m) {
   std::fprintf(out, "\n0 0 -1 -1\n");
   std::fprintf(out, "#END_OF_TEXT\n");
   if (Bounded_Point_Count(count) == 0) {
-    No_Values_Table(out, m);
+    No_Values_Table(out);
     End_Check_Block(out);
     return;
   }
@@ -459,7 +458,7 @@ void Print_Edge_Strain_Summary(std::FILE* out, Wall_Model* m) {
     perp = s.ms;
   }
   if (!perp && !inplane) {
-    No_Values_Table(out, m);
+    No_Values_Table(out);
     End_Check_Block(out);
     return;
   }

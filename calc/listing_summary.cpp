@@ -94,7 +94,7 @@ void Print_Compression_Summary(std::FILE* out, Wall_Model* m) {
   Begin_Check_Block(out);
   Check_Title_Table(out, m, "Nachweis bei Druckbeanspruchung", Position_Phrase(m), true);
   if (Bounded_Point_Count(m->uls_count) == 0) {
-    No_Values_Table(out, m);
+    No_Values_Table(out);
     End_Check_Block(out);
     return;
   }
@@ -112,7 +112,7 @@ void Print_Compression_Summary(std::FILE* out, Wall_Model* m) {
   } else if (held && (s.mp || s.ms)) {
     perp = inplane = true;
   } else if (!s.mp && !s.ms) {
-    No_Values_Table(out, m);
+    No_Values_Table(out);
     End_Check_Block(out);
     return;
   } else {
@@ -214,7 +214,7 @@ void Print_Buckling_Summary(std::FILE* out, Wall_Model* m) {
     if ((position == 0 || position == 3) && Counts(m->uls_points[i].normal_force)) loaded = true;
   }
   if (!loaded) {
-    No_Values_Table(out, m);
+    No_Values_Table(out);
     End_Check_Block(out);
     return;
   }
@@ -335,7 +335,7 @@ void Print_Shear_Summary(std::FILE* out, Wall_Model* m) {
     if (Counts(m->uls_points[i].shear_in_plane)) inplane = true;
   }
   if (!perp && !inplane) {
-    No_Values_Table(out, m);
+    No_Values_Table(out);
     End_Check_Block(out);
     return;
   }
@@ -394,7 +394,6 @@ void Print_Partial_Area_Summary(std::FILE* out, Wall_Model* m) {
     std::fprintf(out, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
     std::fprintf(out, " ╬HKeine Druckspannung vorhanden  ê  Nachweis nicht geführt\n");
     std::fprintf(out, "#END_OF_TEXT\n");
-    m->results.status_flags |= kListingNoValuesBit;
     End_Check_Block(out);
     return;
   }

@@ -90,12 +90,11 @@ void Check_Title_Table(std::FILE* out, const Wall_Model* model, const char* titl
   std::fprintf(out, "#END_OF_TEXT\n");
 }
 
-void No_Values_Table(std::FILE* out, Wall_Model* model, const char* text) {
+void No_Values_Table(std::FILE* out, const char* text) {
   Position_Call(out);
   std::fprintf(out, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
   std::fprintf(out, "%s", text);
   std::fprintf(out, "#END_OF_TEXT\n");
-  model->results.status_flags |= kListingNoValuesBit;
 }
 
 bool Is_Candidate_Group(const Wall_Model* model, int group, bool mid_height) {

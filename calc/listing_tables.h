@@ -5,10 +5,6 @@
 
 #include "model/model_100.h"
 
-// Bit of status_flags the listing sets whenever it reports that a check had
-// no design values or no load.
-constexpr int kListingNoValuesBit = 0x1000;
-
 // Utilisation cell: formatNumber width 6 with three decimals, "  --- " below
 // 0.001 in magnitude. The strains of the edge-strain table use the same cell.
 // A ring of ten texts, so one row may hold several; each is large enough for
@@ -48,10 +44,10 @@ void Open_Check_Title(std::FILE* listing, const Wall_Model* model, const char* t
 void Check_Title_Table(std::FILE* listing, const Wall_Model* model, const char* title, const char* addition,
                        bool uls);
 
-// The table of a check without values: the position call, the one-line table
-// and bit 0x1000 of the results' status_flags.
-void No_Values_Table(std::FILE* listing, Wall_Model* model,
-                     const char* text = " ╬Hkeine Bemessungsgrößen vorhanden\n");
+// The table of a check without values: the position call and the one-line
+// table. The verdict stays the calculation's: it marked the check as not
+// made (STATUS_INCOMPLETE), so the summary and the detailed log end alike.
+void No_Values_Table(std::FILE* listing, const char* text = " ╬Hkeine Bemessungsgrößen vorhanden\n");
 
 // Rows of one table. Candidates come from a list of design points: in mode 0
 // all of them in list order; in mode 2 the points at the head, foot and

@@ -396,6 +396,8 @@ int Check_Plate_Bending_Tension(Calc_Run* run) {
       return 0;
     }
     Log_Printf(log, " ╬_Nachweis der Biegezugbeanspruchung╬r\n");
+    // Without a bending moment there is nothing to verify.
+    if (std::fabs(pr.m_z) < 0.001 && std::fabs(pr.m_x) < 0.001) pr.r->status_flags |= STATUS_INCOMPLETE;
   }
 
   find_governing_point(&pr);

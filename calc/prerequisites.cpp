@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/calc_run.h"
+#include "calc/special_checks.h"
 #include "material/material_print.h"
 #include "model/model_100.h"
 #include "model/mwbemop.h"
@@ -67,7 +68,9 @@ void print_area_and_factor(std::FILE* log, const Wall_Model* model, const Rules&
   const Wall_Results* r = &model->results;
   std::fprintf(log, " Gesamtfläche des Querschnitts A = %.3lf m² = %.0lf cm²", r->area * 0.0001,
                r->area);
-  if (r->status_flags & STATUS_AREA_BELOW_400) {
+  if (r->status_flags & STATUS_AREA_BELOW_400_LOADED) {
+    std::fprintf(log, " < 400 cm²  ê  ╬Hals tragender Querschnitt nicht zulässig !!");
+  } else if (r->status_flags & STATUS_AREA_BELOW_400) {
     std::fprintf(log, " < 400 cm²  ê  ╬Hnicht tragende Wand !!");
   } else if (r->status_flags & STATUS_SHORT_WALL) {
     std::fprintf(log, " < 1000 cm²  ê  kurze Wand (k╬\\0╬r");
@@ -77,7 +80,8 @@ void print_area_and_factor(std::FILE* log, const Wall_Model* model, const Rules&
     std::fprintf(log, "  ê  k╬\\0╬r = 1");
   }
   std::fprintf(log, "\n");
-  if (!(r->status_flags & STATUS_AREA_BELOW_400))
+  // A loaded section was designed all the same: its factors are shown.
+  if (!(r->status_flags & STATUS_AREA_BELOW_400) || (r->status_flags & STATUS_AREA_BELOW_400_LOADED))
     std::fprintf(log, " Sicherheitsbeiwert └╬\\M╬r = k╬\\0╬r%s└╬\\M0╬r = %.3lf,  └╬\\M0╬r = %.2lf\n",
                  OLI_DOT, r->material.gamma_m, r->material.gamma_m0);
 }
@@ -193,6 +197,21 @@ void print_wind_minimum_load(std::FILE* log, const Wall_Model* model, const Rule
   else
     log_ok(log, rules, " ‗ 115 mm");
   std::fprintf(log, "\n");
+  // A given bearing depth must reach the minimum; none given takes it.
+  const double given = model->options->slab_bearing_depth;
+  if (given > 0.001) {
+    const double d = model->thickness * 0.01;
+    const double a_min = Compute_Wind_Minimum_Bearing_Depth(d) * 100.0;
+    std::fprintf(log, " Deckenauflagertiefe a╬\\vorh╬r = %.1lf cm", given);
+    if (Is_Wind_Bearing_Depth_Short(given, d)) {
+      std::fprintf(log, " < a╬\\min╬r = %.1lf cm  ê  ╬Hnicht zulässig !!", a_min);
+    } else {
+      char relation[60];
+      std::snprintf(relation, sizeof relation, " ‗ a╬\\min╬r = %.1lf cm", a_min);
+      log_ok(log, rules, relation);
+    }
+    std::fprintf(log, "\n");
+  }
 }
 
 void print_partial_area(std::FILE* log, const Wall_Model* model, const Rules& rules) {

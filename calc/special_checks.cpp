@@ -54,6 +54,10 @@ double Compute_Wind_Minimum_Bearing_Depth(double d) {
   return d < 0.20001 ? 0.10 : d / 2.0;
 }
 
+int Is_Wind_Bearing_Depth_Short(double given_cm, double d) {
+  return given_cm > 0.001 && given_cm < 100.0 * Compute_Wind_Minimum_Bearing_Depth(d) - 0.001;
+}
+
 double Compute_Wind_Minimum_Load(double q_ewd, double h_w, double l_w, double a) {
   return 3.0 * q_ewd * h_w * h_w * l_w / (16.0 * (a - h_w / 300.0));
 }
@@ -300,7 +304,7 @@ int Check_Accidental_Actions(Calc_Run* run) {
   if (lambda <= required + 0.001) {
     Log_Printf(log, "  ê  ╬HNachweis darf entfallen\n");
   } else {
-    r->status_flags |= STATUS_ACCIDENTAL_LOAD;
+    r->status_flags |= STATUS_ACCIDENTAL_LOAD | STATUS_INCOMPLETE;
     Log_Printf(log,
                "\n  ê  ╬HNachweis einer ungewollten Horizontallast als außergewöhnliche "
                "Bemessungssituation erforderlich !!\n");
@@ -415,6 +419,16 @@ int Check_Wind_Minimum_Load(Calc_Run* run) {
     Log_Printf(log, "\n");
     return 0;
   }
+  double a_min = Compute_Wind_Minimum_Bearing_Depth(d);
+  if (Is_Wind_Bearing_Depth_Short(o->slab_bearing_depth, d)) {
+    r->status_flags |= STATUS_FAILED | STATUS_WIND_NOT_PERMITTED;
+    Log_Printf(log,
+               " Deckenauflagertiefe a╬\\vorh╬r = %.1lf cm < a╬\\min╬r = %.1lf cm  ê  Nachweis nicht "
+               "zulässig \n",
+               o->slab_bearing_depth, a_min * 100.0);
+    Log_Printf(log, "\n");
+    return 0;
+  }
   if (m->uls_count <= 0) {
     Mark_No_Design_Loads(run);
     Log_Printf(log, "\n");
@@ -442,7 +456,6 @@ int Check_Wind_Minimum_Load(Calc_Run* run) {
     Log_Printf(log, " minimale Wandnormalkraft N╬\\hm,Ed╬r = %.2lf kN \n", n_ed);
 
   double a_vorh = o->slab_bearing_depth / 100.0;
-  double a_min = Compute_Wind_Minimum_Bearing_Depth(d);
   double a = std::fmax(a_vorh, a_min);
   r->wind_bearing_depth = a;
   Log_Printf(log, " minimale Deckenauflagertiefe a╬\\min╬r =");

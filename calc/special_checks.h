@@ -9,7 +9,8 @@ struct Calc_Run;
 // Called only when the switch remains on (check 9 only with a fill height
 // above 0.001 m, check 10 only with a wind load above 0.001 kN/m² and not
 // under the basic Eurocode rules), after the frame wrote the heading line.
-// 0: the run goes on.
+// 0: the run goes on. An unintended horizontal load that has to be verified
+// leaves the run incomplete: this program does not verify it.
 int Check_Accidental_Actions(Calc_Run* run);
 int Check_Basement_Wall(Calc_Run* run);
 int Check_Wind_Minimum_Load(Calc_Run* run);
@@ -49,6 +50,10 @@ double Compute_Basement_Max_Force(double f_d, double d, double l_w);
 // Smallest slab bearing depth of a wind-loaded exterior wall: 0.45 d for
 // d = 365 mm, else 10 cm up to d = 20 cm and d / 2 above.
 double Compute_Wind_Minimum_Bearing_Depth(double d);
+// 1 when a bearing depth is given (above 0.001 cm; 0 takes the minimum) and
+// lies below the minimum for the thickness d [m]: a prerequisite of the
+// minimum-load check not met (given in cm).
+int Is_Wind_Bearing_Depth_Short(double given_cm, double d);
 // Minimum load at the wall head: N_hm,Rd = 3 q_Ewd h_w² l_w / (16 (a - h_w /
 // 300)) (DIN 1053-100; DIN EN 1996-3/NA, minimum load of wind-loaded exterior
 // walls).

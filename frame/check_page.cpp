@@ -633,6 +633,11 @@ int Edit_Member_Options_Sheet(Masonry_Design_Options* options) {
     } else if (code == 100) {
       if (Handle_View_Area_Event(area)) Draw_Member_Options_Page(area);
     } else if (code == 1 || code == 3) {
+      // Only options that the calculation and the model file take.
+      if (const char* reason = Masonry_Options_Edits_Refused(options)) {
+        PrintMessage(reason);
+        continue;
+      }
       Store_Masonry_Options_Edits(options);
       result = code == 1 ? 1 : 2;
       break;

@@ -88,6 +88,7 @@ void write_back(Wall_Model* m) {
   Set_Masonry_Norm(norm);
   Set_Options_Norm_Id(norm);
   Set_Options_Element_Type(s.element_type);
+  Set_Options_Wall_Size(s.length_m, s.thickness);
   // Without German annex tables only free strength values can describe the masonry.
   if (ec6 && ec6->variant == 0 && m->options) m->options->free_parameters = 1;
 }

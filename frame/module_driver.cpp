@@ -48,9 +48,9 @@ int load_model(void) {
   int result = Read_Wall_Model(file, &wall_model);
   std::fclose(file);
   if (result == 0) return 0;
-  // Refused only for a size (its box named it): the main sheet opens with
-  // the model's values, so that the user can correct the size and save.
-  if (!refresh_mode && result == 2 && Wall_Model_Only_Sizes_Invalid(&wall_model)) return 0;
+  // Refused only for a size or an option (its box named it): the main sheet
+  // opens with the model's values, so that the user can correct it and save.
+  if (!refresh_mode && result == 2 && Wall_Model_Only_Values_Invalid(&wall_model)) return 0;
   if (refresh_mode) {
     report_refresh_failure(Get_Work_File_Path(inp_file_name), Wall_Model_Read_Failure());
   } else {

@@ -60,6 +60,19 @@ int Options_Page_Colour(int which) {
 
 void Set_Options_Highlight_Colour(int colour) { e.highlight_colour = colour; }
 void Set_Options_Element_Type(int element_type) { e.element_type = element_type; }
+void Set_Options_Wall_Size(double length, double thickness) {
+  e.wall_length = length;
+  e.wall_thickness = thickness;
+}
+
+const char* Masonry_Options_Edits_Refused(const Masonry_Design_Options* record) {
+  if (!record) return nullptr;
+  Masonry_Design_Options stored = *record;
+  Store_Masonry_Options_Edits(&stored);
+  // A pillar has no partial-area check, so no plate to place.
+  const bool wall = e.element_type == 0;
+  return Masonry_Options_Invalid_Data(&stored, wall ? e.wall_length : 0.0, wall ? e.wall_thickness : 0.0);
+}
 int Set_Wall_Axis_Checks(int flag) { return e.wall_axis_checks = flag; }
 int Set_Member_Page_Width(int width) {
   if (width > 450) e.member_page_width = width;
@@ -475,6 +488,11 @@ int run_option_sheet(bool material, int norm_id, Masonry_Design_Options** slot) 
       continue;
     }
     if (code == 2) {
+      // Only options that the calculation and the model file take.
+      if (const char* reason = Masonry_Options_Edits_Refused(*slot)) {
+        PrintMessage(reason);
+        continue;
+      }
       result = 1;
       break;
     }

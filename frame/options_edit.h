@@ -20,6 +20,8 @@ struct Options_Edit_State {
   int last_catalogue_index, last_safety_choice, last_norm_id;  // keys of the recomputation
   int wall_axis_checks;   // 1
   int member_page_width;  // 450
+  double wall_length;     // m, 0 unknown: where a bearing plate may lie
+  double wall_thickness;  // cm, 0 unknown
 
   // edit copies (integers)
   int checks_enabled, strength_class, mortar_group, masonry_unit_kind, masonry_unit_form,
@@ -67,8 +69,16 @@ void Store_Masonry_Options_Edits(Masonry_Design_Options* record);
 // returns the safety-factor choice.
 int Update_Masonry_Material_Edits(void);
 
+// Why the edit copies cannot be stored into the record (an option the
+// calculation and the model file would refuse, Masonry_Options_Invalid_Data
+// with the wall's size), or null when they can; the record is not changed.
+// The sheets keep OK from storing such options and show the reason.
+const char* Masonry_Options_Edits_Refused(const Masonry_Design_Options* record);
+
 void Set_Options_Highlight_Colour(int colour);
 void Set_Options_Element_Type(int element_type);
+// The wall's length [m] and thickness [cm], which a bearing plate must lie within.
+void Set_Options_Wall_Size(double length, double thickness);
 int Set_Wall_Axis_Checks(int flag);
 int Set_Member_Page_Width(int width);  // kept only when above 450
 

@@ -353,7 +353,7 @@ double Compute_By_Annex_Rule(const Annex_Rule& rule, int sfk, int given_mortar, 
   const Coefficients c = Get_Annex_Coefficients(rule.set, f_b, f_b_bounded, rule_mortar);
   double k = c.k;
   if (parallel) k *= 0.5;
-  if (bonded && given_mortar <= MORTAR_IIIA) k *= 0.8;  // bonded masonry
+  k *= Bonded_Masonry_Factor(bonded, given_mortar);
   const double f_m = Get_Mortar_Strength(given_mortar);
   const double f_k = Annex_Masonry_Compressive_Strength(k, f_b_bounded, c.alpha, f_m, c.beta);
   if (!notes) return f_k;
@@ -376,11 +376,12 @@ double Compute_By_Annex_Rule(const Annex_Rule& rule, int sfk, int given_mortar, 
 }
 
 // The DIN table with its exceptions in place of the annex rule. The
-// exceptions apply only to a value the table gives, as on the DIN path.
-double Din_Fallback(int sfk, int m, int k, int f, std::string* notes, int* din_fallback) {
+// exceptions apply only to a value the table gives, as on the DIN path; a
+// bonded wall is reduced as the annex rule would reduce it.
+double Din_Fallback(int sfk, int m, int k, int f, int bonded, std::string* notes, int* din_fallback) {
   double x = Get_DIN_Masonry_Table_Strength(sfk, m);
   if (x <= 0.001) return 0.0;
-  x = Adjust_Masonry_Table_Strength(sfk, m, k, x, f);
+  x = Adjust_Masonry_Table_Strength(sfk, m, k, x, f) * Bonded_Masonry_Factor(bonded, m);
   if (x <= 0.001) return 0.0;
   Append(notes, " Die Druckfestigkeit wird daher DIN 1053-100, Tab. 4 bzw. Tab. 5 entnommen.\n");
   if (din_fallback) *din_fallback = 1;
@@ -450,6 +451,10 @@ double Adjust_Masonry_Table_Strength(int s, int m, int k, double x, int f) {
   return x;
 }
 
+double Bonded_Masonry_Factor(int bonded, int mortar_index) {
+  return bonded && mortar_index >= 0 && mortar_index <= MORTAR_IIIA ? 0.8 : 1.0;
+}
+
 double Annex_Masonry_Compressive_Strength(double k, double f_b, double alpha, double f_m,
                                           double beta) {
   double f_k = k * std::pow(f_b, alpha);
@@ -480,7 +485,7 @@ double Compute_Masonry_Compressive_Strength(int sfk, int m, int k, int f, int ro
   if (!Is_Masonry_German_Mode()) {
     Append(notes, kNotDeterminable);
     Append(notes, " kein entsprechender nationaler Anhang vorgegeben ist.\n");
-    return Din_Fallback(sfk, m, k, f, notes, din_fallback);
+    return Din_Fallback(sfk, m, k, f, bonded, notes, din_fallback);
   }
 
   const Rule_Unit unit = Find_Rule_Unit(k, row);
@@ -493,7 +498,7 @@ double Compute_Masonry_Compressive_Strength(int sfk, int m, int k, int f, int ro
     // would make the unit stronger than it is.
     Append(notes, kNotDeterminable);
     Append_Class_Line(sfk, f_b, rule.lower, notes);
-    return Din_Fallback(sfk, m, k, f, notes, din_fallback);
+    return Din_Fallback(sfk, m, k, f, bonded, notes, din_fallback);
   }
 
   Append(notes, kNotDeterminable);
@@ -505,7 +510,7 @@ double Compute_Masonry_Compressive_Strength(int sfk, int m, int k, int f, int ro
       return Compute_By_Annex_Rule(rule, sfk, m, rule_mortar, parallel, bonded, notes);
     Append_Class_Line(sfk, f_b, rule.lower, notes);
   }
-  return Din_Fallback(sfk, m, k, f, notes, din_fallback);
+  return Din_Fallback(sfk, m, k, f, bonded, notes, din_fallback);
 }
 
 double Compute_Masonry_Compressive_Strength(int sfk, int m, int k, int f, int row, int parallel,

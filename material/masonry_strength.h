@@ -8,7 +8,8 @@
 
 // Indices as in masonry_material.h; catalogue_row is the row of the
 // masonry-unit catalogue within the unit kind, or -1. parallel_to_bed_joints
-// halves K; bonded takes 0.8 K for normal mortar. The notes (may be null) are
+// halves K; bonded takes 0.8 K for normal mortar (0.8 times the DIN table
+// value where the DIN table stands in). The notes (may be null) are
 // emptied and then filled; *din_fallback (may be null) is 1 when the DIN
 // table stood in for the annex rule. A result below 0.001 means that the
 // strength cannot be determined.
@@ -28,6 +29,12 @@ double Get_DIN_Masonry_Table_Strength(int sfk_index, int mortar_index);
 // The exceptions to the DIN table for thin-bed and lightweight mortar.
 double Adjust_Masonry_Table_Strength(int sfk_index, int mortar_index, int unit_kind,
                                      double table_value, int unit_form);
+
+// Factor of bonded masonry (a longitudinal mortar joint in the wall) on its
+// strength: 0.8 in normal mortar (mortar index at most 4), else 1.0
+// (EN 1996-1-1, 3.6.1.2 (1)). Taken on K of the annex rule and on the DIN
+// table value that stands in for it.
+double Bonded_Masonry_Factor(int bonded, int mortar_index);
 
 // K x f_b^alpha x f_m^beta, without the mortar term when beta is 0
 // (EN 1996-1-1, 3.6.1.2, with K, alpha and beta of the German annex).

@@ -1,5 +1,6 @@
 #include "model/model_100.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -16,7 +17,7 @@ Wall_Model wall_model;
 
 namespace {
 
-char read_failure[160];
+char read_failure[256];
 
 int norm_id_of(const Wall_Model* model) { return model->standard == 1 ? 22 : 9; }
 
@@ -129,8 +130,12 @@ bool scan(std::FILE* file, int expected, const char* what, const char* format, .
   va_list args;
   va_start(args, format);
   int n = std::vfscanf(file, format, args);
+  int error = errno;
   va_end(args);
   if (n == expected) return true;
+  // The stream itself failed (a folder in place of the file, a device
+  // error): no item is to blame.
+  if (std::ferror(file)) return fail(error == EISDIR ? "ein Ordner, keine Datei" : "Datei nicht lesbar");
   char text[120];
   std::snprintf(text, sizeof text, "%s fehlt oder ist nicht lesbar", what);
   return fail(text);
@@ -178,47 +183,52 @@ bool scan_remarks(std::FILE* file, Wall_Model* model, int n) {
   return true;
 }
 
-bool read_items(std::FILE* file, Wall_Model* model) {
+// What read_items found: the file read, a read error, or an options block
+// that reads but is not one this program takes (invalid data: no options
+// record).
+enum Read_Result { READ_DONE, READ_FAILED, OPTIONS_UNREADABLE };
+
+Read_Result read_items(std::FILE* file, Wall_Model* model) {
   int v = 0;
-  if (!scan(file, 1, "Formatversion", " %d", &v)) return false;
+  if (!scan(file, 1, "Formatversion", " %d", &v)) return READ_FAILED;
   if (v > kWallModelFormatVersion) v = kWallModelFormatVersion;
   if (!scan(file, 4, "Abmessungen", " %d %lf %lf %lf", &model->support, &model->height,
             &model->length, &model->thickness))
-    return false;
-  if (v >= 1 && !scan(file, 1, "Bauteilart", " %d", &model->element_type)) return false;
+    return READ_FAILED;
+  if (v >= 1 && !scan(file, 1, "Bauteilart", " %d", &model->element_type)) return READ_FAILED;
   if (!scan(file, 4, "Anzahl der Bemessungspunkte", " %d %d %d %lf", &model->uls_count,
             &model->sls_rare_count, &model->sls_frequent_count, &model->bearing_plate_load))
-    return false;
+    return READ_FAILED;
   // The lists hold 100 points; a larger count can only be a damaged file.
   if (!count_ok(model->uls_count, "Bemessungspunkte (GZT)") ||
       !count_ok(model->sls_rare_count, "Punkte seltene EWK (GZG)") ||
       !count_ok(model->sls_frequent_count, "Punkte häufige EWK (GZG)")) {
     model->uls_count = model->sls_rare_count = model->sls_frequent_count = 0;
-    return false;
+    return READ_FAILED;
   }
   if (v >= 3 && !scan(file, 2, "Zugkraft und Moment", " %lf %lf", &model->tension_force_z,
                       &model->moment_z))
-    return false;
-  if (v >= 6 && !scan(file, 1, "Moment m_Ed,x", " %lf", &model->moment_x)) return false;
-  if (v >= 4 && !scan(file, 1, "Eingabeart", " %d", &model->loads_as_resultants)) return false;
+    return READ_FAILED;
+  if (v >= 6 && !scan(file, 1, "Moment m_Ed,x", " %lf", &model->moment_x)) return READ_FAILED;
+  if (v >= 4 && !scan(file, 1, "Eingabeart", " %d", &model->loads_as_resultants)) return READ_FAILED;
   for (int i = 0; i < model->uls_count; ++i) {
     Design_Point& p = model->uls_points[i];
-    if (!scan_values(file, p, "Bemessungspunkt (GZT)")) return false;
+    if (!scan_values(file, p, "Bemessungspunkt (GZT)")) return READ_FAILED;
     double reserved;
-    if (v >= 2 && !scan(file, 1, "Bemessungspunkt (GZT)", " %lf", &reserved)) return false;
-    if (v >= 3 && !scan(file, 1, "Bemessungspunkt (GZT)", " %d", &p.position)) return false;
+    if (v >= 2 && !scan(file, 1, "Bemessungspunkt (GZT)", " %lf", &reserved)) return READ_FAILED;
+    if (v >= 3 && !scan(file, 1, "Bemessungspunkt (GZT)", " %d", &p.position)) return READ_FAILED;
   }
   for (int i = 0; i < model->sls_rare_count; ++i) {
     Design_Point& p = model->sls_rare_points[i];
-    if (!scan_values(file, p, "Punkt seltene EWK (GZG)")) return false;
-    if (v >= 3 && !scan(file, 1, "Punkt seltene EWK (GZG)", " %d", &p.position)) return false;
+    if (!scan_values(file, p, "Punkt seltene EWK (GZG)")) return READ_FAILED;
+    if (v >= 3 && !scan(file, 1, "Punkt seltene EWK (GZG)", " %d", &p.position)) return READ_FAILED;
   }
   for (int i = 0; i < model->sls_frequent_count; ++i) {
     Design_Point& p = model->sls_frequent_points[i];
-    if (!scan_values(file, p, "Punkt häufige EWK (GZG)")) return false;
-    if (v >= 3 && !scan(file, 1, "Punkt häufige EWK (GZG)", " %d", &p.position)) return false;
+    if (!scan_values(file, p, "Punkt häufige EWK (GZG)")) return READ_FAILED;
+    if (v >= 3 && !scan(file, 1, "Punkt häufige EWK (GZG)", " %d", &p.position)) return READ_FAILED;
   }
-  if (!scan(file, 1, "Norm", " %d", &model->standard)) return false;
+  if (!scan(file, 1, "Norm", " %d", &model->standard)) return READ_FAILED;
   // The options are normalised while they are read; that must happen for the
   // code of this file, or EN-only choices (bonded masonry) would be dropped.
   Set_Options_Norm_Id(norm_id_of(model));
@@ -226,35 +236,40 @@ bool read_items(std::FILE* file, Wall_Model* model) {
   Masonry_Design_Options* options = Read_Masonry_Options(&lead, file);
   Free_Masonry_Options(model->options);
   model->options = options;
+  // What follows the block cannot be found once the block failed.
+  if (!options) {
+    if (Masonry_Options_Read_Failure_Kind() == 2) return OPTIONS_UNREADABLE;
+    std::snprintf(read_failure, sizeof read_failure, "Lesefehler: Bemessungsoptionen: %s",
+                  Masonry_Options_Read_Failure());
+    return READ_FAILED;
+  }
   Print_Control_Settings& pc = model->print_control;
   if (!scan(file, 6, "Ausdrucksteuerung", " %d %d %d %d %d %d", &pc.wall_dimensions,
             &pc.material_data, &pc.design_values, &pc.check_parameters, &pc.results_mode,
             &pc.with_information))
-    return false;
+    return READ_FAILED;
   pc.at_head = pc.at_foot = 1;
   pc.direction_selector = 0;
   if (v >= 3 && !scan(file, 3, "Ausdrucksteuerung", " %d %d %d", &pc.at_head, &pc.at_foot,
                       &pc.direction_selector))
-    return false;
+    return READ_FAILED;
   pc.at_middle = 1;
-  if (v >= 7 && !scan(file, 1, "Ausdrucksteuerung", " %d", &pc.at_middle)) return false;
+  if (v >= 7 && !scan(file, 1, "Ausdrucksteuerung", " %d", &pc.at_middle)) return READ_FAILED;
   pc.regulations = pc.annex_parameters = 1;
   if (v >= 5 && !scan(file, 2, "Ausdrucksteuerung", " %d %d", &pc.regulations,
                       &pc.annex_parameters))
-    return false;
+    return READ_FAILED;
   if (v >= 5) Read_Active_NAD_Name(file);
   if (v >= 8) {
     int n = 0;
-    if (!scan(file, 1, "Länge der Vorbemerkungen", "%d", &n)) return false;
-    if (n < 0 || n > kMaxRemarksLength) return fail("Länge der Vorbemerkungen ungültig");
-    if (n > 0 && !scan_remarks(file, model, n)) return false;
+    if (!scan(file, 1, "Länge der Vorbemerkungen", "%d", &n)) return READ_FAILED;
+    if (n < 0 || n > kMaxRemarksLength) return fail("Länge der Vorbemerkungen ungültig"), READ_FAILED;
+    if (n > 0 && !scan_remarks(file, model, n)) return READ_FAILED;
   }
-  return true;
+  return READ_DONE;
 }
 
 // ---- validation
-
-char invalid_data[160];
 
 // Sizes beyond these are no wall the calculation can design (a slip of the
 // unit or a damaged file); each is far above what a wall can measure.
@@ -266,15 +281,6 @@ struct Size_Rule {
 };
 constexpr Size_Rule size_rules[] = {
     {"Höhe", "m", 1000.0}, {"Länge", "m", 1000.0}, {"Dicke", "cm", 1000.0}};
-
-const char* invalid(const char* format, ...) __attribute__((format(printf, 1, 2)));
-const char* invalid(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(invalid_data, sizeof invalid_data, format, args);
-  va_end(args);
-  return invalid_data;
-}
 
 bool index_ok(int value, int max) { return value >= 0 && value <= max; }
 
@@ -289,17 +295,17 @@ const char* invalid_size(const Wall_Model* model) {
   for (const auto& s : sizes) {
     if (Wall_Size_Is_Valid(s.size, s.value)) continue;
     const Size_Rule& r = size_rules[s.size];
-    return invalid("%s = %g %s, erlaubt %g bis %g %s", r.name, s.value, r.unit, kMinSize, r.max, r.unit);
+    return Format_Invalid_Data("%s = %g %s, erlaubt %g bis %g %s", r.name, s.value, r.unit, kMinSize, r.max, r.unit);
   }
   return nullptr;
 }
 
 const char* invalid_index(const char* name, int value, int max) {
-  return invalid("%s = %d, erlaubt 0 bis %d", name, value, max);
+  return Format_Invalid_Data("%s = %d, erlaubt 0 bis %d", name, value, max);
 }
 
 const char* invalid_value(const char* name, double value) {
-  return invalid("%s = %g ist keine Zahl", name, value);
+  return Format_Invalid_Data("%s = %g ist keine Zahl", name, value);
 }
 
 // The first value of the points of a list that the calculation cannot use.
@@ -307,7 +313,7 @@ const char* invalid_point(const Design_Point* points, int count, const char* lis
   for (int i = 0; i < count; ++i) {
     const Design_Point& p = points[i];
     if (!index_ok(p.position, 3))
-      return invalid("%s %d: Lage = %d, erlaubt 0 bis 3", list, i + 1, p.position);
+      return Format_Invalid_Data("%s %d: Lage = %d, erlaubt 0 bis 3", list, i + 1, p.position);
     const struct {
       const char* name;
       double value;
@@ -318,13 +324,14 @@ const char* invalid_point(const Design_Point* points, int count, const char* lis
                   {"Querkraft senkrecht zur Wandebene", p.shear_perpendicular}};
     for (const auto& v : values)
       if (!std::isfinite(v.value))
-        return invalid("%s %d: %s = %g ist keine Zahl", list, i + 1, v.name, v.value);
+        return Format_Invalid_Data("%s %d: %s = %g ist keine Zahl", list, i + 1, v.name, v.value);
   }
   return nullptr;
 }
 
-// What the model holds beyond its sizes that the calculation cannot use.
-const char* invalid_besides_sizes(const Wall_Model* model) {
+// What the model holds beyond its sizes and options that the calculation
+// cannot use: its structure, indices and loads.
+const char* invalid_structure(const Wall_Model* model) {
   const Masonry_Design_Options* o = model->options;
   if (!o) return "Bemessungsoptionen fehlen";
   if (!index_ok(model->support, 3)) return invalid_index("Lagerung", model->support, 3);
@@ -343,29 +350,28 @@ const char* invalid_besides_sizes(const Wall_Model* model) {
                {"Punkt häufige EWK (GZG)", model->sls_frequent_count, model->sls_frequent_points}};
   for (const auto& list : lists) {
     if (!index_ok(list.count, kMaxDesignPoints))
-      return invalid("Anzahl %s = %d, erlaubt 0 bis %d", list.name, list.count, kMaxDesignPoints);
+      return Format_Invalid_Data("Anzahl %s = %d, erlaubt 0 bis %d", list.name, list.count, kMaxDesignPoints);
     if (const char* reason = invalid_point(list.points, list.count, list.name)) return reason;
   }
-  // The further loads and the values of the checks that carry them.
+  // The further loads.
   const struct {
     const char* name;
     double value;
   } loads[] = {{"Lagerplattenlast F_1d", model->bearing_plate_load},
                {"Zugkraft n_Ed,z", model->tension_force_z},
                {"Moment m_Ed,z", model->moment_z},
-               {"Moment m_Ed,x", model->moment_x},
-               {"Länge der Lagerplatte", o->plate_length},
-               {"Breite der Lagerplatte", o->plate_width},
-               {"Ausmitte der Lagerplatte", o->plate_eccentricity},
-               {"Randabstand der Lagerplatte", o->plate_edge_distance},
-               {"Windlast q_Ewd", o->wind_load},
-               {"Deckenauflagertiefe", o->slab_bearing_depth},
-               {"Wichte der Anschüttung", o->backfill_weight},
-               {"Anschütthöhe", o->fill_height},
-               {"Beiwert K_gh", o->k_gh}};
+               {"Moment m_Ed,x", model->moment_x}};
   for (const auto& load : loads)
     if (!std::isfinite(load.value)) return invalid_value(load.name, load.value);
   return nullptr;
+}
+
+// The design options the calculation cannot take; a bearing plate only on a
+// wall (a pillar has no partial-area check).
+const char* invalid_options(const Wall_Model* model) {
+  const bool wall = model->element_type == 0;
+  return Masonry_Options_Invalid_Data(model->options, wall ? model->length : 0.0,
+                                      wall ? model->thickness : 0.0);
 }
 
 // The invalid-data result of the reader: the reason is kept for
@@ -415,11 +421,13 @@ int Wall_Size_Is_Valid(Wall_Size size, double value) {
 const char* Wall_Model_Invalid_Data(const Wall_Model* model) {
   if (!model) return "kein Wandmodell";
   if (const char* reason = invalid_size(model)) return reason;
-  return invalid_besides_sizes(model);
+  if (const char* reason = invalid_structure(model)) return reason;
+  return invalid_options(model);
 }
 
-int Wall_Model_Only_Sizes_Invalid(const Wall_Model* model) {
-  return model && invalid_size(model) && !invalid_besides_sizes(model) ? 1 : 0;
+int Wall_Model_Only_Values_Invalid(const Wall_Model* model) {
+  if (!model || !model->options || invalid_structure(model)) return 0;
+  return invalid_size(model) || invalid_options(model) ? 1 : 0;
 }
 
 int Validate_Wall_Model(Wall_Model* model) {
@@ -437,25 +445,30 @@ int Write_Wall_Model(std::FILE* file, Wall_Model* model) {
 int Read_Wall_Model(std::FILE* file, Wall_Model* model) {
   read_failure[0] = '\0';
   Init_Wall_Model(model);
-  if (!file || !read_items(file, model)) {
+  Read_Result read = file ? read_items(file, model) : READ_FAILED;
+  if (read == READ_FAILED) {
     if (!read_failure[0]) fail("Datei nicht lesbar");
     if (!refresh_mode) Show_Read_Error();
     return 1;
   }
   Set_Masonry_Norm(norm_id_of(model));
-  const char* invalid = Wall_Model_Invalid_Data(model);
-  const std::string reason = !invalid ? "" : model->options ? invalid : "Bemessungsoptionen nicht lesbar";
-  // A model refused for a size alone is finished as a good one, so that the
-  // user can correct the size on the main sheet.
-  const bool sizes_only = invalid && Wall_Model_Only_Sizes_Invalid(model);
-  if (invalid && !sizes_only) return data_error(reason.c_str());
+  std::string reason;
+  if (read == OPTIONS_UNREADABLE || !model->options)
+    reason = std::string("Bemessungsoptionen: ") + Masonry_Options_Read_Failure();
+  else if (const char* invalid = Wall_Model_Invalid_Data(model))
+    reason = invalid;
+  // A model refused only for values the sheets can correct (a size or a
+  // design option) is finished as a good one, so that the user can correct
+  // it instead of being locked out of it.
+  const bool correctable = read != OPTIONS_UNREADABLE && Wall_Model_Only_Values_Invalid(model);
+  if (!reason.empty() && !correctable) return data_error(reason.c_str());
   Masonry_Design_Options* o = model->options;
   set_design_situation_factors(o);
   if (o->shear_wall_under_wind > 0.001) o->shear_wall_under_wind = -1.0;
   o->shear_distribution_factor = -1.0;
   model->initial_eccentricity = 0.0;
   if (model->standard == 1) o->k0 = 0.0;
-  return sizes_only ? data_error(reason.c_str()) : 0;
+  return correctable ? data_error(reason.c_str()) : 0;
 }
 
 const char* Wall_Model_Read_Failure(void) { return read_failure; }

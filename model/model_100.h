@@ -98,13 +98,15 @@ int Wall_Size_Is_Valid(Wall_Size size, double value);
 // can: a size that Wall_Size_Is_Valid refuses (thickness, length, height),
 // an index outside its range (support, element type, code, kind of loads,
 // output direction, point counts and positions), a value of a design point
-// or a further load that is not a finite number, or missing options. The
-// text lives until the next call.
+// or a further load that is not a finite number, missing options, or an
+// option the calculation cannot take (Masonry_Options_Invalid_Data, the
+// bearing plate within a wall). The text lives until the next call.
 const char* Wall_Model_Invalid_Data(const Wall_Model* model);
 
-// 1 when a size is all that Wall_Model_Invalid_Data refuses: the user can
-// correct such a model on the main sheet.
-int Wall_Model_Only_Sizes_Invalid(const Wall_Model* model);
+// 1 when Wall_Model_Invalid_Data refuses only values the sheets can
+// correct, a size or a design option: the user can open such a model, is
+// told what is wrong, and corrects it.
+int Wall_Model_Only_Values_Invalid(const Wall_Model* model);
 
 // 1 when Wall_Model_Invalid_Data gives a reason; otherwise sets gamma_m and
 // zeta of the options for their design situation and returns 0.

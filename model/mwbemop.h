@@ -131,5 +131,33 @@ void Write_Masonry_Options(Masonry_Design_Options* options, int lead_value, std:
 // normalises it and hands back the lead value (lead_value may be null).
 // Returns null, with nothing handed back, when a value is missing or
 // malformed, the version is above 27, a table index is out of range, or there
-// is no memory.
+// is no memory; Masonry_Options_Read_Failure then says which.
 Masonry_Design_Options* Read_Masonry_Options(int* lead_value, std::FILE* file);
+
+// Why the last Read_Masonry_Options gave null: the value that is missing or
+// not readable, the unknown version or the index out of its table (cp850
+// text); empty after a success.
+const char* Masonry_Options_Read_Failure(void);
+// Its kind, as the wall-model reader counts it: 1 a read error (a value
+// missing or not readable: the block is damaged), 2 invalid data (the block
+// reads but holds an unknown version or an index outside its table); 0 after
+// a success.
+int Masonry_Options_Read_Failure_Kind(void);
+
+// Why the calculation cannot take the options (cp850 text naming the value),
+// or null when it can: a real that is not a finite number, or one outside
+// what the option sheets let through (lengths and strengths not negative,
+// k0 0 or 1 to 1.25, a user's gamma_M from 1 and zeta above 0 up to 1, the
+// creep coefficient -1 or from 0, the limit slenderness 0 or from 10, the
+// pressure factor 0 or 1 to 1.5, the overlap not above the unit length).
+// With the wall's length [m] and thickness [cm] above 0, the bearing plate of
+// a partial-area check that is switched on must lie within the wall. The
+// text lives until the next call. The option sheets may call it as the
+// wall-model reader and the calculation do.
+const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* options, double wall_length,
+                                         double wall_thickness);
+
+// Formats a reason of invalid data into the one text that
+// Masonry_Options_Invalid_Data and the wall-model validation hand out; it
+// lives until the next reason.
+const char* Format_Invalid_Data(const char* format, ...) __attribute__((format(printf, 1, 2)));

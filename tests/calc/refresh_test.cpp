@@ -127,19 +127,22 @@ TEST(Refresh, AUserSetOfTheUsersFolderDesignsTheWallAndIsPrinted) {
   }
 }
 
-// Given material values from the model file that are not finite numbers, or
-// a modulus of 0, end the run with the material error: no check may pass on
-// an infinite resistance.
-TEST(Refresh, MaterialValuesThatCannotHoldGiveTheMaterialError) {
+// Given material values from the model file that are not finite numbers are
+// refused as invalid data with the value named; a modulus of 0 ends the run
+// with the material error. No check may pass on an infinite resistance.
+TEST(Refresh, MaterialValuesThatCannotHoldAreRefusedOrGiveTheMaterialError) {
   struct Case {
     const char* example;
     std::string values;  // k0, f_k, zeta, E, creep coefficient
     int free_parameters;
+    const char* reason;  // null: the material error
   } cases[] = {
-      {"din_wall", " 1.250000 inf 0.850000 5000.000000 -1.000000", 1},
-      {"din_wall", " 1.250000 5.000000 0.850000 0.000000 -1.000000", 1},
-      {"en_wall", " 0.000000 nan 0.850000 5000.000000 -1.000000", 1},
-      {"en_wall", " 0.000000 0.000000 0.850000 0.000000 inf", 0},
+      {"din_wall", " 1.250000 inf 0.850000 5000.000000 -1.000000", 1,
+       "Datenfehler: Mauerwerksdruckfestigkeit f_k = inf ist keine Zahl"},
+      {"din_wall", " 1.250000 5.000000 0.850000 0.000000 -1.000000", 1, nullptr},
+      {"en_wall", " 0.000000 nan 0.850000 5000.000000 -1.000000", 1,
+       "Datenfehler: Mauerwerksdruckfestigkeit f_k = nan ist keine Zahl"},
+      {"en_wall", " 0.000000 0.000000 0.850000 0.000000 inf", 0, "Datenfehler: Endkriechzahl = inf ist keine Zahl"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example + c.values);
@@ -160,6 +163,14 @@ TEST(Refresh, MaterialValuesThatCannotHoldGiveTheMaterialError) {
     replace_line(6, " -1 " + std::to_string(c.free_parameters) +
                         " 12.000000 0.400000 0.220000 19.000000 0.000000");
     Put(folder.path / "B12_07.INP", model);
+    if (c.reason) {
+      EXPECT_EQ(refresh(folder.path), 0);
+      EXPECT_NE(Slurp(folder.path / "stderr.txt").find(std::string("B12_07.INP: ") + c.reason + "\n"),
+                std::string::npos)
+          << Slurp(folder.path / "stderr.txt");
+      EXPECT_FALSE(fs::exists(folder.path / "B12_07.OLI"));
+      continue;
+    }
     ASSERT_EQ(refresh(folder.path), 1);
     std::string out = Slurp(folder.path / "B12_07.OLI");
     EXPECT_NE(out.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n !!! Fehler bei der Materialbeschreibung !!! "

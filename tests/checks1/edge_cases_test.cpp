@@ -429,17 +429,26 @@ TEST_F(Edge, PrerequisitesAndConclusion) {
   ASSERT_EQ(run(), 0);
   expect_log(" vierseitig gehaltene Pfeiler  ê  ╬Hzweiseitig gehaltene Pfeiler\n");
 
-  // A wall of 300 cm² is not load-bearing; the note needs the information.
+  // A section of 300 cm² under a design normal force fails, the reason in the
+  // prerequisites; the factors it was designed with are shown.
   use_din();
   wall();
   m.length = 0.125;
   m.options->check_compression = 1;
   m.print_control.with_information = 1;
   ASSERT_EQ(run(), 0);
+  expect_log(" Gesamtfläche des Querschnitts A = 0.030 m² = 300 cm² < 400 cm²  ê  ╬Hals "
+             "tragender Querschnitt nicht zulässig !!\n");
+  expect_log(" Sicherheitsbeiwert └╬\\M╬r = k╬\\0╬r╬/.╬r└╬\\M0╬r = 1.875,  └╬\\M0╬r = 1.50\n");
+  EXPECT_TRUE(r().status_flags & STATUS_FAILED);
+  expect_log(" ╬HFehler bei der Bemessung \n");
+  // Without one it is no load-bearing wall; the note needs the information.
+  m.uls_points[0].normal_force = 0.0;
+  ASSERT_EQ(run(), 0);
   expect_log(" Gesamtfläche des Querschnitts A = 0.030 m² = 300 cm² < 400 cm²  ê  ╬Hnicht "
              "tragende Wand !!\n");
   EXPECT_EQ(log.find(" Sicherheitsbeiwert"), std::string::npos);
-  m.results.status_flags &= ~STATUS_FAILED;
+  EXPECT_FALSE(r().status_flags & STATUS_FAILED);
   std::string text = capture([&](std::FILE* f) { Print_Conclusion(f, &m); });
   EXPECT_NE(text.find(" ╬{╬R1280}\n ╬HBeachte:\n Gesamtfläche des Querschnitts A = 300 cm²"),
             std::string::npos)

@@ -195,29 +195,47 @@ TEST_F(Special_Checks_Test, Wind_Minimum_Load_Not_Permitted_And_Not_Under_Basic_
 }
 
 // The wind check's bearing depth a (m) against the slab bearing depth
-// (cm): the note of the conclusion names a in cm, and only when the check
-// ran and a differs. d_w 36.5 cm: a_min = 0.45 0.365 = 16.425 cm.
+// (cm): none given takes the minimum, which the note of the conclusion
+// names in cm; a given depth below the minimum is a prerequisite not met,
+// whatever the print options. d_w 36.5 cm: a_min = 0.45 0.365 = 16.425 cm.
 TEST_F(Special_Checks_Test, Wind_Bearing_Depth_Note_Of_The_Conclusion) {
   const char* const kNote = " Nw. der Mindestauflast: die Mindestauflagertiefe von a = ";
   struct Row {
     double slab_bearing_depth, wind_load;
+    int information;
     const char* note;  // null: no note
+    int failed;
   } rows[] = {
-      {20.0, 0.8, nullptr},  // a = a_vorh = 20 cm
-      {15.0, 0.8, "16.4 cm muss eingehalten werden \n"},
-      {15.0, 0.0, nullptr},  // no wind load: the check did not run
+      {20.0, 0.8, 1, nullptr, 0},  // a = a_vorh = 20 cm
+      {16.43, 0.8, 1, nullptr, 0},  // reaches the minimum
+      {0.0, 0.8, 1, "16.4 cm muss eingehalten werden \n", 0},
+      {15.0, 0.8, 1, nullptr, 1},
+      {15.0, 0.8, 0, nullptr, 1},
+      {15.0, 0.0, 1, nullptr, 0},  // no wind load: the check was not made
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.slab_bearing_depth + row.wind_load);
+    SCOPED_TRACE(row.slab_bearing_depth + row.wind_load + row.information);
     Basement_Wall();
     o->check_basement_wall = 0;
     o->slab_bearing_depth = row.slab_bearing_depth;
     o->wind_load = row.wind_load;
-    m->print_control.with_information = 1;
+    m->print_control.with_information = row.information;
     m->uls_count = 0;
     Add_Point(1, -80.0, 0.0, 0.0, 0.0, 0.0);
     ASSERT_EQ(Run(), 0);
-    ASSERT_FALSE(R().status_flags & STATUS_FAILED);
+    EXPECT_EQ((R().status_flags & STATUS_FAILED) != 0, row.failed != 0);
+    if (row.failed) {
+      EXPECT_EQ(R().status_flags & STATUS_WIND_NOT_PERMITTED, STATUS_WIND_NOT_PERMITTED);
+      EXPECT_NE(log.find(" Deckenauflagertiefe a╬\\vorh╬r = 15.0 cm < a╬\\min╬r = 16.4 cm  ê  "
+                         "╬Hnicht zulässig !!\n"),
+                std::string::npos)
+          << log;
+      EXPECT_NE(log.find(" Deckenauflagertiefe a╬\\vorh╬r = 15.0 cm < a╬\\min╬r = 16.4 cm  ê  "
+                         "Nachweis nicht zulässig \n"),
+                std::string::npos)
+          << log;
+      EXPECT_NE(log.find(" ╬HFehler bei der Bemessung \n"), std::string::npos);
+    }
     std::size_t at = log.find(kNote);
     if (!row.note) {
       EXPECT_EQ(at, std::string::npos) << log;

@@ -94,13 +94,15 @@ TEST_F(SummaryTest, CompressionOfAWallInCompression) {
   EXPECT_EQ(Count(text, "#SHOWTABLE\n0 0 3\n"), 1u);  // no second legend under the in-plane table
 }
 
-TEST_F(SummaryTest, NoValuesSetTheStatusBit) {
+// The writer reports the missing values but leaves the verdict to the
+// calculation, so that the summary and the detailed log end alike.
+TEST_F(SummaryTest, NoValuesTableLeavesTheVerdict) {
   EXPECT_EQ(Block_Text(Print_Compression_Summary),
             kBegin +
                 "#SHOWTABLE\n1 1 0\n Nachweis bei Druckbeanspruchung\n im Grenzzustand der Tragfähigkeit\n0 0 -1 -1\n"
                 "#END_OF_TEXT\n" +
                 kPos + "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬Hkeine Bemessungsgrößen vorhanden\n#END_OF_TEXT\n" + kEnd);
-  EXPECT_TRUE(r.status_flags & kListingNoValuesBit);
+  EXPECT_FALSE(r.status_flags & STATUS_INCOMPLETE);  // the calculation's verdict, not the writer's
 
   // Without information the title is two second-level lines with the heading.
   r.status_flags = 0;
@@ -110,7 +112,7 @@ TEST_F(SummaryTest, NoValuesSetTheStatusBit) {
   const std::string text = Block_Text(Print_Shear_Summary);
   EXPECT_EQ(text.rfind(kBegin + "#SHOWTABLE\n0 2 0\n ╬HNachweis bei Schubbeanspruchung\n im Grenzzustand", 0), 0u);
   EXPECT_NE(text.find("keine Bemessungsgrößen vorhanden"), std::string::npos);
-  EXPECT_TRUE(r.status_flags & kListingNoValuesBit);
+  EXPECT_FALSE(r.status_flags & STATUS_INCOMPLETE);
 }
 
 TEST_F(SummaryTest, CellsAndRemarks) {
@@ -230,7 +232,7 @@ TEST_F(SummaryTest, PartialAreaPressure) {
   m.bearing_plate_load = 60;
   EXPECT_NE(Block_Text(Print_Partial_Area_Summary).find(" ╬HKeine Druckspannung vorhanden  ê  Nachweis nicht geführt\n"),
             std::string::npos);
-  EXPECT_TRUE(r.status_flags & kListingNoValuesBit);
+  EXPECT_FALSE(r.status_flags & STATUS_INCOMPLETE);
   r.part_sigma_1d = 1.5;
   r.part_alpha = 1.2;
   r.part_sigma_rd = 3.1;
@@ -329,7 +331,7 @@ TEST_F(SummaryTest, FlexuralTension) {
   r.status_flags = 0;
   text = Block_Text(Print_Flexural_Tension_Summary);
   EXPECT_NE(text.find(" ╬HKeine Biegezugbelastung vorhanden\n"), std::string::npos);
-  EXPECT_TRUE(r.status_flags & kListingNoValuesBit);
+  EXPECT_FALSE(r.status_flags & STATUS_INCOMPLETE);
 }
 
 TEST_F(SummaryTest, AccidentalActions) {
@@ -438,7 +440,7 @@ TEST_F(SummaryTest, WindMinimumLoad) {
                       "Tragfähigkeit\n senkrecht zur Wandebene\n0 0 -1 -1\n ╬HNachweis wurde nicht geführt\n"
                       "#END_OF_TEXT\n" +
                       kEnd);
-  EXPECT_TRUE(r.status_flags & kListingNoValuesBit);
+  EXPECT_FALSE(r.status_flags & STATUS_INCOMPLETE);
   r.wind_bearing_depth = 0.175, r.wind_n_hm_ed = 20, r.wind_n_hm_rd = 25, r.wind_ratio = 0.8;
   text = Block_Text(Print_Wind_Minimum_Load_Summary);
   EXPECT_NE(text.find("0 0 -1 -1\n"

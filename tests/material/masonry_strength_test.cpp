@@ -381,6 +381,39 @@ TEST_F(AnnexStrength, NoRuleFallsBackToTheDinTable) {
   EXPECT_EQ(fallback, 1);
 }
 
+// Where the DIN table stands in for the annex rule, a bonded wall in normal
+// mortar takes the annex rule's 0.8 as well; thin-bed mortar and an
+// unbonded wall keep the table value.
+TEST_F(AnnexStrength, BondedMasonryInTheDinFallback) {
+  const struct {
+    int variant, sfk, mortar, kind, form, bonded;
+    double f_k;
+  } cases[] = {
+      {1, C12, MORTAR_I, UNIT_CALCIUM_SILICATE, FORM_SOLID, 0, 2.5},  // no rule for mortar I
+      {1, C12, MORTAR_I, UNIT_CALCIUM_SILICATE, FORM_SOLID, 1, 2.0},  // 0.8 x 2.5
+      {1, C8, MORTAR_II, UNIT_AERATED_CONCRETE, FORM_SOLID, 1, 0.8 * 3.1},
+      {1, C20, MORTAR_DM, UNIT_CONCRETE, FORM_HOLLOW_BLOCK, 1, 7.5},  // thin-bed: as it is
+      {0, C12, MORTAR_IIA, UNIT_CLAY, FORM_SOLID, 0, 5.0},  // the other annex
+      {0, C12, MORTAR_IIA, UNIT_CLAY, FORM_SOLID, 1, 4.0},
+  };
+  for (const auto& c : cases) {
+    Use_Annex(c.variant);
+    int fallback = -1;
+    EXPECT_NEAR(Strength(c.sfk, c.mortar, c.kind, c.form, -1, c.bonded, nullptr, &fallback), c.f_k, 1e-12)
+        << "annex " << c.variant << " class " << c.sfk << " mortar " << c.mortar << " bonded " << c.bonded;
+    EXPECT_EQ(fallback, 1);
+  }
+  // Never more than the unbonded wall, on every path.
+  for (int variant : {0, 1})
+    for (int sfk = C2; sfk <= C60; ++sfk)
+      for (int mortar = MORTAR_I; mortar <= MORTAR_IIIA; ++mortar)
+        for (int kind = UNIT_CLAY; kind <= UNIT_AERATED_CONCRETE; ++kind) {
+          Use_Annex(variant);
+          EXPECT_LE(Strength(sfk, mortar, kind, FORM_SOLID, -1, 1), Strength(sfk, mortar, kind, FORM_SOLID, -1, 0))
+              << variant << " " << sfk << " " << mortar << " " << kind;
+        }
+}
+
 TEST_F(AnnexStrength, OtherAnnexAlwaysUsesTheDinTable) {
   Use_Annex(0);
   std::string notes;

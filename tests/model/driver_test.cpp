@@ -119,12 +119,28 @@ TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
   const std::string first_point = " -185.000000 0.000000 0.000000 2.400000";
   ASSERT_NE(nan_shear.find(first_point), std::string::npos);
   nan_shear.replace(nan_shear.find(first_point), first_point.size(), " -185.000000 0.000000 nan 2.400000");
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string plate_line = " 0.000000 0.000000 0.000000 0.000000 0.000000 0 100.000000";
   struct Case {
     const char* what;
     std::string text;
     const char* reason;
   } cases[] = {
       {"truncated", good.substr(0, good.size() / 2), "Lesefehler"},
+      // The reason names the item that failed, inside the options block too.
+      {"NaN buckling value", with(plate_line, " 0.000000 0.000000 0.000000 0.000000 nan 0 100.000000"),
+       "Datenfehler: Knicklänge bzw. Knickbeiwert = nan ist keine Zahl\n"},
+      {"options block of version 28", with("\n 0 27\n", "\n 0 28\n"),
+       "Datenfehler: Bemessungsoptionen: Version 28 unbekannt (höchstens 27)\n"},
+      {"cut inside the options block", good.substr(0, good.find(" 498.000000")),
+       "Lesefehler: Bemessungsoptionen: Steinlänge fehlt oder ist nicht lesbar\n"},
+      {"cut after the options block", good.substr(0, good.find(" 1 1 1 1 0 0")),
+       "Lesefehler: Ausdrucksteuerung fehlt oder ist nicht lesbar\n"},
       {"101 points", count_101, "101"},
       {"zero thickness", std::string(" 8\n 1 2.75 1.0 0.0") + good.substr(good.find(" 0\n", 3)),
        "Datenfehler"},
@@ -144,6 +160,17 @@ TEST(RefreshRun, UnreadableModelEndsWithZeroAndSaysWhy) {
     EXPECT_FALSE(fs::exists(folder.path / "B12_07.OLI")) << c.what << ": stale listing left";
     EXPECT_EQ(Slurp(folder.path / "B12_07.INP"), c.text) << c.what;
   }
+}
+
+// A folder in the model's place is no file to read: the reason says so and
+// blames no item of the file.
+TEST(RefreshRun, FolderInPlaceOfTheModelIsAReadError) {
+  Folder folder;
+  fs::create_directory(folder.path / "B12_07.INP");
+  Outcome run = refresh(folder);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.err.find("B12_07.INP: Lesefehler: ein Ordner, keine Datei\n"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(folder.path / "B12_07.OLI"));
 }
 
 // The listing is written beside the old one and put in place only whole: a

@@ -307,10 +307,12 @@ TEST_F(ModelFixture, ValuesTheCalculationCannotHonourAreInvalidData) {
     EXPECT_EQ(read_text(written(model.get()), back.get()), 2) << row.what;
     EXPECT_EQ(std::string(Wall_Model_Read_Failure()), std::string("Datenfehler: ") + row.reason)
         << row.what;
-    // A size alone can be corrected on the main sheet.
-    const bool size = std::string(row.reason).find(" cm, erlaubt") != std::string::npos ||
-                      std::string(row.reason).find(" m, erlaubt") != std::string::npos;
-    EXPECT_EQ(Wall_Model_Only_Sizes_Invalid(back.get()), size ? 1 : 0) << row.what;
+    // A size or an option can be corrected on the sheets.
+    const std::string reason = row.reason;
+    const bool correctable = reason.find(" cm, erlaubt") != std::string::npos ||
+                             reason.find(" m, erlaubt") != std::string::npos ||
+                             reason.rfind("Windlast", 0) == 0 || reason.rfind("Anschütthöhe", 0) == 0;
+    EXPECT_EQ(Wall_Model_Only_Values_Invalid(back.get()), correctable ? 1 : 0) << row.what;
   }
   // The largest sizes still taken.
   Init_Wall_Model(model.get());
@@ -318,6 +320,178 @@ TEST_F(ModelFixture, ValuesTheCalculationCannotHonourAreInvalidData) {
   model->thickness = 1000.0;
   model->height = model->length = 1000.0;
   EXPECT_EQ(Validate_Wall_Model(model.get()), 0);
+}
+
+// Options the sheets would not let through are invalid data with the value
+// named, read from a file or handed to the calculation; the values at the
+// edges of each range are taken. Each row changes one option of a good DIN
+// wall (1 m long, 17.5 cm thick).
+TEST_F(ModelFixture, OptionsOutsideWhatTheSheetsAllowAreInvalidData) {
+  using O = Masonry_Design_Options;
+  struct Row {
+    const char* what;
+    void (*change)(O*);
+    const char* reason;  // null: taken
+  } rows[] = {
+      {"buckling value NaN", [](O* o) { o->buckling_value = NAN; },
+       "Knicklänge bzw. Knickbeiwert = nan ist keine Zahl"},
+      {"infinite gamma_M", [](O* o) { o->gamma_m = INFINITY; }, "Sicherheitsbeiwert gamma_M = inf ist keine Zahl"},
+      {"k0 0.2", [](O* o) { o->k0 = 0.2; }, "Beiwert k0 = 0.2 außerhalb des zulässigen Bereichs (0 oder 1 bis 1.25)"},
+      {"k0 1.3", [](O* o) { o->k0 = 1.3; }, "Beiwert k0 = 1.3 außerhalb des zulässigen Bereichs (0 oder 1 bis 1.25)"},
+      {"k0 by the norm", [](O* o) { o->k0 = 0.0; }, nullptr},
+      {"k0 1", [](O* o) { o->k0 = 1.0; }, nullptr},
+      {"k0 1.25", [](O* o) { o->k0 = 1.25; }, nullptr},
+      {"user gamma_M 0.01",
+       [](O* o) {
+         o->safety_factor_choice = 3;
+         o->gamma_m = 0.01;
+       },
+       "Sicherheitsbeiwert gamma_M = 0.01 außerhalb des zulässigen Bereichs (ab 1)"},
+      {"user gamma_M 1",
+       [](O* o) {
+         o->safety_factor_choice = 3;
+         o->gamma_m = 1.0;
+       },
+       nullptr},
+      {"gamma_M of a design situation", [](O* o) { o->gamma_m = 0.01; }, nullptr},  // replaced by the norm's
+      {"user zeta 5",
+       [](O* o) {
+         o->safety_factor_choice = 3;
+         o->zeta = 5.0;
+       },
+       "Abminderungsbeiwert zeta = 5 außerhalb des zulässigen Bereichs (über 0 bis 1)"},
+      {"user zeta 0",
+       [](O* o) {
+         o->safety_factor_choice = 3;
+         o->zeta = 0.0;
+       },
+       "Abminderungsbeiwert zeta = 0 außerhalb des zulässigen Bereichs (über 0 bis 1)"},
+      {"user zeta 1",
+       [](O* o) {
+         o->safety_factor_choice = 3;
+         o->zeta = 1.0;
+       },
+       nullptr},
+      {"pressure factor 9", [](O* o) { o->pressure_factor = 9.0; },
+       "Pressungsfaktor = 9 außerhalb des zulässigen Bereichs (0 oder 1 bis 1.5)"},
+      {"pressure factor 0.5", [](O* o) { o->pressure_factor = 0.5; },
+       "Pressungsfaktor = 0.5 außerhalb des zulässigen Bereichs (0 oder 1 bis 1.5)"},
+      {"pressure factor 1.5", [](O* o) { o->pressure_factor = 1.5; }, nullptr},
+      {"overlap above the unit length", [](O* o) { o->overlap = 600.0; },
+       "Überbindemaß = 600 außerhalb des zulässigen Bereichs (0 bis zur Steinlänge 498 mm)"},
+      {"overlap of the unit length", [](O* o) { o->overlap = 498.0; }, nullptr},
+      // Taken as the file's six decimals hold it, so a save does not turn it.
+      {"overlap within the tolerance", [](O* o) { o->overlap = 498.0009996; }, nullptr},
+      {"k0 near 0.001, which the calculation would take as it is", [](O* o) { o->k0 = 0.0009; },
+       "Beiwert k0 = 0.0009 außerhalb des zulässigen Bereichs (0 oder 1 bis 1.25)"},
+      {"plate 5 m beyond the wall",
+       [](O* o) {
+         o->check_partial_area = 1;
+         o->plate_length = 20.0;
+         o->plate_width = 10.0;
+         o->plate_edge_distance = 580.0;
+       },
+       "Lagerplatte a1 + l1 = 600 außerhalb des zulässigen Bereichs (bis l_w = 100 cm)"},
+      {"plate at the wall's end",
+       [](O* o) {
+         o->check_partial_area = 1;
+         o->plate_length = 20.0;
+         o->plate_width = 17.5;
+         o->plate_edge_distance = 80.0;
+       },
+       nullptr},
+      {"plate wider than the wall",
+       [](O* o) {
+         o->check_partial_area = 1;
+         o->plate_length = 20.0;
+         o->plate_width = 30.0;
+       },
+       "Breite der Lagerplatte = 30 außerhalb des zulässigen Bereichs (bis d_w = 17.5 cm)"},
+      {"plate beyond the wall, check off",
+       [](O* o) {
+         o->plate_length = 20.0;
+         o->plate_width = 10.0;
+         o->plate_edge_distance = 580.0;
+       },
+       nullptr},
+      {"negative flexural strength", [](O* o) { o->f_xk1 = -0.2; },
+       "Biegefestigkeit f_xk1 = -0.2 außerhalb des zulässigen Bereichs (ab 0)"},
+      {"negative buckling value", [](O* o) { o->buckling_value = -0.5; },
+       "Knicklänge bzw. Knickbeiwert = -0.5 außerhalb des zulässigen Bereichs (ab 0)"},
+      {"creep coefficient -0.5", [](O* o) { o->creep_coefficient = -0.5; },
+       "Endkriechzahl = -0.5 außerhalb des zulässigen Bereichs (-1 oder ab 0)"},
+      {"creep by the norm", [](O* o) { o->creep_coefficient = -1.0; }, nullptr},
+      {"limit slenderness 5",
+       [](O* o) {
+         o->creep_coefficient = 2.0;
+         o->limit_slenderness = 5.0;
+       },
+       "Grenzschlankheit = 5 außerhalb des zulässigen Bereichs (0 oder ab 10)"},
+      {"limit slenderness 10",
+       [](O* o) {
+         o->creep_coefficient = 2.0;
+         o->limit_slenderness = 10.0;
+       },
+       nullptr},
+  };
+  for (const Row& row : rows) {
+    Init_Wall_Model(model.get());
+    model->standard = 0;
+    simple_wall();
+    row.change(model->options);
+    const char* reason = Wall_Model_Invalid_Data(model.get());
+    if (!row.reason) {
+      EXPECT_EQ(reason, nullptr) << row.what << ": " << reason;
+      EXPECT_EQ(read_text(written(model.get()), back.get()), 0) << row.what;
+      continue;
+    }
+    ASSERT_NE(reason, nullptr) << row.what;
+    EXPECT_STREQ(reason, row.reason) << row.what;
+    EXPECT_EQ(Validate_Wall_Model(model.get()), 1) << row.what;
+    EXPECT_EQ(read_text(written(model.get()), back.get()), 2) << row.what;
+    EXPECT_EQ(std::string(Wall_Model_Read_Failure()), std::string("Datenfehler: ") + row.reason) << row.what;
+    // The sheets can correct it: the model still opens for that.
+    EXPECT_EQ(Wall_Model_Only_Values_Invalid(model.get()), 1) << row.what;
+  }
+}
+
+// The failure of an options block names what failed; a value missing is a
+// read error, a block of an unknown version or an index out of its table
+// invalid data.
+TEST_F(ModelFixture, UnreadableOptionsBlockNamesWhatFailed) {
+  simple_wall();
+  const std::string good = written(model.get());
+  const std::size_t block = good.find("\n 0 27\n");
+  ASSERT_NE(block, std::string::npos);
+  auto line_start = [&](int n) {  // line n of the block, 0 its head
+    std::size_t at = block + 1;
+    for (int i = 0; i < n; ++i) at = good.find('\n', at) + 1;
+    return at;
+  };
+  std::string version_28 = good;
+  version_28.replace(block, 7, "\n 0 28\n");
+  std::string class_14 = good;
+  class_14.replace(line_start(1), 4, " 1 14");  // " 1 7 5 1": the class is the second value
+  struct Case {
+    const char* what;
+    std::string text;
+    int result;
+    const char* reason;
+  } cases[] = {
+      {"version 28", version_28, 2, "Datenfehler: Bemessungsoptionen: Version 28 unbekannt (höchstens 27)"},
+      {"strength class 14", class_14, 2, "Datenfehler: Bemessungsoptionen: Steinfestigkeitsklasse = 14, erlaubt 0 bis 11"},
+      {"no version", good.substr(0, block + 3), 1, "Lesefehler: Bemessungsoptionen: Version fehlt oder ist nicht lesbar"},
+      {"cut in line 3", good.substr(0, line_start(2) + 10), 1,
+       "Lesefehler: Bemessungsoptionen: Mauerwerksdruckfestigkeit f_k fehlt oder ist nicht lesbar"},
+      {"cut in line 6", good.substr(0, line_start(5)), 1,
+       "Lesefehler: Bemessungsoptionen: Randabstand der Lagerplatte fehlt oder ist nicht lesbar"},
+      {"cut before foot_clamped", good.substr(0, good.find(" 0\n 1 1 1 1", block)), 1,
+       "Lesefehler: Bemessungsoptionen: Wandfuß eingespannt fehlt oder ist nicht lesbar"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read_text(c.text, back.get()), c.result) << c.what;
+    EXPECT_STREQ(Wall_Model_Read_Failure(), c.reason) << c.what;
+  }
 }
 
 TEST_F(ModelFixture, ReadingFixesOptionsForTheCode) {

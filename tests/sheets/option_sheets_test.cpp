@@ -196,3 +196,37 @@ TEST_F(OptionSheets, MemberSheetOkBreakAndTheThirdResult) {
   EXPECT_EQ(2, Edit_Member_Options_Sheet(wall_model.options));
   EXPECT_EQ(0, wall_model.options->head_joints_unmortared);
 }
+
+// OK does not store what the model file would refuse: the reason comes up in
+// a box, the sheet stays open, and the record is stored once the value is
+// within its range.
+TEST_F(OptionSheets, OkKeepsBackOptionsOutsideTheirRanges) {
+  wall_model.options->safety_factor_choice = 3;
+  wall_model.options->zeta = 0.9;
+  auto type_zeta = [](const char* value) {
+    Found_Item f = Find_Variable(&options_edit.zeta);
+    EXPECT_NE(nullptr, f.item);
+    return f.item ? Click_Field(f) + "type " + value + "\nkey Enter\nkey Esc\n" : std::string();
+  };
+  bool boxed = false;
+  Step_Driver d;
+  d.add([&] { return type_zeta("5"); });
+  d.add("button 2\n");
+  d.add([&boxed] {
+    boxed = KAVTest_Sheet_Count() == 2;
+    return std::string("key Enter\n");
+  });
+  d.add([] {
+    EXPECT_EQ(1, KAVTest_Sheet_Count());  // the sheet is still open
+    return std::string("expect_sheet MATERIAL\n");
+  });
+  d.add([&] { return type_zeta("1"); });
+  d.add("button 2\n");
+  d.start();
+  EXPECT_EQ(1, Edit_Material_Sheet(9, &wall_model.options));
+  EXPECT_TRUE(d.done());
+  EXPECT_TRUE(boxed);
+  EXPECT_STREQ(Text("Abminderungsbeiwert zeta = 5 außerhalb des zulässigen Bereichs (über 0 bis 1)\n").c_str(),
+               KAVTest_Last_Message());
+  EXPECT_DOUBLE_EQ(1.0, wall_model.options->zeta);
+}
