@@ -64,10 +64,21 @@ void print_support(std::FILE* log, const Wall_Model* model) {
   }
 }
 
+// Decimals of an area [cm²] below a limit, so that the printed value is
+// below the limit too (399.7 never shows as 400 < 400).
+int area_decimals(double area, double limit) {
+  int decimals = 0;
+  for (double scale = 1.0; area < limit && decimals < 3 && std::round(area * scale) / scale >= limit;
+       scale *= 10.0)
+    ++decimals;
+  return decimals;
+}
+
 void print_area_and_factor(std::FILE* log, const Wall_Model* model, const Rules& rules) {
   const Wall_Results* r = &model->results;
-  std::fprintf(log, " Gesamtfläche des Querschnitts A = %.3lf m² = %.0lf cm²", r->area * 0.0001,
-               r->area);
+  const double limit = r->status_flags & (STATUS_AREA_BELOW_400_LOADED | STATUS_AREA_BELOW_400) ? 400.0 : 1000.0;
+  std::fprintf(log, " Gesamtfläche des Querschnitts A = %.3lf m² = %.*lf cm²", r->area * 0.0001,
+               area_decimals(r->area, limit), r->area);
   if (r->status_flags & STATUS_AREA_BELOW_400_LOADED) {
     std::fprintf(log, " < 400 cm²  ê  ╬Hals tragender Querschnitt nicht zulässig !!");
   } else if (r->status_flags & STATUS_AREA_BELOW_400) {
@@ -297,9 +308,9 @@ void Print_Conclusion(std::FILE* log, Wall_Model* model) {
       std::fprintf(log, " ╬HBeachte:\n");
       if (area)
         std::fprintf(log,
-                     " Gesamtfläche des Querschnitts A = %.0lf cm² < 400 cm²  ê  ╬Hnicht tragende "
+                     " Gesamtfläche des Querschnitts A = %.*lf cm² < 400 cm²  ê  ╬Hnicht tragende "
                      "Wand !! \n",
-                     r->area);
+                     area_decimals(r->area, 400.0), r->area);
       if (slab) {
         std::fprintf(log, rules.eurocode ? " Stahlbetondecke:" : " flächig aufgelagerte Massivdecke:");
         std::fprintf(log,

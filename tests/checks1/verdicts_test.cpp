@@ -42,8 +42,9 @@ class Verdicts : public Checks {
 // (400.05 cm²) is a short wall; without a normal force the section is only
 // not load-bearing; EN 1996-1-1 itself has no such limit.
 TEST_F(Verdicts, LoadedSectionsBelow400SquareCentimetresFail) {
-  const std::string loaded = " < 400 cm²  ê  ╬Hals tragender Querschnitt nicht zulässig !!\n";
-  const std::string not_bearing = " < 400 cm²  ê  ╬Hnicht tragende Wand !!\n";
+  // The area shows as what it is, never as "400 cm² < 400 cm²".
+  const std::string loaded = " = 399.7 cm² < 400 cm²  ê  ╬Hals tragender Querschnitt nicht zulässig !!\n";
+  const std::string not_bearing = " = 399.7 cm² < 400 cm²  ê  ╬Hnicht tragende Wand !!\n";
   struct Row {
     const char* what;
     const char* code;
