@@ -189,7 +189,10 @@ void Free_Unlinked_Rule(Nchw* nchw, Lkom_Gen_Rule* rule, bool counted) {
 }  // namespace
 
 int May_Lead_By_Default(const Einw_Work_Entry* action) {
-  return action && (action->type == EINW_VARIABLE || action->type == EINW_RESTRAINT) ? 1 : 0;
+  return action && (action->type == EINW_VARIABLE || action->type == EINW_LIQUID_OR_MACHINE ||
+                    action->type == EINW_RESTRAINT)
+             ? 1
+             : 0;
 }
 
 bool Situation_Excluded_Type(const Nchw_Type* t) {

@@ -523,9 +523,11 @@ Lkom* Build_Generated_Lkom(int number, int pass) {
   l->variant = W.combination_type;
   l->std_variant = 0;
 
+  // Only load cases that act give rows: one below an inactive alternative
+  // (negative state) is no more there than an inactive member itself.
   int upper = 0;
   for (int i = 0; i < load_case_work_list.count; ++i)
-    if (load_case_work_list.entries[i].cur_state != 0) ++upper;
+    if (load_case_work_list.entries[i].cur_state > 0) ++upper;
   if (gen_calc_mode == 2)
     for (int k = 0; k < imperfection_work_list.count; ++k)
       if (imperfection_work_list.entries[k].cur_state == 2) ++upper;
@@ -541,7 +543,7 @@ Lkom* Build_Generated_Lkom(int number, int pass) {
   int n = 0;
   for (int i = 0; i < load_case_work_list.count; ++i) {
     const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
-    if (lc.cur_state == 0) continue;
+    if (lc.cur_state <= 0) continue;
     const Gen_Row row = Gen_Row_Of(i, lc.cur_state, pass);
     Lkom_Row& r = rows[n];
     r.number = lc.number;

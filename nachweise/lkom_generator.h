@@ -17,9 +17,9 @@
 // (the action may lead; for DIN 18800 it gets secondary combinations); a
 // load case's gen_state (1 always favourable, 2 always unfavourable, 3 both),
 // cur_state (0 absent, 1 favourable, 2 unfavourable, negative: below an
-// inactive alternative folder) and grouping (0 none, 1..9); an
-// imperfection's gen_state (1 only without, 2 only with, 3 both), cur_state
-// (1 not applied, 2 applied), grouping and sign (+1, -1); a folder's
+// inactive alternative folder, so absent as well) and grouping (0 none,
+// 1..9); an imperfection's gen_state (1 only without, 2 only with, 3 both),
+// cur_state (1 not applied, 2 applied), grouping and sign (+1, -1); a folder's
 // parent_code, which holds its active flag once the folders are linked
 // (1 active or no group member, 0 inactive alternative).
 #pragma once

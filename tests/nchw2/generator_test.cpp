@@ -156,7 +156,8 @@ TEST_F(Generator, AlternativeGroupOfThreeLoadCases) {
 
 TEST_F(Generator, AlternativeFolderWithTwoAdditiveSubfolders) {
   // An alternative folder holding two additive folders of one permanent
-  // load case each: the load cases of the inactive folder take gamma_inf.
+  // load case each: the load cases of the inactive folder are absent, as
+  // an inactive member is, whatever their lower factor.
   Export_Test_Structure({{1, EINW_PERMANENT, 0}},
                         {{"Alternativ", 0, -1, 1}, {"Teil 1", 0, 0, 0}, {"Teil 2", 0, 0, 0}},
                         {{1, 0, ~1}, {2, 0, ~2}});
@@ -164,8 +165,7 @@ TEST_F(Generator, AlternativeFolderWithTwoAdditiveSubfolders) {
   Prepare(1);
   Set_Action_Factors({permanent});
   Do_Generate_Lkoms();
-  // Member 2 active and load case 1 at gamma_inf repeats the first one.
-  EXPECT_EQ(Generated(), (Rows{"1:1.00 2:1.00", "1:1.35 2:1.00", "1:1.00 2:1.35"}));
+  EXPECT_EQ(Generated(), (Rows{"1:1.00", "1:1.35", "2:1.00", "2:1.35"}));
   Reset_Generation_State();
   Set_Action_Factors({{1, 1, 1.35, 0}});
   Do_Generate_Lkoms();
