@@ -172,6 +172,40 @@ TEST_F(Generator, AlternativeFolderWithTwoAdditiveSubfolders) {
   EXPECT_EQ(Generated(), (Rows{"1:1.35", "2:1.35"}));
 }
 
+TEST_F(Generator, AlternativesWithoutRowsStillCountForTheLeadingAction) {
+  // Factors by load case; only Q1 (action 2) leads and must act
+  // unfavourably where a variable load acts so. An alternative without a
+  // row is not always one that changes nothing: a load case of the leading
+  // action can settle the test, a variable one that must act unfavourably
+  // tightens it.
+  const std::vector<Test_Action> actions = {{1, EINW_PERMANENT, 0}, {2, EINW_VARIABLE, 0}, {3, EINW_VARIABLE, 0}};
+  auto run = [&](const std::vector<Test_Load_Case>& load_cases, const std::vector<Gen_Factor_Entry>& factors,
+                 int forced) {
+    Reset_Lkom_Generator();
+    Free_Nchw_Types();
+    Export_Test_Structure(actions, {}, load_cases);
+    Prepare(1);
+    Lkom_Gen_Work& w = lkom_gen_work;
+    w.leading_unfavourable = 1;
+    w.factor_mode = 2;
+    w.basis = 2;
+    for (std::size_t i = 0; i < factors.size(); ++i) w.load_case_factors[i] = factors[i];
+    einw_work_list.entries[2].selected = 0;
+    if (forced >= 0) load_case_work_list.entries[forced].gen_state = 2;
+    Do_Generate_Lkoms();
+    return Generated();
+  };
+  const Gen_Factor_Entry g{7, 1, "", 1, 1, 1, 1}, none{0, 0, "", 0, 0, 0, 0}, q{0, 1, "", 1, 1, 1.5, 0};
+  // Group 1: load case 3 (G, no factors), then load case 2 (Q1, no factors);
+  // Q1 has no other load case, Q2 has load case 5.
+  EXPECT_EQ(run({{7, 0, 0}, {3, 0, 1}, {2, 1, 1}, {5, 2, 0}}, {g, none, none, q}, -1),
+            (Rows{"7:1.00", "7:1.00 5:1.50"}));
+  // Group 1: load case 6 (Q2, no factors, always unfavourable), then load
+  // case 3 (G, no factors); Q1 has load case 1.
+  EXPECT_EQ(run({{7, 0, 0}, {1, 1, 0}, {6, 2, 1}, {3, 0, 1}}, {g, q, none, none}, 2),
+            (Rows{"7:1.00 1:1.50", "7:1.00"}));
+}
+
 TEST_F(Generator, AlternativeGroupsAbove250ActAtOnce) {
   // 241 alternative folders define the groups 11 to 251; the 240th (group
   // 250) and the 241st (group 251) hold two load cases each, the others
