@@ -356,7 +356,10 @@ void Reset_Lkom_Generator(void) {
 // ---------------------------------------------------------------- limits
 
 void Set_Lkom_Count_Limits(int first, int generation, int second, int third) {
-  W.limits[1] = generation;
+  // A limit below one collective would end every run at its first: such a
+  // generation limit is refused, the current one stays.
+  if (generation >= 1) W.limits[1] = generation;
+  generation = W.limits[1];
   W.limits[2] = second < generation ? second : generation;
   W.limits[3] = third < W.limits[2] ? third : W.limits[2];
   W.limits[0] = first > 0 ? (first > W.limits[3] ? first : W.limits[3]) : first;

@@ -183,10 +183,11 @@ int Compare_Lkoms(const Lkom* a, const Lkom* b);
 void Destroy_Lkom_Tree(Lkom_Tree* tree, Lkom_Tree_Node* node);
 void Assert_Tree(int condition, const char* text);
 
-// The generation limit becomes generation, the second the smaller of
-// second and generation, the third the smaller of third and the second, the
-// first the larger of first and the third when first is positive, else
-// first. Each output may be null.
+// The generation limit becomes generation (one below 1 is refused: the
+// current one stays), the second the smaller of second and the generation
+// limit, the third the smaller of third and the second, the first the
+// larger of first and the third when first is positive, else first. Each
+// output may be null.
 void Set_Lkom_Count_Limits(int first, int generation, int second, int third);
 void Get_Lkom_Count_Limits(int* first, int* generation, int* second, int* third);
 // Where the progress bar and text stand (x <= 0: a framed bar in the middle

@@ -32,9 +32,15 @@ Nchw_Host_Settings Start_Host_Settings() {
   return s;
 }
 
+// A name of a file in the private data folder: the name alone, which the
+// reader puts behind the folder. A name with a folder in it (a separator
+// or a drive), or none at all, is refused and the current one stays; so is
+// one longer than the field.
 int Set_File_Name(char* field, std::size_t size, const char* name, const char* fallback) {
   if (!name) name = fallback;
-  if (std::strlen(name) > size - 1) return 0;
+  if (!*name || std::strpbrk(name, "/\\:") || std::strcmp(name, "..") == 0 || std::strcmp(name, ".") == 0 ||
+      std::strlen(name) > size - 1)
+    return 0;
   std::snprintf(field, size, "%s", name);
   return 1;
 }
