@@ -694,7 +694,8 @@ TEST_F(Files, HostileNumbersAreRefused) {
     Get_Lkom_Count_Limits(nullptr, &limit, nullptr, nullptr);
     EXPECT_EQ(limit, 3000) << generation;
   }
-  for (const char* name : {"../nachweis.def", "sub/nachweis.def", "..\\nachweis.def", "C:nachweis.def", "..", ""}) {
+  for (const char* name :
+       {"../nachweis.def", "sub/nachweis.def", "..\\nachweis.def", "C:nachweis.def", "..", "", "nach\nweis.def"}) {
     std::snprintf(c.def_file_name, sizeof c.def_file_name, "%s", name);
     std::snprintf(c.val_file_name, sizeof c.val_file_name, "%s", name);
     Set_Nchw_Editor_Config(&c);
@@ -704,6 +705,18 @@ TEST_F(Files, HostileNumbersAreRefused) {
   EXPECT_EQ(Set_Nchw_Def_File_Name("eigen.def"), 1);
   EXPECT_STREQ(Get_Nchw_Def_File_Name(), "eigen.def");
   Set_Nchw_Def_File_Name(nullptr);
+  // Texts of the host with line breaks (or quote bytes) are written quoted:
+  // those bytes become blanks.
+  std::snprintf(c.program_name, sizeof c.program_name, "%s", "Pfahl\nrost\xAF");
+  std::snprintf(c.global_help_key, sizeof c.global_help_key, "%s", "HILFE\r\nNACHWEISE-2003");
+  Set_Nchw_Editor_Config(&c);
+  Nchw_Editor_Config back{};
+  Get_Nchw_Editor_Config(&back);
+  EXPECT_STREQ(back.program_name, "Pfahl rost ");
+  EXPECT_STREQ(back.global_help_key, "HILFE  NACHWEISE-2003");
+  Set_Lkom_Limit_And_Program_Name(-1, "STA\nTIK");
+  Get_Nchw_Editor_Config(&back);
+  EXPECT_STREQ(back.program_name, "STA TIK");
 }
 
 // ---------------------------------------------------------------- ARGS, STATE
