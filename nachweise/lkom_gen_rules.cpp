@@ -582,8 +582,8 @@ Lkom_Gen_Rule* Store_Lkom_Gen_Rule(Nchw* nchw, Lkom_Gen_Rule* rule) {
     std::snprintf(name, sizeof name, "Generierungsvorschrift %d", number);
     Set_Padded_Name(rule->name, name, NCHW_RULE_NAME_LENGTH);
   }
-  rule->n_generated =
-      N_GENERATED_LKOMS_EXIST > W.limits[1] ? -N_GENERATED_LKOMS_EXIST : N_GENERATED_LKOMS_EXIST;
+  // Negated when the run ended before all its collectives.
+  rule->n_generated = W.incomplete ? -N_GENERATED_LKOMS_EXIST : N_GENERATED_LKOMS_EXIST;
   rule->rule_code = W.rule_code;
   rule->limit_state = W.limit_state;
   rule->combination_type = W.combination_type;

@@ -31,6 +31,16 @@ constexpr int GEN_MAX_ALT_GROUPS = 250;  // groups enumerated
 constexpr int GEN_GROUP_TABLE_SIZE = 256;
 constexpr int GEN_GROUPINGS = 9;
 
+// How a run ended: with every collective, or stopped at the generation
+// limit, by Esc, by the million counter or for want of memory.
+enum Gen_Ending {
+  GEN_COMPLETE = 0,
+  GEN_STOPPED_AT_LIMIT = 1,
+  GEN_STOPPED_BY_KEY = 2,
+  GEN_STOPPED_BY_COUNTER = 3,
+  GEN_STOPPED_FOR_MEMORY = 4
+};
+
 // The factors of one load case, action or imperfection while a rule is
 // worked on. An entry that is not defined gives no factors (all 0).
 struct Gen_Factor_Entry {
@@ -136,9 +146,10 @@ struct Lkom_Gen_Work {
   int progress_bar;
   Lkom_Tree* tree;
   int tree_mode;
-  // The last run stopped at the generation limit: its collectives are not
-  // all that the rule gives.
-  int stopped_at_limit;
+  // Why the last run ended before all the collectives the rule gives
+  // (GEN_*; GEN_COMPLETE: it did not), so that its set is marked
+  // incomplete wherever it is used.
+  int incomplete;
   int runs;  // Do_Generate_Lkoms calls since the start
 };
 extern Lkom_Gen_Work lkom_gen_work;
@@ -161,9 +172,9 @@ void Reset_Generation_State(void);
 void Regenerate_Lkoms_Keep_Selection(void);
 // The DIN 1055-100 and Eurocode passes.
 void Generate_Lkoms_Leading(void);
-// What the calculation input and the printout say of a run that stopped at
-// the generation limit (stopped_at_limit).
-const char* Capped_Generation_Text(void);
+// What the calculation input and the printout say of a run that ended
+// before all its collectives (incomplete), and why.
+const char* Incomplete_Generation_Text(void);
 // The next combination of states (the first with first non-zero); 1 when
 // one was set, 0 when all are done. The plain odometer over all
 // combinations; the runs walk its order with Gen_Pass_Search.

@@ -225,7 +225,7 @@ class EN1990_Combinations : public Gen_Test {
       got.insert(Text(c));
     }
     EXPECT_EQ(static_cast<int>(got.size()), N_GENERATED_LKOMS_EXIST) << "no collective twice";
-    EXPECT_EQ(lkom_gen_work.stopped_at_limit, 0);
+    EXPECT_EQ(lkom_gen_work.incomplete, 0);
     Reset_Generation_State();
     return got;
   }

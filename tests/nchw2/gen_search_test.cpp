@@ -261,7 +261,7 @@ TEST_F(Gen_Test, TheSearchKeepsWhatTheOdometerAndTheFiltersKeep) {
     ASSERT_EQ(got.rows, expected.rows) << "round " << round << ", rule " << lkom_gen_work.rule_code
                                        << ", calculation mode " << calc_mode;
     ASSERT_EQ(got.leading, expected.leading) << "round " << round;
-    EXPECT_EQ(lkom_gen_work.stopped_at_limit, 0);
+    EXPECT_EQ(lkom_gen_work.incomplete, 0);
     ++compared;
     collectives += static_cast<int>(got.rows.size());
   }

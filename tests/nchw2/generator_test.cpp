@@ -451,15 +451,35 @@ TEST_F(Generator, EscStopsTheRunOnlyWhileTheEditorIsOpen) {
   Do_Generate_Lkoms();
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3);
   EXPECT_EQ(hitkey(), -1);
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_COMPLETE);
   Type_Key(27);
   Load_Lkom_Gen_Rule(nullptr);
   Do_Generate_Lkoms();
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 0);
+  // A run stopped by Esc is marked incomplete as a capped one is: the
+  // stored count negated, the texts of the input and the printout.
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_STOPPED_BY_KEY);
+  EXPECT_STREQ(Incomplete_Generation_Text(),
+               "über 0 Lastkollektive: die Generierung wurde mit [Esc] abgebrochen, die Menge ist unvollständig");
+  Lkom_Gen_Rule* rule = Store_Lkom_Gen_Rule(nchw, nullptr);
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->n_generated, 0);
+  // One key is looked at per combination: Esc at the third, after one kept.
+  Type_Key('a');
+  Type_Key('b');
+  Type_Key(27);
+  Load_Lkom_Gen_Rule(nullptr);
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 1);
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_STOPPED_BY_KEY);
+  Store_Lkom_Gen_Rule(nchw, rule);
+  EXPECT_EQ(rule->n_generated, -1);
   Type_Key(27);
   lkom_gen_work.rule_code = 2;
   lkom_gen_work.main_combinations = 1;
   Do_Generate_Lkoms();
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 6);
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_COMPLETE);
   EXPECT_EQ(hitkey(), 27);
   getkey();
   nchw_tree_enabled = 0;
@@ -511,7 +531,7 @@ TEST_F(Generator, ACappedRunIsMarkedAndEveryActionLeads) {
   ++nchw->n_gen_rules;
   Run_Stored_Lkom_Gen_Rule(rule);
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3001);
-  EXPECT_EQ(lkom_gen_work.stopped_at_limit, 1);
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_STOPPED_AT_LIMIT);
   // Every variable action leads in some kept collective; the collectives
   // stand by their leading action and are numbered without gaps.
   std::vector<int> collectives_led(11, 0);
@@ -535,5 +555,5 @@ TEST_F(Generator, ACappedRunIsMarkedAndEveryActionLeads) {
   Set_Lkom_Count_Limits(20000, 20000, 20000, 100);
   Run_Stored_Lkom_Gen_Rule(rule);
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 2 + 10 * 2 * 512);
-  EXPECT_EQ(lkom_gen_work.stopped_at_limit, 0);
+  EXPECT_EQ(lkom_gen_work.incomplete, 0);
 }
