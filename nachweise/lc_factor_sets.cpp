@@ -377,7 +377,8 @@ void Draw_Load_Case_Factors(int area) {
     const bool active = lc.selected == 1;
     if (S.view_mode == 1 && !active) continue;
     y += ROW;
-    Add_Check_Text_to_View_Area(area, 10, y, lc.label, 4096, active ? BLACK_CI : grey, &lc.selected,
+    // The check box stands 20 pixels left of its text, inside the area.
+    Add_Check_Text_to_View_Area(area, 30, y, lc.label, 4096, active ? BLACK_CI : grey, &lc.selected,
                                 &check_enabled);
     Load_Case_Factor& w = S.work[i];
     if (active) {
