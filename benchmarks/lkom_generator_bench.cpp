@@ -4,9 +4,18 @@
 // 3000 collectives), of mixed categories, whose collectives soon reach the
 // limit, or all on roofs (psi0 = 0), which give only two collectives per
 // leading action; and the quasi-permanent rule over 20 snow and wind load
-// cases, which yields a single collective. Besides
-// the time, each case reports the collectives kept and the peak memory of a
-// child process that runs the same generation once.
+// cases, which yields a single collective; and roof actions whose load
+// cases stand as four alternatives in a folder of their own (persistent:
+// G alone or each alternative leading, two collectives each; quasi-permanent:
+// one), where the alternatives that give no row must not be walked
+// through. Besides the time, each case reports the collectives kept and the
+// peak memory of a child process that runs the same generation once.
+//
+// Bound: the alternatives are walked only where a member can give a new
+// collective, so 10 actions with 4 alternatives each generate in under
+// 0.5 s and 12 with 4 in under 2 s (release build; well under a
+// millisecond on a current machine, where walking every member combination
+// took 36 s and more).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,6 +46,7 @@ struct Structure {
   int limit_state;  // 1 ultimate, 2 serviceability
   int comb_type;    // 1 rare, 4 quasi-permanent
   Categories categories;
+  int alternatives = 0;  // load cases of each variable action, as alternatives in a folder
 };
 
 int Category(Categories c, int a) {
@@ -61,9 +71,20 @@ void Build(const Structure& s) {
   Append_Einw_Work_Entry(1, "G", EINW_PERMANENT, 0, 0, 0, 1);
   for (int a = 0; a < s.variable; ++a)
     Append_Einw_Work_Entry(a + 2, "Q", EINW_VARIABLE, Category(s.categories, a), 0, 2, 1);
-  Create_Folder_Work_List(0);
-  Create_Load_Case_Work_List(actions);
-  for (int a = 0; a < actions; ++a) Append_Load_Case_Work_Entry(a + 1, "LF", a, 0);
+  if (s.alternatives > 0) {
+    // One alternative folder per variable action (own code = its index).
+    Create_Folder_Work_List(s.variable);
+    for (int a = 0; a < s.variable; ++a) Append_Folder_Work_Entry("Alternativen", a + 1, -1, 1, a);
+    Create_Load_Case_Work_List(1 + s.variable * s.alternatives);
+    Append_Load_Case_Work_Entry(1, "LF", 0, 0);
+    for (int a = 0; a < s.variable; ++a)
+      for (int k = 0; k < s.alternatives; ++k)
+        Append_Load_Case_Work_Entry(100 * (a + 1) + k, "LF", a + 1, ~a);
+  } else {
+    Create_Folder_Work_List(0);
+    Create_Load_Case_Work_List(actions);
+    for (int a = 0; a < actions; ++a) Append_Load_Case_Work_Entry(a + 1, "LF", a, 0);
+  }
   Create_Imperfection_Work_List(0);
   Link_Work_List_Folders();
   Copy_Nad_Psi_Factors();
@@ -142,5 +163,21 @@ void BM_Quasi_Permanent_Snow_And_Wind(benchmark::State& state) {
   Run(state, {20, NCHW_SERVICEABILITY, 4, SNOW_AND_WIND});
 }
 BENCHMARK(BM_Quasi_Permanent_Snow_And_Wind)->Unit(benchmark::kMillisecond);
+
+void BM_Persistent_Roof_Alternatives(benchmark::State& state) {
+  Run(state, {static_cast<int>(state.range(0)), NCHW_ULTIMATE, 1, ROOFS, 4});
+}
+BENCHMARK(BM_Persistent_Roof_Alternatives)
+    ->Arg(4)->Arg(10)->Arg(12)
+    ->ArgName("variable")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Quasi_Permanent_Roof_Alternatives(benchmark::State& state) {
+  Run(state, {static_cast<int>(state.range(0)), NCHW_SERVICEABILITY, 4, ROOFS, 4});
+}
+BENCHMARK(BM_Quasi_Permanent_Roof_Alternatives)
+    ->Arg(4)->Arg(10)->Arg(12)
+    ->ArgName("variable")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

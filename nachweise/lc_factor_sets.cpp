@@ -141,8 +141,9 @@ void Write_Load_Case_Factors(std::FILE* f, const Load_Case_Factor_Set* set) {
 
 Load_Case_Factor_Set* Read_Load_Case_Factors(std::FILE* f, Load_Case_Factor_Set* old) {
   Free_Load_Case_Factor_Set(old);
-  int count = 0, type = 0;
-  if (!f || !Scan_Int(f, &count) || !Scan_Int(f, &type) || count > MAX_ENTRIES) return nullptr;
+  int head[2];
+  if (!f || !Scan_Row(f, 2, head, 0, nullptr) || head[0] > MAX_ENTRIES) return nullptr;
+  const int count = head[0], type = head[1];
   Load_Case_Factor_Set* set = New_Set(count, type);
   if (!set) {
     Show_Alloc_Failure();
@@ -150,7 +151,11 @@ Load_Case_Factor_Set* Read_Load_Case_Factors(std::FILE* f, Load_Case_Factor_Set*
   }
   for (int i = 0; i < set->count; ++i) {
     Load_Case_Factor& e = set->entries[i];
-    if (!Scan_Int(f, &e.number) || !Scan_Real(f, &e.psi) || !Scan_Real(f, &e.gamma)) {
+    double factors[2];
+    if (Scan_Row(f, 1, &e.number, 2, factors)) {
+      e.psi = factors[0];
+      e.gamma = factors[1];
+    } else {
       // A set cut short would lose factors without a word.
       Free_Load_Case_Factor_Set(set);
       return nullptr;
@@ -372,7 +377,8 @@ void Draw_Load_Case_Factors(int area) {
     const bool active = lc.selected == 1;
     if (S.view_mode == 1 && !active) continue;
     y += ROW;
-    Add_Check_Text_to_View_Area(area, 10, y, lc.label, 4096, active ? BLACK_CI : grey, &lc.selected,
+    // The check box stands 20 pixels left of its text, inside the area.
+    Add_Check_Text_to_View_Area(area, 30, y, lc.label, 4096, active ? BLACK_CI : grey, &lc.selected,
                                 &check_enabled);
     Load_Case_Factor& w = S.work[i];
     if (active) {

@@ -10,6 +10,9 @@
 // passes the filters, and where a digit's second value gives the same rows
 // as its first, it is entered only when it lets combinations pass that the
 // first does not (all others would only repeat collectives already made).
+// Of an alternative group's members, those whose load cases (with the
+// higher groups as chosen) can change neither a row nor a filter's answer
+// give what the first such member gave: only that one is entered.
 //
 // Filters and how the walk keeps them:
 // - imperfections (calculation mode 2): how many are applied, their
@@ -160,6 +163,17 @@ struct Gen_Pass_Search::Impl {
   // Alternative groups: members, active position, place of each member.
   int n_groups = 0;
   std::vector<int> group_members, group_position, lc_member, folder_member;
+  // The groups' digits, highest group first (the slowest), and what the
+  // walk needs to leave out members that give nothing new: per group and
+  // member the load cases that act only with it (itself, or those below the
+  // member folder); per load case the (group, member) pairs it needs; per
+  // load case whether it can change neither a row nor a filter's answer in
+  // this pass.
+  std::vector<int> group_order, group_tried;
+  std::vector<char> inert_member_tried;
+  std::vector<std::vector<std::vector<int>>> member_load_cases;
+  std::vector<std::vector<std::pair<int, int>>> lc_needs;
+  std::vector<char> lc_inert;
 
   // Load cases of the current groups: the digits, last load case first.
   struct Digit {
@@ -172,6 +186,8 @@ struct Gen_Pass_Search::Impl {
     bool same_rows;  // both states give the same row
   };
   std::vector<Digit> digits;
+  // A leading action whose load case must act unfavourably.
+  const bool must_lead;
   int lc_fixed[GEN_GROUPINGS + 1] = {};
   bool prefixed[GEN_GROUPINGS + 1] = {};
   int feasible[GEN_GROUPINGS + 1] = {};
@@ -185,7 +201,8 @@ struct Gen_Pass_Search::Impl {
   int leading = SETTLED;
   std::vector<int> lc_tried, lc_first_tried, leading_before;
 
-  explicit Impl(const Gen_Pass& p) : pass(p) {
+  explicit Impl(const Gen_Pass& p)
+      : pass(p), must_lead(p.kind == GEN_PASS_LEADING && W.leading_unfavourable && W.rule_code <= 1) {
     lc_state.assign(n_lc, 1);
     folder_flag.assign(n_f, 1);
     imp_state.assign(n_i, 1);
@@ -218,6 +235,82 @@ struct Gen_Pass_Search::Impl {
       int g = folder_work_list.entries[f].group;
       if (g >= 1 && g <= n_groups) folder_member[f] = ++group_members[g];
     }
+    Set_Up_Alternatives();
+  }
+
+  // ---- what the alternatives change
+
+  bool In_Group(int g) const { return g >= 1 && g <= n_groups; }
+
+  // The allowed states of the load case in this pass (state bits).
+  int Allowed_States(const Load_Case_Work_Entry& lc) const {
+    int allowed = 0;
+    for (int v = 1; v <= 2; ++v)
+      if (lc.gen_state == v || lc.gen_state == 3) allowed |= STATE_BIT[v];
+    if (pass.kind == GEN_PASS_SECONDARY && lc.action && lc.action->index != pass.action &&
+        lc.action->type > EINW_PERMANENT)
+      allowed &= ~STATE_BIT[2];
+    return allowed;
+  }
+
+  // Whether the load case, acting, can change no collective of this pass:
+  // absent here anyway, or without a row in each state it may take, tied
+  // to no grouping, and never settling or tightening the leading action's
+  // test. Such a load case acts exactly as if it were not there.
+  bool Inert(int i) const {
+    const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
+    if (Acts_Alone_Elsewhere(lc.action)) return true;
+    const int allowed = Allowed_States(lc);
+    if (allowed == 0 || Tied(lc)) return false;
+    for (int v = 1; v <= 2; ++v)
+      if ((allowed & STATE_BIT[v]) && Gen_Row_Factor(i, v, pass.build_pass) != 0) return false;
+    if (must_lead && lc.action) {
+      if (lc.action->index == pass.action && (allowed & STATE_BIT[2])) return false;
+      if (Is_Variable(lc.action) && !(allowed & STATE_BIT[1])) return false;
+    }
+    return true;
+  }
+
+  void Set_Up_Alternatives() {
+    for (int g = n_groups; g >= 1; --g)
+      if (group_members[g] > 0) group_order.push_back(g);
+    group_tried.assign(group_order.size(), 0);
+    inert_member_tried.assign(group_order.size(), 0);
+    member_load_cases.assign(n_groups + 1, {});
+    for (int g = 1; g <= n_groups; ++g) member_load_cases[g].resize(group_members[g] + 1);
+    lc_needs.assign(n_lc, {});
+    lc_inert.assign(n_lc, 0);
+    for (int i = 0; i < n_lc; ++i) {
+      const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
+      auto needs = [&](int g, int member) {
+        member_load_cases[g][member].push_back(i);
+        lc_needs[i].push_back({g, member});
+      };
+      if (In_Group(lc.group)) needs(lc.group, lc_member[i]);
+      int guard = 0;
+      for (const Folder_Work_Entry* f = lc.folder; f && guard <= n_f; f = f->parent, ++guard) {
+        const int k = static_cast<int>(f - folder_work_list.entries);
+        if (In_Group(f->group) && folder_member[k] > 0) needs(f->group, folder_member[k]);
+      }
+      lc_inert[i] = Inert(i);
+    }
+  }
+
+  // Whether member p of group g, with the higher groups (already chosen)
+  // as they stand, brings only load cases that change nothing: then every
+  // such member gives what the first of them gave.
+  bool Inert_Member(int g, int p) const {
+    for (int i : member_load_cases[g][p]) {
+      if (lc_inert[i]) continue;
+      bool absent = false;
+      for (const auto& [h, member] : lc_needs[i])
+        if (h > g && group_position[h] != member) {
+          absent = true;
+          break;
+        }
+      if (!absent) return false;
+    }
+    return true;
   }
 
   // ---- imperfections
@@ -334,20 +427,28 @@ struct Gen_Pass_Search::Impl {
 
   // ---- alternative groups
 
-  bool Group_Step(bool first) {
-    if (first) {
-      std::fill(group_position.begin(), group_position.end(), 1);
+  // The active members, group 1 fastest as in the odometer; of the members
+  // that change nothing only the first is entered.
+  bool Group_Try(int d) {
+    const int g = group_order[d];
+    for (int p = group_tried[d] + 1; p <= group_members[g]; ++p) {
+      group_tried[d] = p;
+      group_position[g] = p;
+      if (!Inert_Member(g, p)) return true;
+      if (inert_member_tried[d]) continue;
+      inert_member_tried[d] = 1;
       return true;
     }
-    for (int g = 1; g <= n_groups; ++g) {
-      if (group_members[g] == 0) continue;
-      if (group_position[g] < group_members[g]) {
-        ++group_position[g];
-        return true;
-      }
-      group_position[g] = 1;
-    }
     return false;
+  }
+
+  void Group_Reset(int d) { group_tried[d] = inert_member_tried[d] = 0; }
+
+  bool Group_Step(bool first) {
+    if (first) std::fill(group_position.begin(), group_position.end(), 1);
+    return Walk(
+        static_cast<int>(group_order.size()), first, [this](int d) { return Group_Try(d); },
+        [](int) {}, [this](int d) { Group_Reset(d); });
   }
 
   bool Below_Inactive(const Folder_Work_Entry* f) const {
@@ -403,8 +504,6 @@ struct Gen_Pass_Search::Impl {
           feasible[g] = STATE_BIT[imp_state[k]];
         }
 
-    const bool must_lead =
-        pass.kind == GEN_PASS_LEADING && W.leading_unfavourable && W.rule_code <= 1;
     bool seen[GEN_GROUPINGS + 1] = {};
     digits.clear();
     for (int i = n_lc - 1; i >= 0; --i) {
@@ -412,11 +511,7 @@ struct Gen_Pass_Search::Impl {
       const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
       Digit d{};
       d.lc = i;
-      for (int v = 1; v <= 2; ++v)
-        if (lc.gen_state == v || lc.gen_state == 3) d.allowed |= STATE_BIT[v];
-      if (pass.kind == GEN_PASS_SECONDARY && lc.action && lc.action->index != pass.action &&
-          lc.action->type > EINW_PERMANENT)
-        d.allowed &= ~STATE_BIT[2];
+      d.allowed = Allowed_States(lc);
       if (d.allowed == 0) return false;
       d.grouping = Tied(lc) ? lc.grouping : 0;
       d.leading = must_lead && lc.action && lc.action->index == pass.action;

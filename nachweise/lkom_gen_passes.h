@@ -11,9 +11,10 @@
 // (Step_Load_Case_States: first load case fastest, then the alternative
 // groups, the signs and the application of imperfections) but only those
 // the pass's filters accept, and of combinations that differ only in load
-// cases whose two states give the same row it leaves out those that can
-// only repeat a collective already made, so that its cost follows the
-// collectives it yields, not the number of all combinations. The
+// cases whose two states give the same row, or only in alternatives whose
+// load cases change nothing, it leaves out those that can only repeat a
+// collective already made, so that its cost follows the collectives it
+// yields, not the number of all combinations. The
 // collectives kept from it are those the odometer and the filters give,
 // in the same order.
 #pragma once

@@ -189,7 +189,10 @@ void Free_Unlinked_Rule(Nchw* nchw, Lkom_Gen_Rule* rule, bool counted) {
 }  // namespace
 
 int May_Lead_By_Default(const Einw_Work_Entry* action) {
-  return action && (action->type == EINW_VARIABLE || action->type == EINW_RESTRAINT) ? 1 : 0;
+  return action && (action->type == EINW_VARIABLE || action->type == EINW_LIQUID_OR_MACHINE ||
+                    action->type == EINW_RESTRAINT)
+             ? 1
+             : 0;
 }
 
 bool Situation_Excluded_Type(const Nchw_Type* t) {
@@ -579,8 +582,8 @@ Lkom_Gen_Rule* Store_Lkom_Gen_Rule(Nchw* nchw, Lkom_Gen_Rule* rule) {
     std::snprintf(name, sizeof name, "Generierungsvorschrift %d", number);
     Set_Padded_Name(rule->name, name, NCHW_RULE_NAME_LENGTH);
   }
-  rule->n_generated =
-      N_GENERATED_LKOMS_EXIST > W.limits[1] ? -N_GENERATED_LKOMS_EXIST : N_GENERATED_LKOMS_EXIST;
+  // Negated when the run ended before all its collectives.
+  rule->n_generated = W.incomplete ? -N_GENERATED_LKOMS_EXIST : N_GENERATED_LKOMS_EXIST;
   rule->rule_code = W.rule_code;
   rule->limit_state = W.limit_state;
   rule->combination_type = W.combination_type;
@@ -681,8 +684,7 @@ int Read_Lkom_Gen_Rule_Factors(std::FILE* f, Lkom_Gen_Rule* rule) {
   if (!rule) return 1;
   Damaged_Factor_Lines(rule);
   int v[5];
-  for (int& x : v)
-    if (!Scan_Int(f, &x)) return Damaged_Factor_Lines(rule);
+  if (!Scan_Row(f, 5, v, 0, nullptr)) return Damaged_Factor_Lines(rule);
   const int n_load_cases = v[0], n_actions = v[1], n_imperfections = v[4];
   for (int n : {n_load_cases, n_actions, n_imperfections})
     if (n < 0 || n > MAX_FACTOR_ROWS) return Damaged_Factor_Lines(rule);
@@ -705,11 +707,13 @@ int Read_Lkom_Gen_Rule_Factors(std::FILE* f, Lkom_Gen_Rule* rule) {
     }
     for (int i = 0; i < t.n; ++i) {
       Factor_Row& r = rows[i];
-      if (!Scan_Int(f, &r.number) || !Scan_Int(f, &r.defined) || !Scan_Real(f, &r.psi_dom) ||
-          !Scan_Real(f, &r.psi_sub) || !Scan_Real(f, &r.gamma_sup) || !Scan_Real(f, &r.gamma_inf)) {
+      int whole[2];
+      double factors[4];
+      if (!Scan_Row(f, 2, whole, 4, factors)) {
         Release(rows);
         return Damaged_Factor_Lines(rule);
       }
+      r = {whole[0], whole[1], factors[0], factors[1], factors[2], factors[3]};
     }
     *t.rows = rows;
     *t.count = t.n;

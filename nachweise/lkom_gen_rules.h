@@ -24,7 +24,7 @@ struct Lkom_Gen_Rule;
 struct Einw_Work_Entry;
 
 // 1 for the actions that may lead when a rule says nothing else: variable
-// actions and restraint.
+// actions, liquid pressure and machine loads, and restraint.
 int May_Lead_By_Default(const Einw_Work_Entry* action);
 
 // Types whose standard factors know only the accidental design situation

@@ -105,7 +105,9 @@ int Lkom_Takeover_Sheet(void) {
   Draw_Funny_Text_to_PS(x + 25, y + 127, "Unter Berücksichtigung der aktuell definierten", 4096, 2);
   Draw_Funny_Text_to_PS(x + 25, y + 145, "Einschränkungen ergeben sich", 4096, 2);
   char count_text[64];
+  // A run that ended before all its collectives says so, as a capped one.
   if (t.count > generation) std::snprintf(count_text, sizeof count_text, "über %d Lastkollektive.", generation);
+  else if (lkom_gen_work.incomplete) std::snprintf(count_text, sizeof count_text, "über %d Lastkollektive.", t.count);
   else std::snprintf(count_text, sizeof count_text, "%d Lastkollektive.", t.count);
   int after = x + 25 + Get_Text_Width_in_Font("Einschränkungen ergeben sich ", 4096) + 8;
   Draw_Funny_Text_to_PS(after, y + 145, count_text, 0x11000, 2);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "actions/einw_model.h"
@@ -162,6 +163,14 @@ void Name_Generated_Lkom(Lkom* l, int number) {
 
 enum Taken { TAKEN_KEPT, TAKEN_DUPLICATE, TAKEN_LIMIT, TAKEN_STOP };
 
+// Why the last TAKEN_STOP stopped the run (GEN_STOPPED_*).
+int stop_reason = GEN_COMPLETE;
+
+Taken Stop(int reason) {
+  stop_reason = reason;
+  return TAKEN_STOP;
+}
+
 // Builds and keeps or drops the collective of the search's combination.
 Taken Take(const Gen_Pass_Search& search, int* kept, bool leading) {
   if (leading) {
@@ -169,13 +178,13 @@ Taken Take(const Gen_Pass_Search& search, int* kept, bool leading) {
       case_counter = 0;
       ++million_counter;
       if (Editor_Open()) Draw_Progress_Text(*kept);
-      if (million_counter > 2000000000) return TAKEN_STOP;
+      if (million_counter > 2000000000) return Stop(GEN_STOPPED_BY_COUNTER);
     }
     // Esc belongs to the editor: outside it a waiting key is not ours.
-    if (Editor_Open() && hitkey() >= 0 && getkey() == 27) return TAKEN_STOP;
+    if (Editor_Open() && hitkey() >= 0 && getkey() == 27) return Stop(GEN_STOPPED_BY_KEY);
   }
   search.Write_States();
-  if (!Build_Generated_Lkom(*kept + 1, search.pass().build_pass)) return TAKEN_STOP;
+  if (!Build_Generated_Lkom(*kept + 1, search.pass().build_pass)) return Stop(GEN_STOPPED_FOR_MEMORY);
   if (!RBTreeInsert()) return TAKEN_DUPLICATE;
   ++*kept;
   return *kept > generation_limit() ? TAKEN_LIMIT : TAKEN_KEPT;
@@ -184,6 +193,7 @@ Taken Take(const Gen_Pass_Search& search, int* kept, bool leading) {
 void Free_Owner_Collectives();
 void Open_Tree();
 void Close_Tree();
+void Walk_Passes(bool leading, int* kept);
 
 // The kept collectives in the order of their passes (a stable order: the
 // collectives of one pass keep theirs), numbered anew.
@@ -213,10 +223,26 @@ void Order_By_Pass(const std::vector<int>& pass_of) {
 // generation limit, the run starts again and the passes take turns, each
 // adding its next new collective, so that a capped set holds every pass's
 // first collectives and not only the first passes'; the set is then put in
-// pass order. The limit counts the collectives of all passes.
+// pass order. The limit counts the collectives of all passes. A run that
+// stops (the limit, Esc, the million counter, no memory left for a
+// collective or for the search) keeps what it kept and is marked
+// incomplete.
 void Run_Passes(bool leading) {
-  const std::vector<Gen_Pass> passes = Gen_Passes();
   int kept = 0;
+  stop_reason = GEN_COMPLETE;
+  try {
+    Walk_Passes(leading, &kept);
+  } catch (const std::bad_alloc&) {
+    stop_reason = GEN_STOPPED_FOR_MEMORY;
+    Report_Lkom_Alloc_Failure();
+  }
+  W.incomplete = stop_reason;
+  N_GENERATED_LKOMS_EXIST = kept;
+}
+
+void Walk_Passes(bool leading, int* kept_out) {
+  const std::vector<Gen_Pass> passes = Gen_Passes();
+  int& kept = *kept_out;
   Taken end = TAKEN_KEPT;
   for (const Gen_Pass& p : passes) {
     Gen_Pass_Search search(p);
@@ -256,8 +282,7 @@ void Run_Passes(bool leading) {
     }
     Order_By_Pass(pass_of);
   }
-  W.stopped_at_limit = end == TAKEN_LIMIT;
-  N_GENERATED_LKOMS_EXIST = kept;
+  if (end == TAKEN_LIMIT) stop_reason = GEN_STOPPED_AT_LIMIT;
 }
 
 // The DIN 18800 and the characteristic passes: no keys, no progress text.
@@ -356,7 +381,10 @@ void Reset_Lkom_Generator(void) {
 // ---------------------------------------------------------------- limits
 
 void Set_Lkom_Count_Limits(int first, int generation, int second, int third) {
-  W.limits[1] = generation;
+  // A limit below one collective would end every run at its first: such a
+  // generation limit is refused, the current one stays.
+  if (generation >= 1) W.limits[1] = generation;
+  generation = W.limits[1];
   W.limits[2] = second < generation ? second : generation;
   W.limits[3] = third < W.limits[2] ? third : W.limits[2];
   W.limits[0] = first > 0 ? (first > W.limits[3] ? first : W.limits[3]) : first;
@@ -523,9 +551,11 @@ Lkom* Build_Generated_Lkom(int number, int pass) {
   l->variant = W.combination_type;
   l->std_variant = 0;
 
+  // Only load cases that act give rows: one below an inactive alternative
+  // (negative state) is no more there than an inactive member itself.
   int upper = 0;
   for (int i = 0; i < load_case_work_list.count; ++i)
-    if (load_case_work_list.entries[i].cur_state != 0) ++upper;
+    if (load_case_work_list.entries[i].cur_state > 0) ++upper;
   if (gen_calc_mode == 2)
     for (int k = 0; k < imperfection_work_list.count; ++k)
       if (imperfection_work_list.entries[k].cur_state == 2) ++upper;
@@ -541,7 +571,7 @@ Lkom* Build_Generated_Lkom(int number, int pass) {
   int n = 0;
   for (int i = 0; i < load_case_work_list.count; ++i) {
     const Load_Case_Work_Entry& lc = load_case_work_list.entries[i];
-    if (lc.cur_state == 0) continue;
+    if (lc.cur_state <= 0) continue;
     const Gen_Row row = Gen_Row_Of(i, lc.cur_state, pass);
     Lkom_Row& r = rows[n];
     r.number = lc.number;
@@ -585,7 +615,7 @@ void Generate_Lkoms_Leading(void) {
   pxFlsh();
   case_counter = 0;
   million_counter = 0;
-  W.stopped_at_limit = 0;
+  W.incomplete = GEN_COMPLETE;
   N_GENERATED_LKOMS_EXIST = 0;
   if (einw_work_list.count > 0) Run_Passes(true);
   Erase_Progress_Text();
@@ -624,10 +654,17 @@ void Regenerate_Lkoms_Keep_Selection(void) {
     einw_work_list.entries[a].selected = saved[a];
 }
 
-const char* Capped_Generation_Text(void) {
-  static char text[120];
-  std::snprintf(text, sizeof text,
-                "über %d Lastkollektive: die Generierung endete an der Höchstzahl, die Menge ist unvollständig",
-                W.limits[1]);
+const char* Incomplete_Generation_Text(void) {
+  static char text[160];
+  const char* why = "endete an der Höchstzahl";
+  int count = W.limits[1];
+  if (W.incomplete != GEN_STOPPED_AT_LIMIT) {
+    count = N_GENERATED_LKOMS_EXIST;
+    why = W.incomplete == GEN_STOPPED_BY_KEY       ? "wurde mit [Esc] abgebrochen"
+          : W.incomplete == GEN_STOPPED_BY_COUNTER ? "endete nach 2000000000 Millionen untersuchten Fällen"
+                                                   : "endete, da kein Speicher mehr frei war";
+  }
+  std::snprintf(text, sizeof text, "über %d Lastkollektive: die Generierung %s, die Menge ist unvollständig",
+                count, why);
   return text;
 }

@@ -17,9 +17,9 @@
 // (the action may lead; for DIN 18800 it gets secondary combinations); a
 // load case's gen_state (1 always favourable, 2 always unfavourable, 3 both),
 // cur_state (0 absent, 1 favourable, 2 unfavourable, negative: below an
-// inactive alternative folder) and grouping (0 none, 1..9); an
-// imperfection's gen_state (1 only without, 2 only with, 3 both), cur_state
-// (1 not applied, 2 applied), grouping and sign (+1, -1); a folder's
+// inactive alternative folder, so absent as well) and grouping (0 none,
+// 1..9); an imperfection's gen_state (1 only without, 2 only with, 3 both),
+// cur_state (1 not applied, 2 applied), grouping and sign (+1, -1); a folder's
 // parent_code, which holds its active flag once the folders are linked
 // (1 active or no group member, 0 inactive alternative).
 #pragma once
@@ -30,6 +30,16 @@
 constexpr int GEN_MAX_ALT_GROUPS = 250;  // groups enumerated
 constexpr int GEN_GROUP_TABLE_SIZE = 256;
 constexpr int GEN_GROUPINGS = 9;
+
+// How a run ended: with every collective, or stopped at the generation
+// limit, by Esc, by the million counter or for want of memory.
+enum Gen_Ending {
+  GEN_COMPLETE = 0,
+  GEN_STOPPED_AT_LIMIT = 1,
+  GEN_STOPPED_BY_KEY = 2,
+  GEN_STOPPED_BY_COUNTER = 3,
+  GEN_STOPPED_FOR_MEMORY = 4
+};
 
 // The factors of one load case, action or imperfection while a rule is
 // worked on. An entry that is not defined gives no factors (all 0).
@@ -136,9 +146,10 @@ struct Lkom_Gen_Work {
   int progress_bar;
   Lkom_Tree* tree;
   int tree_mode;
-  // The last run stopped at the generation limit: its collectives are not
-  // all that the rule gives.
-  int stopped_at_limit;
+  // Why the last run ended before all the collectives the rule gives
+  // (GEN_*; GEN_COMPLETE: it did not), so that its set is marked
+  // incomplete wherever it is used.
+  int incomplete;
   int runs;  // Do_Generate_Lkoms calls since the start
 };
 extern Lkom_Gen_Work lkom_gen_work;
@@ -161,9 +172,9 @@ void Reset_Generation_State(void);
 void Regenerate_Lkoms_Keep_Selection(void);
 // The DIN 1055-100 and Eurocode passes.
 void Generate_Lkoms_Leading(void);
-// What the calculation input and the printout say of a run that stopped at
-// the generation limit (stopped_at_limit).
-const char* Capped_Generation_Text(void);
+// What the calculation input and the printout say of a run that ended
+// before all its collectives (incomplete), and why.
+const char* Incomplete_Generation_Text(void);
 // The next combination of states (the first with first non-zero); 1 when
 // one was set, 0 when all are done. The plain odometer over all
 // combinations; the runs walk its order with Gen_Pass_Search.
@@ -183,10 +194,11 @@ int Compare_Lkoms(const Lkom* a, const Lkom* b);
 void Destroy_Lkom_Tree(Lkom_Tree* tree, Lkom_Tree_Node* node);
 void Assert_Tree(int condition, const char* text);
 
-// The generation limit becomes generation, the second the smaller of
-// second and generation, the third the smaller of third and the second, the
-// first the larger of first and the third when first is positive, else
-// first. Each output may be null.
+// The generation limit becomes generation (one below 1 is refused: the
+// current one stays), the second the smaller of second and the generation
+// limit, the third the smaller of third and the second, the first the
+// larger of first and the third when first is positive, else first. Each
+// output may be null.
 void Set_Lkom_Count_Limits(int first, int generation, int second, int third);
 void Get_Lkom_Count_Limits(int* first, int* generation, int* second, int* third);
 // Where the progress bar and text stand (x <= 0: a framed bar in the middle

@@ -192,9 +192,9 @@ int Write_Generated_Lkoms_Calc_Input(Nchw* nchw, Lkom_Gen_Rule* rule, std::FILE*
   int generated = N_GENERATED_LKOMS_EXIST;
   if (generated > 0) {
     // After the slash of the count the kernel reads no further: room to say
-    // that a capped set is not complete.
-    if (lkom_gen_work.stopped_at_limit)
-      std::fprintf(out, " %d / %s\n", generated, Capped_Generation_Text());
+    // that a set that ended early, at the limit or otherwise, is not complete.
+    if (lkom_gen_work.incomplete)
+      std::fprintf(out, " %d / %s\n", generated, Incomplete_Generation_Text());
     else
       std::fprintf(out, " %d /\n", generated);
     for (Lkom* k = Generated_Lkom_Owner.lkom_head; k; k = k->next)

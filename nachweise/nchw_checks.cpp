@@ -2,6 +2,7 @@
 #include "nachweise/nchw_checks.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -185,13 +186,15 @@ int Check_Lkom_Tables(int area, int* y) {
                         "Nachweis %d - Lastkollektiv %d: Der Lastfall %d existiert nicht.",
                         n->number, k->number, number);
         } else if (number < 0) {
-          if (Find_Imperfection_Work_Entry(-number)) {
+          // A number of INT_MIN (from a damaged file) has no negation in int.
+          const long long imperfection = -static_cast<long long>(number);
+          if (number != INT_MIN && Find_Imperfection_Work_Entry(-number)) {
             ++imperfections;
             continue;
           }
           std::snprintf(text, sizeof text,
-                        "Nachweis %d - Lastkollektiv %d: Die Imperfektion %d existiert nicht.",
-                        n->number, k->number, -number);
+                        "Nachweis %d - Lastkollektiv %d: Die Imperfektion %lld existiert nicht.",
+                        n->number, k->number, imperfection);
         } else {
           std::snprintf(text, sizeof text,
                         "Nachweis %d - Lastkollektiv %d: Nulleintrag in Nummernspalte.", n->number,

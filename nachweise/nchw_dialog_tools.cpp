@@ -1,6 +1,10 @@
 // What the verification editor's dialogs share.
 #include "nachweise/nchw_dialog_tools.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_model.h"
 #include "platform/kav_win.h"
@@ -13,6 +17,16 @@ void Draw_Dialog_Text(int x, int y, const char* text, int font) {
   if (font & 0x10000) pxText(x + 1, y, text);
   pxFgc(colour);
   Push_RFont();
+}
+
+int Whole_Number(double value, int width) {
+  if (std::isnan(value)) return 0;
+  double high = INT_MAX, low = -static_cast<double>(INT_MAX);
+  if (width > 0 && width < 10) {
+    high = std::pow(10.0, width) - 1;
+    low = -(std::pow(10.0, width - 1) - 1);
+  }
+  return static_cast<int>(std::clamp(std::trunc(value), low, high));
 }
 
 void Show_Message_Lines(const char* const* lines, int count) {

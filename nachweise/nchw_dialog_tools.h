@@ -16,6 +16,12 @@ struct Lkom_Row;
 // second time one pixel to the right, bold); colour and font stay.
 void Draw_Dialog_Text(int x, int y, const char* text, int font = 4096);
 
+// A number field's value as a whole number, truncated toward zero and kept
+// to what width characters show (3: -99 to 999), whatever was typed (the
+// fields take exponents); width 0: the int range without INT_MIN, which
+// has no negation. Not a number: 0.
+int Whole_Number(double value, int width);
+
 // A message box of the lines (a null line ends them early).
 void Show_Message_Lines(const char* const* lines, int count);
 void Show_Message_Lines(std::initializer_list<const char*> lines);

@@ -32,9 +32,29 @@ Nchw_Host_Settings Start_Host_Settings() {
   return s;
 }
 
+// A text the host hands over, kept in its field (size bytes): it is written
+// quoted (the state section) or into a line of the listing, so the bytes a
+// quoted text cannot carry, line breaks among them, become blanks, as they
+// do in the texts read from the sections.
+void Copy_Host_Text(const char* text, char* field, std::size_t size) {
+  Copy_Trimmed_String(text, field, static_cast<int>(size), 0);
+  Blank_Unquotable_Bytes(field, 0);
+}
+
+bool Names_A_Folder_Or_Breaks_A_Line(const char* name) {
+  for (const char* p = name; *p; ++p)
+    if (*p == '/' || *p == '\\' || *p == ':' || Is_Unquotable_Byte(static_cast<unsigned char>(*p), 0))
+      return true;
+  return std::strcmp(name, "..") == 0 || std::strcmp(name, ".") == 0;
+}
+
+// A name of a file in the private data folder: the name alone, which the
+// reader puts behind the folder. A name with a folder in it (a separator
+// or a drive), with a byte a quoted text cannot carry, or none at all, is
+// refused and the current one stays; so is one longer than the field.
 int Set_File_Name(char* field, std::size_t size, const char* name, const char* fallback) {
   if (!name) name = fallback;
-  if (std::strlen(name) > size - 1) return 0;
+  if (!*name || Names_A_Folder_Or_Breaks_A_Line(name) || std::strlen(name) > size - 1) return 0;
   std::snprintf(field, size, "%s", name);
   return 1;
 }
@@ -84,10 +104,9 @@ int Set_Nchw_Editor_Config(const Nchw_Editor_Config* c) {
   Copy_Trimmed_String(c->val_file_name, name, sizeof name, 0);
   Set_Nchw_Val_File_Name(name);
   nchw_host.export_extr = c->export_extr;
-  Copy_Trimmed_String(c->global_help_key, nchw_host.global_help_key,
-                      sizeof nchw_host.global_help_key, 0);
+  Copy_Host_Text(c->global_help_key, nchw_host.global_help_key, sizeof nchw_host.global_help_key);
   nchw_host.max_lkoms = c->max_lkoms;
-  Copy_Trimmed_String(c->program_name, nchw_host.program_name, sizeof nchw_host.program_name, 0);
+  Copy_Host_Text(c->program_name, nchw_host.program_name, sizeof nchw_host.program_name);
   return 1;
 }
 
@@ -101,7 +120,7 @@ void Set_Nchw_Auto_Gen_Rule(int on) { nchw_host.auto_gen_rule = on; }
 
 void Set_Lkom_Limit_And_Program_Name(int limit, const char* name) {
   nchw_host.max_lkoms = limit;
-  Copy_Trimmed_String(name, nchw_host.program_name, sizeof nchw_host.program_name, 0);
+  Copy_Host_Text(name, nchw_host.program_name, sizeof nchw_host.program_name);
 }
 
 int Set_Nchw_Def_File_Name(const char* name) {
@@ -116,7 +135,7 @@ const char* Get_Nchw_Def_File_Name(void) { return nchw_host.def_file_name; }
 const char* Get_Nchw_Val_File_Name(void) { return nchw_host.val_file_name; }
 
 void Set_Nchw_Global_Help_Id(const char* key) {
-  if (key) Copy_Trimmed_String(key, nchw_host.global_help_key, sizeof nchw_host.global_help_key, 0);
+  if (key) Copy_Host_Text(key, nchw_host.global_help_key, sizeof nchw_host.global_help_key);
 }
 
 void Set_Nchw_Print_Switches(int options, int tables, int objects) {
@@ -128,7 +147,7 @@ void Set_Nchw_Print_Lkom_Switch(int on) { nchw_host.print_lkom_overview = on; }
 
 void Set_Nchw_Bookmark_Prefix(int on, const char* prefix) {
   nchw_host.bookmarks_on = on;
-  Copy_Trimmed_String(prefix, nchw_host.bookmark_prefix, sizeof nchw_host.bookmark_prefix, 0);
+  Copy_Host_Text(prefix, nchw_host.bookmark_prefix, sizeof nchw_host.bookmark_prefix);
 }
 
 void Add_Nchw_Extra_Button(const char* bitmap, const char* tooltip, void (*function)(void)) {

@@ -42,10 +42,16 @@ void Set_Nchw_Settings_Flags(int flags);
 void Set_Nchw_Export_Extr_Switch(int on);
 void Set_Nchw_Remarks_Enabled(int on);
 void Set_Nchw_Auto_Gen_Rule(int on);
+// The texts a host sets here (the program name, the help key, the bookmark
+// prefix, also through Set_Nchw_Editor_Config) are written quoted or into
+// lines of the listing: the bytes a quoted text cannot carry, line breaks
+// among them, become blanks.
 void Set_Lkom_Limit_And_Program_Name(int limit, const char* name);
-// File names of at most 63 characters; null restores the default. A longer
-// name is refused (the previous one stays): a cut name would name another
-// file. 1 taken, 0 refused.
+// File names of at most 63 characters in the private data folder; null
+// restores the default. A longer name is refused (the previous one stays):
+// a cut name would name another file; so is an empty one, one with a byte
+// a quoted text cannot carry, or one that names a folder (a separator / or
+// \, a drive's colon, "." or ".."). 1 taken, 0 refused.
 int Set_Nchw_Def_File_Name(const char* name);
 int Set_Nchw_Val_File_Name(const char* name);
 const char* Get_Nchw_Def_File_Name(void);

@@ -11,6 +11,7 @@
 #include "nachweise/lkom_gen_dialog.h"
 #include "nachweise/lkom_gen_rules.h"
 #include "nachweise/lkom_generator.h"
+#include "nachweise/nchw_dialog_tools.h"
 #include "nachweise/nchw_editor.h"
 #include "nachweise/nchw_editor_pictures.h"
 #include "nachweise/nchw_model.h"
@@ -88,7 +89,7 @@ void read_lkom_table(Lkom* l) {
   }
   for (int i = 0; rows && i < n; ++i) {
     Lkom_Row& r = rows[i];
-    r.number = static_cast<int>(Get_Doub_Column_of_Tabel(lc.column[CASE], i));
+    r.number = Whole_Number(Get_Doub_Column_of_Tabel(lc.column[CASE], i), 0);
     // The table holds no column of it: a row keeps its old word, a new row
     // counts as unfavourable.
     r.unfavourable = old && i < old_count ? old[i].unfavourable : 1;
@@ -344,7 +345,7 @@ void nchw_panel::lkom_event(int code) {
   if (!l) return;
   switch (code) {
     case LKOM_PANEL_NUMBER:
-      if (take_number(&lb.number, &l->number, lc.number)) {
+      if (take_number(&lb.number, &l->number, lc.number, 3)) {
         nchw_sheet.selected_lkom_number = l->number;
         Sort_Lkoms_By_Number(l->owner);
         refresh_tree(&l->tree_item);
@@ -388,7 +389,7 @@ void nchw_panel::gen_rule_event(int code) {
   if (!g) return;
   switch (code) {
     case GEN_PANEL_NUMBER:
-      if (take_number(&gb.number, &g->number, gc.number)) {
+      if (take_number(&gb.number, &g->number, gc.number, 3)) {
         nchw_sheet.selected_gen_rule_number = g->number;
         Sort_Gen_Rules_By_Number(g->owner);
         refresh_tree(&g->tree_item);

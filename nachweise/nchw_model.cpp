@@ -2,6 +2,7 @@
 // option values.
 #include "nachweise/nchw_model.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -414,6 +415,8 @@ int Map_Array_To_Nchw_Options(int type_id, const int* array, int n_array, int* o
 }
 
 void Renumber_Selected_Objects(int old_id, int new_id, int restore, int kind) {
+  // The mark is the negated id: an id without a negation is refused.
+  if (!restore && new_id == INT_MIN) return;
   for (Nchw* n = nchw_list.head; n; n = n->next) {
     const int kinds = Count_Nchw_Object_Kinds(n);
     for (int i = 0; i < kinds; ++i) {
@@ -421,7 +424,9 @@ void Renumber_Selected_Objects(int old_id, int new_id, int restore, int kind) {
       if (n->selection_mode[i] != 2 || !list) continue;
       if (kind >= 0 && n->type->object_kind[i] != kind) continue;
       for (int k = 0; k < list->count; ++k) {
-        if (restore) list->ids[k] = std::abs(list->ids[k]);
+        if (restore) {
+          if (list->ids[k] != INT_MIN) list->ids[k] = std::abs(list->ids[k]);
+        }
         else if (list->ids[k] == old_id) list->ids[k] = -new_id;
       }
     }

@@ -35,13 +35,6 @@ void Redraw_Tree(void) {
   if (nchw_tree_enabled && nchw_tree) redrawTreeView(nchw_tree);
 }
 
-// A number field's value truncated toward zero, kept inside int (the field
-// takes exponents).
-int Whole_Number(double value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int>(std::clamp(value, -2e9, 2e9));
-}
-
 // The user's text as a stored name: apostrophes become grave accents, the
 // text is cut and padded to the width.
 void Store_Name(char* name, const char* text, int width) {
@@ -231,7 +224,7 @@ void Create_Object_Dialog(bool lkom) {
   Nchw* v = Nth_Nchw(index);
   if (!accepted || !Nchw_Takes_Objects(v, lkom)) return;
 
-  const int whole = Whole_Number(number);  // no lower bound
+  const int whole = Whole_Number(number, 5);  // no lower bound but the field's
   int element = 0;
   if (lkom) {
     Lkom* k = Append_Lkom(v);
@@ -365,7 +358,7 @@ void Create_Nchw_Dialog(void) {
 
   if (Get_Trimmed_Length(name) == 0) Set_Padded_Name(v->name, type->name, NCHW_NAME_LENGTH);
   else Store_Name(v->name, name, NCHW_NAME_LENGTH);
-  int whole = Whole_Number(number);
+  int whole = Whole_Number(number, 4);
   if (whole < 1) {
     Show_Message_Lines({"Nachweisnummer muß", "größer als 0 sein!"});
     whole = 1;

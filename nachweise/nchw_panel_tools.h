@@ -51,9 +51,11 @@ void clear_others(int keep);
 // The remembered selection: the panel's own number, -1 for the others.
 void remember(int kind, int number);
 
-// The field's value truncated toward zero (the field then shows it); true
-// when it differs from the number, which then takes it.
-bool take_number(double* field, int* number, intptr_t control);
+// The field's value truncated toward zero and kept to what its width
+// characters show (the field then shows it); true when it differs from
+// the number, which then takes it. A field left at the number, or holding
+// no number, changes nothing.
+bool take_number(double* field, int* number, intptr_t control, int width);
 // The typed name (padded to length) when it differs from the name:
 // apostrophes become grave accents, the name takes it; true when changed.
 bool take_name(char* buffer, char* name, int length);

@@ -3,6 +3,7 @@
 // tools and the dispatch of the panels' result codes.
 #include "nachweise/nchw_panels.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -79,8 +80,16 @@ void remember(int kind, int number) {
   w.selected_gen_rule_number = kind == GENERATION ? number : -1;
 }
 
-bool take_number(double* field, int* number, intptr_t control) {
-  const int typed = static_cast<int>(*field);
+bool take_number(double* field, int* number, intptr_t control, int width) {
+  // A number the field left as it was stays, however many digits it has;
+  // what is no number is refused.
+  if (*field == *number) return false;
+  if (std::isnan(*field)) {
+    *field = *number;
+    Change_Activity_PS(control, 1);
+    return false;
+  }
+  const int typed = Whole_Number(*field, width);
   if (*field != typed) {
     *field = typed;
     Change_Activity_PS(control, 1);
@@ -259,7 +268,7 @@ void nchw_event(int code) {
         nb.number = 1;
         Change_Activity_PS(nc.number, 1);
       }
-      if (take_number(&nb.number, &n->number, nc.number)) {
+      if (take_number(&nb.number, &n->number, nc.number, 4)) {
         nchw_sheet.selected_nchw_number = n->number;
         nchw_refresh_tree(n);
       }
@@ -338,7 +347,7 @@ void read_extr_table(Extr* e) {
   }
   for (int i = 0; rows && i < n; ++i) {
     Factor_Row& r = rows[i];
-    r.number = static_cast<int>(Get_Doub_Column_of_Tabel(ec.column[0], i));
+    r.number = Whole_Number(Get_Doub_Column_of_Tabel(ec.column[0], i), 0);
     // The table holds no column of it: a row keeps its old word.
     r.defined = old && i < old_count ? old[i].defined : 0;
     r.psi_dom = Get_Doub_Column_of_Tabel(ec.column[1], i);
@@ -356,7 +365,7 @@ void extr_event(int code) {
   if (!e) return;
   switch (code) {
     case EXTR_PANEL_NUMBER:
-      if (take_number(&eb.number, &e->number, ec.number)) {
+      if (take_number(&eb.number, &e->number, ec.number, 4)) {
         nchw_sheet.selected_extr_number = e->number;
         Sort_Extr_By_Number(e->owner);
         refresh_tree(&e->tree_item);

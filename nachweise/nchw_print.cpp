@@ -231,14 +231,14 @@ void Print_Gen_Rule(std::FILE* out, Nchw* n, Lkom_Gen_Rule* g) {
   if (concrete)
     std::fprintf(out, " Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f\n",
                  nchw_settings.gamma_c_persistent, nchw_settings.gamma_s_persistent);
-  std::fprintf(out, "0 0 0 0 0\n\n");
+  std::fprintf(out, " 0 0 0 0 0\n");
   Run_Stored_Lkom_Gen_Rule(g);
   Generated_Lkom_Owner.number = n->number;
   current_lkom = Generated_Lkom_Owner.lkom_head;
   Print_Lkoms(&Generated_Lkom_Owner, g, out);
   current_lkom = nullptr;
-  if (lkom_gen_work.stopped_at_limit)
-    std::fprintf(out, "#SHOWTEXT\n Bemerkung:\n %s.\n#END_OF_TEXT\n\n", Capped_Generation_Text());
+  if (lkom_gen_work.incomplete)
+    std::fprintf(out, "#SHOWTEXT\n Bemerkung:\n %s.\n#END_OF_TEXT\n\n", Incomplete_Generation_Text());
   Store_Lkom_Gen_Rule(n, g);
   Reset_Generation_State();
 }

@@ -2,8 +2,11 @@
 #include "nachweise/nchw_scan.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+#include "common/text_tools.h"
 
 namespace {
 
@@ -69,7 +72,7 @@ int Scan_Integer(std::FILE* f, int* value, bool automatic) {
   // "0x" without hexadecimal digits reads as 0, like scanf's 0 before x.
   if (!Read_Digits(f, c, base, &n, &overflow, leading_zero || base == 16)) return 0;
   if (negative) n = -n;
-  if (overflow || n > INT_MAX || n < INT_MIN) return 0;
+  if (overflow || n > INT_MAX || n <= INT_MIN) return 0;
   *value = static_cast<int>(n);
   return 1;
 }
@@ -115,8 +118,48 @@ int Scan_Real(std::FILE* f, double* value) {
   token[n] = '\0';
   char* end = nullptr;
   double d = std::strtod(token, &end);
-  if (n == 0 || end == token || too_long) return 0;
+  if (n == 0 || end == token || too_long || !std::isfinite(d)) return 0;
   *value = d;
+  return 1;
+}
+
+int Scan_Row(std::FILE* f, int n_ints, int* ints, int n_reals, double* reals) {
+  if (!f || n_ints < 0 || n_reals < 0 || n_ints + n_reals > 16) return 0;
+  // Room for six reals as "%f" writes the largest of them.
+  char line[2400];
+  const int room = static_cast<int>(sizeof line) - 1;
+  for (;;) {
+    int n = 0, c = 0;
+    bool too_long = false;
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+      if (n < room) line[n++] = static_cast<char>(c);
+      else too_long = true;
+    }
+    line[n] = '\0';
+    if (too_long) return 0;
+    const char* p = line;
+    while (*p && Is_Space(static_cast<unsigned char>(*p))) ++p;
+    if (*p) break;
+    if (c == EOF) return 0;
+  }
+  auto at_gap = [](const char* p) { return *p == '\0' || Is_Space(static_cast<unsigned char>(*p)); };
+  int whole[16];
+  double real[16];
+  const char* p = line;
+  for (int i = 0; i < n_ints; ++i) {
+    p = Parse_Bounded_Int(p, &whole[i]);
+    if (!p || !at_gap(p) || whole[i] == INT_MIN) return 0;
+  }
+  for (int i = 0; i < n_reals; ++i) {
+    char* end = nullptr;
+    real[i] = std::strtod(p, &end);
+    if (end == p || !at_gap(end) || !std::isfinite(real[i])) return 0;
+    p = end;
+  }
+  while (*p && Is_Space(static_cast<unsigned char>(*p))) ++p;
+  if (*p) return 0;
+  for (int i = 0; i < n_ints; ++i) ints[i] = whole[i];
+  for (int i = 0; i < n_reals; ++i) reals[i] = real[i];
   return 1;
 }
 

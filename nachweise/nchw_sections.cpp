@@ -185,8 +185,13 @@ Step Read_Extr(std::FILE* f, Nchw* n) {
   }
   for (int i = 0; i < rows; ++i) {
     Factor_Row& r = e->rows[i];
-    if (!Scan_Int(f, &r.number) || !Scan_Real(f, &r.psi_dom) || !Scan_Real(f, &r.psi_sub) ||
-        !Scan_Real(f, &r.gamma_sup) || !Scan_Real(f, &r.gamma_inf)) {
+    double factors[4];
+    if (Scan_Row(f, 1, &r.number, 4, factors)) {
+      r.psi_dom = factors[0];
+      r.psi_sub = factors[1];
+      r.gamma_sup = factors[2];
+      r.gamma_inf = factors[3];
+    } else {
       Release(e->rows);
       e->rows = nullptr;
       e->n_rows = 0;
@@ -236,13 +241,18 @@ Step Read_Lkom(std::FILE* f, Nchw* n) {
   }
   for (int i = 0; i < rows; ++i) {
     Lkom_Row& r = l->rows[i];
-    if (!Scan_Int(f, &r.number) || !Scan_Int(f, &r.unfavourable) || !Scan_Real(f, &r.psi) ||
-        !Scan_Real(f, &r.gamma)) {
+    int whole[2];
+    double factors[2];
+    if (!Scan_Row(f, 2, whole, 2, factors)) {
       Release(l->rows);
       l->rows = nullptr;
       l->n_rows = 0;
       return DAMAGED;
     }
+    r.number = whole[0];
+    r.unfavourable = whole[1];
+    r.psi = factors[0];
+    r.gamma = factors[1];
     r.factor = r.psi * r.gamma;
   }
   l->n_rows = rows;
@@ -284,8 +294,10 @@ Step Read_Gen_Rule(std::FILE* f, Nchw* n, int version) {
     }
     for (int i = 0; i < entries; ++i) {
       Lkom_Gen_Entry& e = g->entries[i];
-      if (!Scan_Int(f, &e.kind) || !Scan_Int(f, &e.number) || !Scan_Int(f, &e.state) ||
-          !Scan_Int(f, &e.grouping)) {
+      int v[4];
+      if (Scan_Row(f, 4, v, 0, nullptr)) {
+        e = {v[0], v[1], v[2], v[3]};
+      } else {
         Release(g->entries);
         g->entries = nullptr;
         g->n_entries = 0;

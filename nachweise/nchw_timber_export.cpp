@@ -3,7 +3,6 @@
 // tables of the kmod groups and the deflection checks.
 #include "nachweise/nchw_timber_export.h"
 
-#include "common/memory.h"
 #include "nachweise/nchw_calc_input.h"
 #include "nachweise/nchw_factor_selection.h"
 #include "nachweise/nchw_factor_tables.h"
@@ -24,56 +23,52 @@ double Row_Kmod(const Einw_Work_Entry* action, bool ec5) {
   return ec5 ? Get_Kmod_Of_Kled(action) : Get_Einw_Kmod(action->kled);
 }
 
-// The rows of a rule sorted into at most six groups of equal kmod.
+// The rows of a rule sorted into at most six groups of equal kmod. The
+// groups are worked out from the rows themselves, without memory of their
+// own, so that a rule is never left out of the input or the listing for
+// want of it.
 struct Kmod_Groups {
+  const Extr* extr;
+  bool ec5;
   int n_groups = 0;
   double kmod[MAX_KMOD_GROUPS] = {};
-  int* group = nullptr;  // per row: 0-based group, -1 none
 
-  ~Kmod_Groups() {
-    if (group) Free_Memory(__FILE__, __LINE__, "group", group);
+  Kmod_Groups(const Extr* rule, bool ec5_rules) : extr(rule), ec5(ec5_rules) {
+    double previous = 0;
+    while (n_groups < MAX_KMOD_GROUPS) {
+      double lowest = -1;
+      for (int i = 0; i < Rows(); ++i) {
+        const double k = Row(i);
+        const bool above = n_groups == 0 ? k > 0 : k > previous + KMOD_TOLERANCE;
+        if (above && (lowest < 0 || k < lowest)) lowest = k;
+      }
+      if (lowest < 0) break;
+      kmod[n_groups++] = lowest;
+      previous = lowest;
+    }
   }
-  // Rows of the cases 1 to k+1 (every row of the groups 0 to k).
-  int Case_Rows(int k, int n_rows) const {
+  int Rows() const { return extr->n_rows > 0 && extr->rows ? extr->n_rows : 0; }
+  double Row(int i) const { return Row_Kmod(Find_Row_Action(extr->basis, extr->rows[i].number), ec5); }
+  // The 0-based group of row i: the first whose kmod it lies within the
+  // tolerance of; -1 none (kmod 0, or one that would start a seventh group).
+  int Group(int i) const {
+    const double k = Row(i);
+    for (int g = 0; g < n_groups; ++g)
+      if (k - kmod[g] <= KMOD_TOLERANCE && kmod[g] - k <= KMOD_TOLERANCE) return g;
+    return -1;
+  }
+  // Whether row i belongs to case k + 1 (every row of the groups 0 to k).
+  bool In_Case(int i, int k) const {
+    const int g = Group(i);
+    return g >= 0 && g <= k;
+  }
+  int Case_Rows(int k) const {
     int count = 0;
-    for (int i = 0; i < n_rows; ++i)
-      if (group[i] >= 0 && group[i] <= k) ++count;
+    for (int i = 0; i < Rows(); ++i)
+      if (In_Case(i, k)) ++count;
     return count;
   }
 };
-
-// False when no memory was left for the grouping.
-bool Group_Rows(const Extr* extr, bool ec5, Kmod_Groups* g) {
-  int n = extr->n_rows > 0 && extr->rows ? extr->n_rows : 0;
-  auto* kmod = static_cast<double*>(
-      Allocate_Memory(__FILE__, __LINE__, "kmod", sizeof(double) * static_cast<std::size_t>(n + 1)));
-  g->group = static_cast<int*>(
-      Allocate_Memory(__FILE__, __LINE__, "group", sizeof(int) * static_cast<std::size_t>(n + 1)));
-  if (!kmod || !g->group) {
-    if (kmod) Free_Memory(__FILE__, __LINE__, "kmod", kmod);
-    return false;
-  }
-  for (int i = 0; i < n; ++i) {
-    kmod[i] = Row_Kmod(Find_Row_Action(extr->basis, extr->rows[i].number), ec5);
-    g->group[i] = -1;
-  }
-  double previous = 0;
-  while (g->n_groups < MAX_KMOD_GROUPS) {
-    double lowest = -1;
-    for (int i = 0; i < n; ++i) {
-      bool above = g->n_groups == 0 ? kmod[i] > 0 : kmod[i] > previous + KMOD_TOLERANCE;
-      if (above && (lowest < 0 || kmod[i] < lowest)) lowest = kmod[i];
-    }
-    if (lowest < 0) break;
-    for (int i = 0; i < n; ++i)
-      if (g->group[i] < 0 && kmod[i] - lowest <= KMOD_TOLERANCE && lowest - kmod[i] <= KMOD_TOLERANCE)
-        g->group[i] = g->n_groups;
-    g->kmod[g->n_groups++] = lowest;
-    previous = lowest;
-  }
-  Free_Memory(__FILE__, __LINE__, "kmod", kmod);
-  return true;
-}
 
 void Table_Row(std::FILE* out, int number, double a, double b, double c, double d) {
   std::fprintf(out, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", number, a, b, c, d);
@@ -124,22 +119,21 @@ void Write_Kmod_Rule(std::FILE* out, Extr* extr, int flags, bool ec5) {
     All_Input_Rows(out, extr);
     return;
   }
-  Kmod_Groups g;
-  if (!Group_Rows(extr, ec5, &g)) return;
+  const Kmod_Groups g(extr, ec5);
   std::fprintf(out, "    %d %d %d '%s' 2 /\n", extr->number, flags, extr->n_rows,
                Calc_Input_Text(extr->name, NCHW_RULE_NAME_LENGTH).text);
   std::fprintf(out, "    %d / \n", g.n_groups);
   const bool ndt = extr->auto_bit == AUTO_EXTR_NDT;
   for (int k = 0; k < g.n_groups; ++k) {
-    std::fprintf(out, "    %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", k + 1, flags,
-                 g.Case_Rows(k, extr->n_rows), k + 1, g.kmod[k]);
+    std::fprintf(out, "    %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", k + 1, flags, g.Case_Rows(k), k + 1,
+                 g.kmod[k]);
     if (!ec5)
       std::fprintf(out, "    0 2 0 %f %f \n", nchw_settings.gamma_m_persistent, g.kmod[k]);
     else
       std::fprintf(out, "    0 3 0 %f %f %f \n", ndt ? annex->gamma_m_accidental : annex->gamma_m_solid,
                    g.kmod[k], ndt ? annex->gamma_m_accidental : annex->gamma_m_glulam);
-    for (int i = 0; i < extr->n_rows; ++i)
-      if (g.group[i] >= 0 && g.group[i] <= k) {
+    for (int i = 0; i < g.Rows(); ++i)
+      if (g.In_Case(i, k)) {
         const Factor_Row& r = extr->rows[i];
         Table_Row(out, r.number, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
       }
@@ -149,16 +143,14 @@ void Write_Kmod_Rule(std::FILE* out, Extr* extr, int flags, bool ec5) {
 }
 
 void Print_Kmod_Groups(std::FILE* out, const Extr* extr, bool ec5) {
-  Kmod_Groups g;
-  if (extr->n_rows > 0 && extr->rows && Group_Rows(extr, ec5, &g)) {
-    for (int k = 0; k < g.n_groups; ++k) {
-      std::fprintf(out, " ╬{╬R0xf00} ╬bGruppe %d: kmod = %.2f╬r\n", k + 1, g.kmod[k]);
-      for (int i = 0; i < extr->n_rows; ++i)
-        if (g.group[i] >= 0 && g.group[i] <= k) {
-          const Factor_Row& r = extr->rows[i];
-          Table_Row(out, r.number, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
-        }
-    }
+  const Kmod_Groups g(extr, ec5);
+  for (int k = 0; k < g.n_groups; ++k) {
+    std::fprintf(out, " ╬{╬R0xf00} ╬bGruppe %d: kmod = %.2f╬r\n", k + 1, g.kmod[k]);
+    for (int i = 0; i < g.Rows(); ++i)
+      if (g.In_Case(i, k)) {
+        const Factor_Row& r = extr->rows[i];
+        Table_Row(out, r.number, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
+      }
   }
   std::fprintf(out, "#END_OF_TEXT\n\n");
 }

@@ -322,8 +322,10 @@ void build() {
     std::memset(table[a.code], 0, 13);
     put_art(table[a.code], a.rows, 3);
   }
-  // The house of code 127 and a few control pictures stay blank; code 255 is
-  // a non-breaking space.
+  // Byte 6 is a tick, as in the environment's font: the check sheets put it
+  // behind a check that found nothing. The house of code 127 and the other
+  // control pictures stay blank; code 255 is a non-breaking space.
+  put_art(table[0x06], ".....|....#|...#.|#.#..|.#...", 3);
   built = true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unordered_set>
 
 #include "platform/win/win_internal.h"
@@ -142,9 +143,23 @@ void draw_tree(intptr_t handle) {
     int ix = x + 12;
     if (const Tree_Image* img = image_for(t, n))
       Draw_TreeViewImage(img, ix + 11, top + 9, colours.colour[0]);
-    const char* label = n->item && n->item->text ? n->item->text : "";
+    const char* text_of_item = n->item && n->item->text ? n->item->text : "";
     int tx = ix + 26;
-    int w = text_width(label, static_cast<int>(std::strlen(label)));
+    // A label wider than the room up to the right edge is cut to whole
+    // characters ending in "...": no letter is cut through, and it shows
+    // that the name goes on.
+    std::string shown = text_of_item;
+    const int room = right - tx + 1;
+    if (text_width(shown.c_str(), static_cast<int>(shown.size())) > room) {
+      std::string cut;
+      for (std::size_t keep = shown.size(); keep > 0; --keep) {
+        cut = shown.substr(0, keep - 1) + "...";
+        if (text_width(cut.c_str(), static_cast<int>(cut.size())) <= room) break;
+      }
+      shown = text_width(cut.c_str(), static_cast<int>(cut.size())) <= room ? cut : std::string();
+    }
+    const char* label = shown.c_str();
+    int w = text_width(label, static_cast<int>(shown.size()));
     Rect view = scr.view;
     scr.view = clip(view, {a.x1, a.y1, right, a.y2});
     if (t->selected == n) fill({tx - 2, top + 2, tx + w + 2, top + 17}, colour(3));

@@ -1,5 +1,6 @@
 // The verification records: creation, linking, freeing, order, counts,
 // option mapping, renumbering, the collective limit and the host settings.
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -188,6 +189,13 @@ TEST_F(Nchw_Model, RenumberingMarksThenRestores) {
   Renumber_Selected_Objects(3, 5, 0, -1);
   EXPECT_EQ(3, n->selection[0]->ids[2]);
   EXPECT_EQ(-5, n->selection[1]->ids[2]);
+  // An id without a negation in int is refused as a new number and left as
+  // it is on restoring.
+  Renumber_Selected_Objects(2, INT_MIN, 0, -1);
+  EXPECT_EQ(2, n->selection[1]->ids[1]);
+  n->selection[1]->ids[0] = INT_MIN;
+  Renumber_Selected_Objects(0, 0, 1, -1);
+  EXPECT_EQ(std::vector<int>({INT_MIN, 2, 5}), std::vector<int>(n->selection[1]->ids, n->selection[1]->ids + 3));
 }
 
 TEST_F(Nchw_Model, CollectiveLimitCountsEveryVerificationOnce) {

@@ -4,6 +4,7 @@
 // NACHWEISE-STATE, and _BOP.EIN.
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -660,6 +661,79 @@ TEST_F(Files, DamagedSectionsEndTheReading) {
   Read_Section("\n");
   Notify_No_Nchw_Section = [](std::FILE*) {};
   EXPECT_EQ(called, 1);
+}
+
+TEST_F(Files, HostileNumbersAreRefused) {
+  // Numbers of a damaged section that no field can take end the reading
+  // as any damage does: an id or row number without a negation in int, a
+  // factor that is no finite number, and a row cut short that would take
+  // the next row's values.
+  Section_Type();
+  const std::string head = "NACHWEISE-2003 1\n5\n 7 500 1 1 1 0 2 0 0 «Eins»\n";
+  const std::string rule = "     1 2 2 2 2 0 0 1 1 1 1 0 0 «Regel»\n";
+  const std::string collective = "     1 1 2 2 0 0 1 1 1 1 0 0 «LK»\n";
+  const std::string good_rows = "          3 1.0 1.0 1.35 1.0\n          4 1.0 0.7 1.5 0.0\n";
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"selection id", head + "     1 -2147483648\n     0\n     0\n     0\n" + rule + good_rows + collective +
+                           "          3 1 1.0 1.35\n"},
+      {"row number", head + "     0\n     0\n     0\n     0\n" + rule + good_rows + collective +
+                         "          -2147483648 1 1.0 1.0\n"},
+      {"nan factor", head + "     0\n     0\n     0\n     0\n" + rule +
+                         "          3 1.0 nan 1.35 1.0\n          4 1.0 0.7 1.5 0.0\n" + collective +
+                         "          3 1 1.0 1.35\n"},
+      {"inf factor", head + "     0\n     0\n     0\n     0\n" + rule + good_rows + collective +
+                         "          3 1 1.0 inf\n"},
+      {"short row", head + "     0\n     0\n     0\n     0\n" + rule +
+                        "          3 1.0 1.0 1.35\n          4 1.0 0.7 1.5 0.0\n" + collective +
+                        "          3 1 1.0 1.35\n"},
+  };
+  const std::string tail = "TXB0\nSnow: 0\n";
+  for (const Case& c : cases) EXPECT_EQ(Read_Section(c.text + tail), NCHW_READ_DAMAGED) << c.what;
+  // The same section with its numbers whole reads completely.
+  ASSERT_EQ(Read_Section(head + "     1 5\n     0\n     0\n     0\n" + rule + good_rows + collective +
+                         "          3 1 1.0 1.35\n" + tail),
+            NCHW_READ_COMPLETE);
+  EXPECT_EQ(nchw_list.head->extr_head->n_rows, 2);
+  EXPECT_EQ(nchw_list.head->lkom_head->n_rows, 1);
+
+  // The editor's configuration from a state section: a generation limit
+  // below one collective, and names of the catalogue and value files that
+  // name a folder, are refused; what was set stays.
+  Nchw_Editor_Config c{};
+  ASSERT_EQ(Get_Nchw_Editor_Config(&c), 1);
+  for (int generation : {0, -5, INT_MIN}) {
+    c.lkom_limits[1] = generation;
+    Set_Nchw_Editor_Config(&c);
+    int limit = 0;
+    Get_Lkom_Count_Limits(nullptr, &limit, nullptr, nullptr);
+    EXPECT_EQ(limit, 3000) << generation;
+  }
+  for (const char* name :
+       {"../nachweis.def", "sub/nachweis.def", "..\\nachweis.def", "C:nachweis.def", "..", "", "nach\nweis.def"}) {
+    std::snprintf(c.def_file_name, sizeof c.def_file_name, "%s", name);
+    std::snprintf(c.val_file_name, sizeof c.val_file_name, "%s", name);
+    Set_Nchw_Editor_Config(&c);
+    EXPECT_STREQ(Get_Nchw_Def_File_Name(), "nachweis.def") << name;
+    EXPECT_STREQ(Get_Nchw_Val_File_Name(), "nachweis.val") << name;
+  }
+  EXPECT_EQ(Set_Nchw_Def_File_Name("eigen.def"), 1);
+  EXPECT_STREQ(Get_Nchw_Def_File_Name(), "eigen.def");
+  Set_Nchw_Def_File_Name(nullptr);
+  // Texts of the host with line breaks (or quote bytes) are written quoted:
+  // those bytes become blanks.
+  std::snprintf(c.program_name, sizeof c.program_name, "%s", "Pfahl\nrost\xAF");
+  std::snprintf(c.global_help_key, sizeof c.global_help_key, "%s", "HILFE\r\nNACHWEISE-2003");
+  Set_Nchw_Editor_Config(&c);
+  Nchw_Editor_Config back{};
+  Get_Nchw_Editor_Config(&back);
+  EXPECT_STREQ(back.program_name, "Pfahl rost ");
+  EXPECT_STREQ(back.global_help_key, "HILFE  NACHWEISE-2003");
+  Set_Lkom_Limit_And_Program_Name(-1, "STA\nTIK");
+  Get_Nchw_Editor_Config(&back);
+  EXPECT_STREQ(back.program_name, "STA TIK");
 }
 
 // ---------------------------------------------------------------- ARGS, STATE

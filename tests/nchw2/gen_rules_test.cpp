@@ -71,7 +71,7 @@ std::FILE* Text_File(const std::string& text) {
 
 }  // namespace
 
-TEST_F(Gen_Rules, ANewRuleSelectsVariableAndRestraintActionsAndActsBothWays) {
+TEST_F(Gen_Rules, ANewRuleSelectsVariableLiquidAndRestraintActionsAndActsBothWays) {
   Standard_Structure();
   Add_Verification();
   Load_Lkom_Gen_Rule(nullptr);
@@ -93,6 +93,13 @@ TEST_F(Gen_Rules, ANewRuleSelectsVariableAndRestraintActionsAndActsBothWays) {
     EXPECT_EQ(w.groupings[g].state, 3);
     EXPECT_EQ(std::string(w.groupings[g].label), "Gruppierung " + std::to_string(g + 1));
   }
+  // Liquid pressure or machine loads lead like any variable action; a
+  // stored rule keeps the flag it holds.
+  Export_Test_Structure({{1, EINW_PERMANENT, 0}, {2, EINW_LIQUID_OR_MACHINE, 0}}, {}, {{1, 0, 0}, {2, 1, 0}});
+  Load_Lkom_Gen_Rule(nullptr);
+  EXPECT_EQ(einw_work_list.entries[1].selected, 1);
+  Load_Lkom_Gen_Rule(Rule_With({{1, 2, 0, 0}}));
+  EXPECT_EQ(einw_work_list.entries[1].selected, 0);
 }
 
 TEST_F(Gen_Rules, TheLastMemberDecidesAGroupingsStateUntilTheWindowsAreRebuilt) {
@@ -446,11 +453,12 @@ TEST_F(Gen_Rules, ANewStandardRuleGivesTheSameCollectivesOnItsFirstRunAndAfterAR
   Store_Lkom_Gen_Rule(nchw, r);
   Reset_Generation_State();
   const int first = r->n_generated;
-  // Only the restraint (place 4) and the variable action (place 131) lead.
-  EXPECT_EQ(r->entries[3].state + r->entries[131].state, 2);
+  // Only the liquid pressure (place 2), the restraint (place 4) and the
+  // variable action (place 131) lead.
+  EXPECT_EQ(r->entries[1].state + r->entries[3].state + r->entries[131].state, 3);
   int leading = 0;
   for (int a = 0; a < 132; ++a) leading += r->entries[a].state;
-  EXPECT_EQ(leading, 2);
+  EXPECT_EQ(leading, 3);
   for (int refresh = 0; refresh < 2; ++refresh) {
     Update_Nchw_Derived_Data();
     EXPECT_EQ(r->n_generated, first) << refresh;

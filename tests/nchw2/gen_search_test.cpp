@@ -181,15 +181,17 @@ void Random_Structure(std::mt19937& random, int* calc_mode) {
   const int n_actions = 2 + pick(4);
   for (int a = 0; a < n_actions; ++a) actions.push_back({a + 1, a == 0 ? 1 : types[pick(12)], pick(11)});
   // Folder 0 an alternative holding two additive folders; folder 3 another
-  // alternative at the top.
-  std::vector<Test_Folder> folders = {{"A", 0, -1, 1}, {"A1", 0, 0, 0}, {"A2", 0, 0, 0}, {"B", 0, -1, 1}};
+  // alternative at the top; folder 4 an alternative inside folder 1 whose
+  // members are a load case or folder 5.
+  std::vector<Test_Folder> folders = {{"A", 0, -1, 1}, {"A1", 0, 0, 0}, {"A2", 0, 0, 0},
+                                      {"B", 0, -1, 1}, {"C", 0, 1, 1},  {"C1", 0, 4, 0}};
   std::vector<Test_Load_Case> lcs;
   const int n_lcs = 3 + pick(7);
   for (int i = 0; i < n_lcs; ++i) {
     int group = 0;
     switch (pick(6)) {
       case 0: group = 1 + pick(2); break;  // a user group
-      case 1: group = ~(1 + pick(3)); break;  // one of the folders 1, 2, 3
+      case 1: case 2: group = ~(1 + pick(5)); break;  // one of the folders 1 to 5
       default: break;
     }
     lcs.push_back({10 + i, pick(n_actions), group});
@@ -259,7 +261,7 @@ TEST_F(Gen_Test, TheSearchKeepsWhatTheOdometerAndTheFiltersKeep) {
     ASSERT_EQ(got.rows, expected.rows) << "round " << round << ", rule " << lkom_gen_work.rule_code
                                        << ", calculation mode " << calc_mode;
     ASSERT_EQ(got.leading, expected.leading) << "round " << round;
-    EXPECT_EQ(lkom_gen_work.stopped_at_limit, 0);
+    EXPECT_EQ(lkom_gen_work.incomplete, 0);
     ++compared;
     collectives += static_cast<int>(got.rows.size());
   }

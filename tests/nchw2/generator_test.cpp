@@ -156,7 +156,8 @@ TEST_F(Generator, AlternativeGroupOfThreeLoadCases) {
 
 TEST_F(Generator, AlternativeFolderWithTwoAdditiveSubfolders) {
   // An alternative folder holding two additive folders of one permanent
-  // load case each: the load cases of the inactive folder take gamma_inf.
+  // load case each: the load cases of the inactive folder are absent, as
+  // an inactive member is, whatever their lower factor.
   Export_Test_Structure({{1, EINW_PERMANENT, 0}},
                         {{"Alternativ", 0, -1, 1}, {"Teil 1", 0, 0, 0}, {"Teil 2", 0, 0, 0}},
                         {{1, 0, ~1}, {2, 0, ~2}});
@@ -164,12 +165,45 @@ TEST_F(Generator, AlternativeFolderWithTwoAdditiveSubfolders) {
   Prepare(1);
   Set_Action_Factors({permanent});
   Do_Generate_Lkoms();
-  // Member 2 active and load case 1 at gamma_inf repeats the first one.
-  EXPECT_EQ(Generated(), (Rows{"1:1.00 2:1.00", "1:1.35 2:1.00", "1:1.00 2:1.35"}));
+  EXPECT_EQ(Generated(), (Rows{"1:1.00", "1:1.35", "2:1.00", "2:1.35"}));
   Reset_Generation_State();
   Set_Action_Factors({{1, 1, 1.35, 0}});
   Do_Generate_Lkoms();
   EXPECT_EQ(Generated(), (Rows{"1:1.35", "2:1.35"}));
+}
+
+TEST_F(Generator, AlternativesWithoutRowsStillCountForTheLeadingAction) {
+  // Factors by load case; only Q1 (action 2) leads and must act
+  // unfavourably where a variable load acts so. An alternative without a
+  // row is not always one that changes nothing: a load case of the leading
+  // action can settle the test, a variable one that must act unfavourably
+  // tightens it.
+  const std::vector<Test_Action> actions = {{1, EINW_PERMANENT, 0}, {2, EINW_VARIABLE, 0}, {3, EINW_VARIABLE, 0}};
+  auto run = [&](const std::vector<Test_Load_Case>& load_cases, const std::vector<Gen_Factor_Entry>& factors,
+                 int forced) {
+    Reset_Lkom_Generator();
+    Free_Nchw_Types();
+    Export_Test_Structure(actions, {}, load_cases);
+    Prepare(1);
+    Lkom_Gen_Work& w = lkom_gen_work;
+    w.leading_unfavourable = 1;
+    w.factor_mode = 2;
+    w.basis = 2;
+    for (std::size_t i = 0; i < factors.size(); ++i) w.load_case_factors[i] = factors[i];
+    einw_work_list.entries[2].selected = 0;
+    if (forced >= 0) load_case_work_list.entries[forced].gen_state = 2;
+    Do_Generate_Lkoms();
+    return Generated();
+  };
+  const Gen_Factor_Entry g{7, 1, "", 1, 1, 1, 1}, none{0, 0, "", 0, 0, 0, 0}, q{0, 1, "", 1, 1, 1.5, 0};
+  // Group 1: load case 3 (G, no factors), then load case 2 (Q1, no factors);
+  // Q1 has no other load case, Q2 has load case 5.
+  EXPECT_EQ(run({{7, 0, 0}, {3, 0, 1}, {2, 1, 1}, {5, 2, 0}}, {g, none, none, q}, -1),
+            (Rows{"7:1.00", "7:1.00 5:1.50"}));
+  // Group 1: load case 6 (Q2, no factors, always unfavourable), then load
+  // case 3 (G, no factors); Q1 has load case 1.
+  EXPECT_EQ(run({{7, 0, 0}, {1, 1, 0}, {6, 2, 1}, {3, 0, 1}}, {g, q, none, none}, 2),
+            (Rows{"7:1.00 1:1.50", "7:1.00"}));
 }
 
 TEST_F(Generator, AlternativeGroupsAbove250ActAtOnce) {
@@ -417,15 +451,35 @@ TEST_F(Generator, EscStopsTheRunOnlyWhileTheEditorIsOpen) {
   Do_Generate_Lkoms();
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3);
   EXPECT_EQ(hitkey(), -1);
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_COMPLETE);
   Type_Key(27);
   Load_Lkom_Gen_Rule(nullptr);
   Do_Generate_Lkoms();
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 0);
+  // A run stopped by Esc is marked incomplete as a capped one is: the
+  // stored count negated, the texts of the input and the printout.
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_STOPPED_BY_KEY);
+  EXPECT_STREQ(Incomplete_Generation_Text(),
+               "über 0 Lastkollektive: die Generierung wurde mit [Esc] abgebrochen, die Menge ist unvollständig");
+  Lkom_Gen_Rule* rule = Store_Lkom_Gen_Rule(nchw, nullptr);
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->n_generated, 0);
+  // One key is looked at per combination: Esc at the third, after one kept.
+  Type_Key('a');
+  Type_Key('b');
+  Type_Key(27);
+  Load_Lkom_Gen_Rule(nullptr);
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 1);
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_STOPPED_BY_KEY);
+  Store_Lkom_Gen_Rule(nchw, rule);
+  EXPECT_EQ(rule->n_generated, -1);
   Type_Key(27);
   lkom_gen_work.rule_code = 2;
   lkom_gen_work.main_combinations = 1;
   Do_Generate_Lkoms();
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 6);
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_COMPLETE);
   EXPECT_EQ(hitkey(), 27);
   getkey();
   nchw_tree_enabled = 0;
@@ -477,7 +531,7 @@ TEST_F(Generator, ACappedRunIsMarkedAndEveryActionLeads) {
   ++nchw->n_gen_rules;
   Run_Stored_Lkom_Gen_Rule(rule);
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3001);
-  EXPECT_EQ(lkom_gen_work.stopped_at_limit, 1);
+  EXPECT_EQ(lkom_gen_work.incomplete, GEN_STOPPED_AT_LIMIT);
   // Every variable action leads in some kept collective; the collectives
   // stand by their leading action and are numbered without gaps.
   std::vector<int> collectives_led(11, 0);
@@ -501,5 +555,5 @@ TEST_F(Generator, ACappedRunIsMarkedAndEveryActionLeads) {
   Set_Lkom_Count_Limits(20000, 20000, 20000, 100);
   Run_Stored_Lkom_Gen_Rule(rule);
   EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 2 + 10 * 2 * 512);
-  EXPECT_EQ(lkom_gen_work.stopped_at_limit, 0);
+  EXPECT_EQ(lkom_gen_work.incomplete, 0);
 }

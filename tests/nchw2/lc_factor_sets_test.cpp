@@ -109,7 +109,11 @@ TEST_F(Lc_Factor_Sets, FileLines) {
   EXPECT_DOUBLE_EQ(back->entries[1].gamma, 1.35);
   EXPECT_DOUBLE_EQ(back->entries[0].factor, 0.7 * 1.5);
   EXPECT_EQ(Written(back), text);
-  for (const char* bad : {" 2\n", " 2 0\n 3 0.70 1.50\n 5 x\n", " 0 1\n"}) {
+  // A short row does not take the next row's values; factors that are no
+  // finite numbers are refused.
+  for (const char* bad : {" 2\n", " 2 0\n 3 0.70 1.50\n 5 x\n", " 0 1\n", " 2 0\n 3 0.70\n 5 1.00 1.35\n 7 1 1\n",
+                          " 1 0\n 3 nan 1.50\n", " 1 0\n 3 0.70 inf\n", " 1 0\n 3 1e999 1.50\n",
+                          " 1 0\n -2147483648 1 1\n"}) {
     f = std::tmpfile();
     std::fputs(bad, f);
     std::rewind(f);

@@ -1,5 +1,6 @@
 // The consistency checks of verifications on small hand-made lists, and
 // the check sheet on a scripted screen.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,11 @@ TEST_F(Checks, LoadCollectives) {
   // Type 989 needs no permanent load cases.
   t->id = 989;
   EXPECT_EQ(Run(Check_Lkom_Tables), 7);
+  // A row number without a negation in int is an imperfection that does
+  // not exist.
+  Collective(n, 4, "kaputt", {{1, 1, 1.35}, {INT_MIN, 1, 1}});
+  Run(Check_Lkom_Tables);
+  EXPECT_EQ(Texts().back(), "Nachweis 2 - Lastkollektiv 4: Die Imperfektion 2147483648 existiert nicht.");
 }
 
 TEST_F(Checks, ObjectsThatNoLongerExist) {

@@ -127,7 +127,8 @@ TEST_F(Printout, ASmallStructure) {
 
 TEST_F(Printout, CollectivesOneByOneAndBookmarks) {
   Set_Nchw_Print_Lkom_Switch(0);
-  Set_Nchw_Bookmark_Prefix(1, "Pos. 3 / ");
+  // A line break the host put in the prefix would break the table's line.
+  Set_Nchw_Bookmark_Prefix(1, "Pos.\n3 / ");
   Nchw_Type* concrete = Type(31, "Beton");
   Object_Kind(concrete, 0, "Stäbe");
   Verification(Type(500), 1, "aus", 0);
@@ -346,6 +347,8 @@ TEST_F(Printout, AStoredRuleRunsOnceAndACappedSetSaysSo) {
       "ist unvollständig.\n#END_OF_TEXT\n\n";
   EXPECT_NE(out.find(" ╬HLastkollektive der Generierungsvorschrift 1 zum Nachweis 1╬r\n"), std::string::npos);
   EXPECT_NE(out.find(remark), std::string::npos) << out;
+  std::string report;
+  EXPECT_EQ(Warnings(out, &report), 0) << report;
   Set_Lkom_Count_Limits(3000, 3000, 2000, 100);
   EXPECT_EQ(Print().find("Bemerkung:\n über"), std::string::npos);
 }

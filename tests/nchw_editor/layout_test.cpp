@@ -46,6 +46,27 @@ TEST_F(Layout, MainSheetWithThePanelOfEveryObjectAndItsSheets) {
   EXPECT_EQ(Run_Nchw_Editor(nullptr), 1);
 }
 
+TEST_F(Layout, NamesLongerThanTheTreeEndInDotsNotCutThroughALetter) {
+  Nchw* a = Verification(type, 1, "Biegung Decke über dem Erdgeschoss, Achse A bis F");
+  Rule(a, 12, "Grundkombination mit Wind West");
+  Collective(a, 1, "LK Eigengewicht und Nutzlast 1", {{1, 1.0, 1.35}});
+  Generation(a, 1, "Generierungsvorschrift 1234567");
+  Steps s;
+  s.check("Einführung", tree_line(1) + "\n");
+  s.check("Nachweis", "");
+  // Only the drawing is cut: the items keep the whole names.
+  s.steps.push_back([] {
+    const std::vector<std::string> lines = tree_texts();
+    EXPECT_EQ(lines.size(), 5u);
+    if (lines.size() > 1) EXPECT_EQ(lines[1], "1: Biegung Decke über dem Erdgeschoss, Achse A bis F");
+    return std::string();
+  });
+  s.add("button 11\n");
+  s.start();
+  EXPECT_EQ(Run_Nchw_Editor(nullptr), 1);
+  EXPECT_TRUE(s.done());
+}
+
 TEST_F(Layout, FullScreenSheet) {
   Nchw* a = Verification(type, 1, "Biegung Decke");
   Rule(a, 1, "Grundkombination");

@@ -58,10 +58,12 @@ TEST_F(NchwEditor, VerificationNumberAndNameAreEditedInPlace) {
   std::vector<std::string> named;
   auto look_name = [&] { named = tree_texts(); };
   during(&look_name);
+  // A number beyond the field's four characters is kept to them.
+  script(enter_number(13, "1e99"));
   script("button 11");
   EXPECT_EQ(Run_Nchw_Editor(nullptr), 1);
   EXPECT_EQ(stored_zero, 1);
-  EXPECT_EQ(a->number, 7);
+  EXPECT_EQ(a->number, 9999);
   EXPECT_EQ(before, after) << "the same number again does not rebuild the tree";
   EXPECT_EQ(lines, (std::vector<std::string>{"Nachweise", "5: Schub", "7: Biegung"}));
   EXPECT_EQ(named, (std::vector<std::string>{"Nachweise", "5: Schub", "7: Biegung`s Decke"}));

@@ -128,6 +128,10 @@ TEST_F(Glyphs, OtherGlyphsAndUmlautsStayAsTheyWere) {
   EXPECT_EQ(sum, 2889536107396101641ull);
 }
 
+TEST_F(Glyphs, ByteSixIsTheTickOfTheCheckSheetsStatusLines) {
+  EXPECT_EQ(picture(drawn(0x06)), picture(reference(".....|....#|...#.|#.#..|.#...")));
+}
+
 TEST(GlyphMetrics, EveryByteAdvancesEightPixels) {
   int e[4];
   for (int c = 32; c < 256; ++c)
