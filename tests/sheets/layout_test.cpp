@@ -150,6 +150,20 @@ TEST_F(Layout, SheetsOfTheMainButtonsAtBothScreenSizes) {
       d.nested("BEMESSUNGSGRÖßEN" + at, "button 1\n",
                {"button 10001\n", "button 10002\n", "button 10003\n", "button 10004\n"}, "button 1\n");
       d.nested("AUSDRUCKSTEUERUNG" + at, "button 3\n", {}, "button 1\n");
+      // The remarks editor over the print control.
+      d.add("button 3\n");
+      d.add([] {
+        Found_Item remarks = Find_Item("Vorbemerkungen", VIEW_ITEM_LABEL);
+        EXPECT_NE(nullptr, remarks.item);
+        return "click " + At(remarks.x + 4, remarks.y - 4) + "\n";
+      });
+      d.check("Vorbemerkungen" + at, "");
+      d.add([] {
+        Found_Item cancel = Find_Item("Glory3.bmp", VIEW_ITEM_PICTURE_BUTTON);
+        EXPECT_NE(nullptr, cancel.item);
+        return "click " + At(cancel.x + 18, cancel.y + 18) + "\n";
+      });
+      d.check("AUSDRUCKSTEUERUNG nach den Vorbemerkungen" + at, "button 1\n");
       d.nested("Hilfe" + at, "button 7\n", {}, "key Esc\n");
       d.nested("Ergebnisse" + at, "button 5\n", {}, "key Esc\n");
       d.nested("Meldung nach dem Drucken" + at, "button 6\n", {}, "key Enter\n");
