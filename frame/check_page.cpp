@@ -509,7 +509,7 @@ void Check_Page_Builder::analysis_section() {
     // The field stands in the run of blanks behind the tail's first words.
     const char* gap = std::strstr(tail, "  ");
     int before = gap ? static_cast<int>(gap - tail) + 1 : static_cast<int>(std::strlen(tail));
-    field(tx + Get_Text_Width_of_Chars(tail, before) + 16, value, format, clamp);
+    field(tx + Get_Text_Width_of_Chars(tail, before) + 24, value, format, clamp);
   };
   if (o.en) {
     e.partial_slab_bearing_given = 0;

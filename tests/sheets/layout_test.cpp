@@ -18,6 +18,8 @@
 #include "test_support/layout_check.h"
 
 using namespace sheets_test;
+using layout_check::Screen_Size;
+using layout_check::screen_sizes;
 using layout_check::Steps;
 
 namespace {
@@ -38,11 +40,6 @@ class Layout : public Sheets {
     Set_Norm(v.standard == 1 ? 22 : 9);
   }
 
-  // The screen sizes every sheet must fit: the usual one and the smallest.
-  struct Screen_Size {
-    int width, height;
-    const char* name;
-  };
   // A fresh screen of that size, with the sheets of the start-up's mode.
   static void Use_Screen(const Screen_Size& s) {
     Destroy_All_View_Areas();
@@ -92,8 +89,6 @@ class Layout : public Sheets {
     d.add("button 2\n");
   }
 };
-
-const Layout::Screen_Size screen_sizes[] = {{1024, 768, "1024x768"}, {800, 600, "800x600"}};
 
 // The applications whose pages differ: 56, 94, 100 and 101 have rules of
 // their own, 58 stands for every other one.

@@ -19,10 +19,7 @@ void check_top(void* shown) { layout_check::Expect_Good_Layout_All_Pages(static_
 
 class Layout : public TableScreen {
  public:
-  struct Screen_Size {
-    int width, height;
-    const char* name;
-  };
+  using Screen_Size = layout_check::Screen_Size;
   // A fresh screen of the size, with nothing kept from the one before.
   static void Use_Screen(const Screen_Size& s) {
     Exit_Prop_Sheets();
@@ -45,7 +42,7 @@ class Layout : public TableScreen {
   }
 };
 
-const Layout::Screen_Size screen_sizes[] = {{1024, 768, "1024x768"}, {800, 600, "800x600"}};
+using layout_check::screen_sizes;
 
 }  // namespace
 
