@@ -184,6 +184,11 @@ void show_loaded_structure(void) {
 
 }  // namespace
 
+void Reset_Saved_Load_Schemes_Sheet(void) {
+  selected_tab = TAB_SAVE;
+  centre = Dialog_Centre{};
+}
+
 void Edit_Saved_Load_Schemes(void) {
   Scan_Saved_Load_Schemes();
   const int width = sheet_width(), extra = width - 310;

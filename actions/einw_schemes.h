@@ -54,3 +54,6 @@ int Delete_Load_Scheme(int row);
 // The sheet "Import / Export" with its tabs to save, load, rename and
 // delete; it ends when the user closes it or a save or load is done.
 void Edit_Saved_Load_Schemes(void);
+// The sheet opens again on the save tab at the screen centre, as at the
+// first opening of a run (for the tests, each of which stands for a run).
+void Reset_Saved_Load_Schemes_Sheet(void);

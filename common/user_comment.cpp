@@ -153,6 +153,14 @@ void Add_Wrapped_Text_to_View_Area(int area, int x, int width, int* y, const cha
   Push_RFont();
 }
 
+int Count_Wrapped_Text_Lines(const char* text, int width, int font) {
+  int lines = 0;
+  Pop_RFont(font);
+  wrap_lines(text, width, [&](const char*, int) { ++lines; });
+  Push_RFont();
+  return lines;
+}
+
 char* Edit_User_Comment(char* text, const char* title) {
   take_colours();
   // At most 600 by 400, on the remembered centre.

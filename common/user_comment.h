@@ -24,6 +24,9 @@ void Print_User_Comment_Plain(std::FILE* listing, const char* text);
 // from *y on; *y advances by line_step for every line, empty ones too.
 void Add_Wrapped_Text_to_View_Area(int area, int x, int width, int* y, const char* text, int font,
                                    int colour, int line_step);
+// The number of lines Add_Wrapped_Text_to_View_Area makes of the text (0 for
+// none), so that what lies behind them can be drawn first.
+int Count_Wrapped_Text_Lines(const char* text, int width, int font);
 
 // The line width of the wrapping writer in pixels.
 int Get_User_Comment_Line_Width(void);

@@ -70,14 +70,15 @@ struct Check_Page_Builder {
     y += 30;
     Add_Options_Heading(p, y, text, OPTIONS_HEADING_BOX);
   }
-  // One or two boxed explanation lines below a switch.
-  void explain(const char* first, const char* second = nullptr) {
+  // A boxed explanation below a switch, its two parts one text broken to
+  // the page's width; a mark stands on its last line.
+  void explain(const char* first, const char* second = nullptr, const char* mark = nullptr) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s%s%s", first, second ? " " : "", second ? second : "");
     y += 19;
-    Add_Options_Note_At(p, 45, y, first, black);
-    if (second) {
-      y += 16;
-      Add_Options_Note_At(p, 45, y, second, black);
-    }
+    int reserve = mark ? p.right - Options_Mark_X(p, mark) + 5 : 0;
+    y = Add_Options_Explanation(p, 45, y, text, black, reserve);
+    if (mark) Add_Options_Mark(p, y, mark);
   }
   // A symbol with subscript, its number field and unit; the note in the
   // note column.
@@ -221,8 +222,8 @@ void Check_Page_Builder::switches() {
     if (a94 && o.wall) {
       explain("Der Nachweis der planmäßigen Exzentrizitäten wird in der vertikalen Wandmittelachse in der Bodenfuge",
               o.en ? "für die häufige Bemessungssituation geführt."
-                   : "für die seltene (charakteristische) Einwirkungskombination geführt.");
-      if (o.en) Add_Options_Mark(p, y, "nur NA-DE");
+                   : "für die seltene (charakteristische) Einwirkungskombination geführt.",
+              o.en ? "nur NA-DE" : nullptr);
     }
   } else {
     e.check_eccentricity_limit = 0;
@@ -328,9 +329,11 @@ void Check_Page_Builder::partial_area_section() {
   next();
   check(40, "Pressungsfaktor", &e.pressure_factor_given);
   if (e.pressure_factor_given) {
-    Add_Options_Symbol(p, 160, y, "║", nullptr, p.highlight);
-    field(170, &e.pressure_factor, "%8.3f", Clamp_Min_One);
-    note("Pressungsfaktor ‗ 1", 245);
+    // The symbol and its field behind the check text in the font.
+    const int symbol_x = std::max(160, end_of(40, "Pressungsfaktor") + 10), field_x = std::max(170, symbol_x + 22);
+    Add_Options_Symbol(p, symbol_x, y, "║", nullptr, p.highlight);
+    field(field_x, &e.pressure_factor, "%8.3f", Clamp_Min_One);
+    note("Pressungsfaktor ‗ 1", field_x + 75);
   } else {
     note("nach Norm", end_of(40, "Pressungsfaktor"));
   }
@@ -350,8 +353,8 @@ void Check_Page_Builder::shear_section() {
     next();
     check(40, "Wandscheibe unter Windbelastung", &e.shear_wall_under_wind);
     if (app == 94 && o.wall) {
-      explain("Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden.");
-      if (o.en) Add_Options_Mark(p, y, "nur NA-DE");
+      explain("Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden.",
+              nullptr, o.en ? "nur NA-DE" : nullptr);
     }
   }
   if (o.de && o.wall && app != 94 && app != 56) {
@@ -415,7 +418,7 @@ void Check_Page_Builder::analysis_section() {
   if (app != 56 && app != 101) return;
   y += 30;
   Add_Options_Heading(p, y, "Schnittgrößenermittlung", OPTIONS_HEADING_BOX);
-  label(145, Get_Standard_Name(static_cast<unsigned>(e.norm_id), 0, 1));
+  label(std::max(145, end_of(0, "Schnittgrößenermittlung") + 9), Get_Standard_Name(static_cast<unsigned>(e.norm_id), 0, 1));
   static const char variable_text[] = "Veränderliche Last stets belastend wirkend";
   auto variable_line = [&] {
     next();
@@ -503,7 +506,10 @@ void Check_Page_Builder::analysis_section() {
     if (!*given) return;
     int tx = end_of(40, check_text) + 8;
     label(tx, tail);
-    field(tx + Get_Text_Width_of_Chars(tail, 3) + 24, value, format, clamp);
+    // The field stands in the run of blanks behind the tail's first words.
+    const char* gap = std::strstr(tail, "  ");
+    int before = gap ? static_cast<int>(gap - tail) + 1 : static_cast<int>(std::strlen(tail));
+    field(tx + Get_Text_Width_of_Chars(tail, before) + 24, value, format, clamp);
   };
   if (o.en) {
     e.partial_slab_bearing_given = 0;

@@ -281,6 +281,12 @@ int Build_Design_Point_Table(int area, int right_x, const Wall_Model* model, int
   return list;
 }
 
+void Reset_Design_Loads_Sheet(void) {
+  centre_x = centre_y = -1;
+  remembered_register = 1;
+  picture_background = -1;
+}
+
 int Edit_Design_Loads_Sheet(Wall_Model* model, int element_type) {
   if (!model) return 0;
   int pillar = element_type == 1;

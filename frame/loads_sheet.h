@@ -21,6 +21,9 @@ struct Design_Point_Row {
 // loads_as_resultants were written back), 0 after BREAK (the model is
 // untouched). element_type 0 wall, 1 pillar.
 int Edit_Design_Loads_Sheet(Wall_Model* model, int element_type);
+// The sheet opens again at the screen centre on its first register, as at
+// the first opening of a run (for the tests, each of which stands for a run).
+void Reset_Design_Loads_Sheet(void);
 // The row list of one point list (kind 0..2) in the view area, filled from
 // the model; the list number, or -1 when none could be made.
 int Build_Design_Point_Table(int area, int right_x, const Wall_Model* model, int list_kind);

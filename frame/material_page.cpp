@@ -134,13 +134,15 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
       e.masonry_unit_group_index = 0;
     }
     if (approved) {
-      Add_Filled_Box_to_View_Area(area, x0 + 15, line + 8, x0 + 300, line + 31,
+      // The yellow box holds both lines, as wide as the longer one needs.
+      static const char approval[] = "Mauerwerk nach allgemeiner bauaufsichtlicher Zulassung";
+      static const char check_values[] = "Bitte überprüfen Sie die vorgeschlagenen Parameter !";
+      const int box_right = std::min(p.right, at_least(300, std::max(end_of(25, approval), end_of(25, check_values)) + 10));
+      Add_Filled_Box_to_View_Area(area, x0 + 15, line + 8, x0 + box_right, line + 39,
                                   Options_Page_Colour(OPTIONS_YELLOW));
-      Add_Label_to_View_Area(area, x0 + 25, line + 17, "Mauerwerk nach allgemeiner bauaufsichtlicher Zulassung",
-                             OPTIONS_NOTE_STYLE, blue, 0);
-      Add_Label_to_View_Area(area, x0 + 25, line + 29, "Bitte überprüfen Sie die vorgeschlagenen Parameter !",
-                             OPTIONS_NOTE_STYLE, blue, 0);
-      line += 31;
+      Add_Label_to_View_Area(area, x0 + 25, line + 20, approval, OPTIONS_NOTE_STYLE, blue, 0);
+      Add_Label_to_View_Area(area, x0 + 25, line + 34, check_values, OPTIONS_NOTE_STYLE, blue, 0);
+      line += 39;
     } else {
       line += 23;
       Add_Choice_List_to_View_Area(area, x0 + 25, line, mortar_type_entries, OPTIONS_TEXT_STYLE, types, 3,
@@ -196,10 +198,12 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
   Add_Radio_Text_to_View_Area(area, x0 + 20, line, "freie Parameter", OPTIONS_TEXT_STYLE, p.highlight, 2,
                               &e.material_source, nullptr);
   if (en0 && e.material_source == 2) {
-    Add_Filled_Box_to_View_Area(area, x0 + p.box_x - 65, line - 11, x0 + p.right, line + 4,
-                                Options_Page_Colour(OPTIONS_NOTE_BOX));
-    Add_Label_to_View_Area(area, x0 + p.box_x - 60, line, "Eingabe für nicht-deutsche Normen erforderlich !",
-                           OPTIONS_NOTE_STYLE, black, 0);
+    // Left of the note column, further left where the page is too narrow
+    // for it in the font, never over the radio's text.
+    static const char required[] = "Eingabe für nicht-deutsche Normen erforderlich !";
+    const int x = at_least(std::min(p.box_x - 60, p.right - (end_of(0, required) + 5)),
+                           end_of(20, "freie Parameter") + 10);
+    Add_Options_Note_At(p, x, line, required, black);
   }
 
   // 7. The strengths.
@@ -217,12 +221,15 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
                    {"Biegefestigkeit (Bruch parallel)", "f", "xk1", &e.f_xk1, "%8.2f"},
                    {"Biegefestigkeit (Bruch senkrecht)", "f", "xk2", &e.f_xk2, "%8.2f"}};
   const int label_colour = approved ? blue : p.highlight;
+  // One column of symbols, fields and units right of the longest label
+  // shown (the flexural strengths' labels are longer than the others).
+  const int shown_strengths = en0 ? 7 : 5;
+  int symbol_x = 230;
+  for (int i = 0; i < shown_strengths; ++i) symbol_x = at_least(symbol_x, end_of(20, strengths[i].label) + 12);
   int unit_end = 0;
   auto strength_line = [&](const Strength& s) {
     line += 23;
     Add_Label_to_View_Area(area, x0 + 20, line, s.label, OPTIONS_TEXT_STYLE, label_colour, 0);
-    // The long labels of the flexural strengths push the columns right.
-    int symbol_x = at_least(230, end_of(20, s.label) + 12);
     Add_Options_Symbol(p, symbol_x, line, s.letter, s.subscript, label_colour);
     Add_Float_Field_to_View_Area(area, x0 + symbol_x + 50, line, s.value, s.format, OPTIONS_TEXT_STYLE, black,
                                  &strength_fields_enabled);
@@ -239,7 +246,7 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
   }
   // 9. The flexural strengths are given only where no German tables hold.
   if (en0) {
-    for (int i = 5; i < 7; ++i) {
+    for (int i = 5; i < shown_strengths; ++i) {
       strength_line(strengths[i]);
       Add_Options_Mark(p, line, "nicht NA-DE", unit_end + 6);
     }
@@ -296,12 +303,15 @@ void Draw_Material_Page(int area, int* px, int* py, int w) {
     Add_Options_Symbol(p, 40, line, "┴", nullptr, p.highlight);
     Add_Float_Field_to_View_Area(area, x0 + 90, line, &e.zeta, "%8.3f", OPTIONS_TEXT_STYLE, black, nullptr);
     Set_View_Area_Item_Callback(area, Options_Field_Callback(Clamp_Min_Zeta));
-    Add_Options_Note(p, line, "Abminderungsbeiwert (0.85 ¾ ┴ ¾ 1.0)", black, 160);
+    static const char reduction[] = "Abminderungsbeiwert (0.85 ¾ ┴ ¾ 1.0)";
     if (en) {
+      // The note ends before the mark that follows it on the line.
+      Add_Options_Note(p, line, reduction, black, 160, Options_Mark_X(p, "nur NA-DE") - 5);
       Add_Options_Mark(p, line, "nur NA-DE");
       *py = line + 23;
       return;
     }
+    Add_Options_Note(p, line, reduction, black, 160);
     if (app == 56 || app == 101) {
       *py = line + 23;
       return;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "common/user_comment.h"
 #include "common/view_area.h"
 #include "frame/options_edit.h"
 #include "platform/kav_win.h"
@@ -60,10 +61,11 @@ void Add_Options_Heading(const Options_Page& p, int y, const char* text, int box
   Add_Label_to_View_Area(p.area, p.x0, y, text, OPTIONS_HEADING_STYLE, p.highlight, 0);
 }
 
-int Options_Note_X(const Options_Page& p, const char* text, int min_x) {
+int Options_Note_X(const Options_Page& p, const char* text, int min_x, int end) {
   if (min_x < 0) return p.note_x;
   int width = Get_Text_Width_of_Chars(text, static_cast<int>(std::strlen(text)));
-  int x = p.right - width < p.note_x ? p.right - width : p.note_x;
+  int right = end < 0 ? p.right : end;
+  int x = right - width < p.note_x ? right - width : p.note_x;
   return x < min_x ? min_x : x;
 }
 
@@ -73,8 +75,20 @@ void Add_Options_Note_At(const Options_Page& p, int x, int y, const char* text, 
   Add_Label_to_View_Area(p.area, p.x0 + x, y, text, OPTIONS_NOTE_STYLE, colour, 0);
 }
 
-void Add_Options_Note(const Options_Page& p, int y, const char* text, int colour, int min_x) {
-  int x = Options_Note_X(p, text, min_x);
+int Add_Options_Explanation(const Options_Page& p, int x, int y, const char* text, int colour, int reserve) {
+  // A broken line may keep one letter beyond the width it was broken at.
+  int width = p.right - reserve - x - Get_Text_Advance_in_Font("x", OPTIONS_NOTE_STYLE);
+  int lines = Count_Wrapped_Text_Lines(text, width, OPTIONS_NOTE_STYLE);
+  if (lines <= 0) return y;
+  int last = y + 16 * (lines - 1);
+  Add_Filled_Box_to_View_Area(p.area, p.x0 + x - 5, y - 11, p.x0 + p.right, last + 4,
+                              Options_Page_Colour(OPTIONS_NOTE_BOX));
+  Add_Wrapped_Text_to_View_Area(p.area, p.x0 + x, width, &y, text, OPTIONS_NOTE_STYLE, colour, 16);
+  return last;
+}
+
+void Add_Options_Note(const Options_Page& p, int y, const char* text, int colour, int min_x, int end) {
+  int x = Options_Note_X(p, text, min_x, end);
   int box = x == p.note_x ? p.box_x : x - 5;
   Add_Filled_Box_to_View_Area(p.area, p.x0 + box, y - 11, p.x0 + p.right, y + 4,
                               Options_Page_Colour(OPTIONS_NOTE_BOX));
@@ -93,10 +107,15 @@ void Add_Options_Note_Subscript(const Options_Page& p, int y, const char* note, 
   Add_Options_Text_Subscript(p, Options_Note_X(p, note, min_x), y, note, symbol, nth, subscript, colour);
 }
 
+int Options_Mark_X(const Options_Page& p, const char* text) {
+  int width = Get_Text_Width_of_Chars(text, static_cast<int>(std::strlen(text)));
+  return p.right - 75 < p.right - width - 10 ? p.right - 75 : p.right - width - 10;
+}
+
 void Add_Options_Mark(const Options_Page& p, int y, const char* text, int min_x) {
   int black = Options_Page_Colour(OPTIONS_BLACK);
   int width = Get_Text_Width_of_Chars(text, static_cast<int>(std::strlen(text)));
-  int x1 = p.right - 75 < p.right - width - 10 ? p.right - 75 : p.right - width - 10;
+  int x1 = Options_Mark_X(p, text);
   if (x1 < min_x) x1 = min_x;
   int x2 = x1 + width + 10 > p.right ? x1 + width + 10 : p.right;
   Add_Filled_Box_to_View_Area(p.area, p.x0 + x1, y - 11, p.x0 + x2, y + 4, Options_Page_Colour(OPTIONS_NOTE_BOX));

@@ -25,12 +25,18 @@ void Add_Options_Heading(const Options_Page& p, int y, const char* text, int box
 // that the note ends at the right edge when it would reach beyond (the
 // fixed-width font is wider than the pages were laid out for), but never
 // left of min_x (relative to x0; what stands before it on the line).
-int Options_Note_X(const Options_Page& p, const char* text, int min_x);
+// The note ends left of end (relative to x0; -1: the right edge r), so that
+// a mark can follow it on the line.
+int Options_Note_X(const Options_Page& p, const char* text, int min_x, int end = -1);
 // A note of line y at Options_Note_X, in its box reaching to r (from b when
 // the note stands in the column). min_x -1: the note column as it is.
-void Add_Options_Note(const Options_Page& p, int y, const char* text, int colour, int min_x = -1);
+void Add_Options_Note(const Options_Page& p, int y, const char* text, int colour, int min_x = -1, int end = -1);
 // A note starting at x (relative to x0) in a box reaching to r.
 void Add_Options_Note_At(const Options_Page& p, int x, int y, const char* text, int colour);
+// A longer explanation from x on line y, broken at blanks into as many
+// boxed lines 16 pixels apart as the room up to r (less reserve, for a mark
+// on its last line) needs. Gives the base line of its last line.
+int Add_Options_Explanation(const Options_Page& p, int x, int y, const char* text, int colour, int reserve = 0);
 // The subscript of the nth (1, 2, ...) occurrence of symbol (followed by a
 // blank) in a note placed as Add_Options_Note places it: right behind the
 // symbol, 2 pixels lower, in the note style.
@@ -42,6 +48,9 @@ void Add_Options_Text_Subscript(const Options_Page& p, int x, int y, const char*
 // A small black mark ("nur NA-DE", "nicht EC 6", ...) in a box at the right
 // edge, or right after min_x when what stands on the line reaches further.
 void Add_Options_Mark(const Options_Page& p, int y, const char* text, int min_x = 0);
+// Where the box of that mark starts when nothing pushes it right (relative
+// to x0): what stands before it on its line ends left of it.
+int Options_Mark_X(const Options_Page& p, const char* text);
 // A symbol at x (relative to x0) with its subscript 6 pixels right and 2
 // lower in the note style (subscript may be null).
 void Add_Options_Symbol(const Options_Page& p, int x, int y, const char* symbol, const char* subscript,

@@ -66,6 +66,20 @@ void delete_shown() {
 
 }  // namespace
 
+void Reset_Results_Viewer(void) {
+  delete_shown();
+  deleteSearchButtons(search_buttons);
+  deleteEditList(search_list);
+  search_buttons = nullptr;
+  search_list = nullptr;
+  search_flags = 0;
+  search_index = 0;
+  close_flags = 0;
+  kept_mouse_x = kept_mouse_y = 0;
+  simple_ready = full_ready = false;
+  results_viewer_flags = 0x300;
+}
+
 std::FILE* Open_Results_Table(const char* name) {
   std::FILE* f = Open_Work_File(name, "w+");
   if (f) std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);

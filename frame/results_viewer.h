@@ -21,6 +21,10 @@ void Show_Results_Table(std::FILE* table);
 // keeps at least its titles and fixed_rows rows. The sheet is at least
 // minimum_width pixels wide. help_enabled offers "Hilfe" in the menu.
 void Run_Results_Viewer(std::FILE* tables, int minimum_width, int fixed_rows, int help_enabled);
+// Back to the state before the first viewer of the run: the search bar
+// with its earlier texts and the flags go (for the tests, each of which
+// stands for a run of its own).
+void Reset_Results_Viewer(void);
 // One search step over the shown tables, from the table searched last, in
 // the direction of the last search button.
 void Search_Results_Table(void);

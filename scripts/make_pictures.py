@@ -182,6 +182,81 @@ def pillar_picture():
     save(img, os.path.join(OUT, "bmp100", "klw0_101.bmp"))
 
 
+def module_buttons():
+    # The module's faces of the first four main buttons, drawn over the
+    # start-up's strip from screen (7, 3) to (425, 43) and taken as the
+    # buttons' look: each button is 44 x 36 pixels at screen (x, 4). Framed
+    # and bevelled as the window library draws a button, in its default
+    # colours; each face tells its sheet by a colour of its own: brick for
+    # the material, brown load arrows, a green tick for the check parameters,
+    # white paper for the print control. Everything else stays transparent.
+    w, h = 419, 41
+    img = canvas(w, h, KEY)
+    frame, light, shadow, face = (46, 36, 24), (229, 175, 113), (97, 76, 52), (177, 139, 95)
+    paper, printer, ruler = (255, 255, 255), (150, 150, 150), (0, 0, 160)
+    tick = (0, 140, 0)
+
+    def button(x, draw):
+        x0, y0 = x - 7, 1  # the button's corner in the strip
+        rect(img, x0, y0, x0 + 43, y0 + 35, face)
+        line(img, x0, y0, x0 + 43, y0, frame)
+        line(img, x0, y0 + 35, x0 + 43, y0 + 35, frame)
+        line(img, x0, y0, x0, y0 + 35, frame)
+        line(img, x0 + 43, y0, x0 + 43, y0 + 35, frame)
+        line(img, x0 + 1, y0 + 1, x0 + 42, y0 + 1, light)
+        line(img, x0 + 1, y0 + 1, x0 + 1, y0 + 34, light)
+        line(img, x0 + 1, y0 + 34, x0 + 42, y0 + 34, shadow)
+        line(img, x0 + 42, y0 + 1, x0 + 42, y0 + 34, shadow)
+        draw(x0 + 2, y0 + 3)  # the 40 x 30 picture inside
+
+    def material(px, py):
+        # A piece of bonded masonry.
+        for y in range(py + 3, py + 27):
+            row = (y - py - 3) // 6
+            for x in range(px + 3, px + 37):
+                joint = (y - py - 3) % 6 == 5 or (x - px - 3 + (5 if row % 2 else 0)) % 10 == 9
+                put(img, x, y, JOINT if joint else BRICK)
+        for (a, b, c, d) in ((px + 2, py + 2, px + 37, py + 2), (px + 2, py + 27, px + 37, py + 27),
+                             (px + 2, py + 2, px + 2, py + 27), (px + 37, py + 2, px + 37, py + 27)):
+            line(img, a, b, c, d, INK)
+
+    def loads(px, py):
+        # Three load arrows onto the head of a wall.
+        for x in (px + 9, px + 20, px + 31):
+            rect(img, x - 1, py + 1, x, py + 12, LOAD)
+            for k in range(6):
+                line(img, x - 5 + k, py + 13 + k, x + 4 - k, py + 13 + k, LOAD)
+        rect(img, px + 3, py + 20, px + 36, py + 28, SUPPORT)
+
+    def check_parameters(px, py):
+        # Three settings on rulers with their sliders, and a tick.
+        for k in range(3):
+            y = py + 5 + 8 * k
+            line(img, px + 3, y, px + 22, y, ruler)
+            rect(img, px + 6 + 6 * k, y - 2, px + 8 + 6 * k, y + 2, ruler)
+        line(img, px + 24, py + 15, px + 29, py + 24, tick, 3)
+        line(img, px + 29, py + 24, px + 37, py + 4, tick, 3)
+
+    def print_control(px, py):
+        # A printer with its page of lines.
+        rect(img, px + 10, py + 1, px + 29, py + 14, paper)
+        for y in (py + 4, py + 7, py + 10):
+            line(img, px + 13, y, px + 26, y, INK)
+        rect(img, px + 3, py + 13, px + 36, py + 24, printer)
+        line(img, px + 3, py + 13, px + 36, py + 13, INK)
+        line(img, px + 3, py + 24, px + 36, py + 24, INK)
+        rect(img, px + 10, py + 22, px + 29, py + 28, paper)
+        rect(img, px + 31, py + 16, px + 33, py + 17, (200, 0, 0))
+
+    # Where the start-up puts the buttons: 2 material, 1 loads, 4 check
+    # parameters, 3 print control.
+    button(8, material)
+    button(53, loads)
+    button(98, check_parameters)
+    button(143, print_control)
+    save(img, os.path.join(OUT, "bmp100", "klw_100_buts.bmp"))
+
+
 NAD_OUT = os.path.join(HERE, "..", "data", "NAD")
 
 
@@ -316,5 +391,6 @@ if __name__ == "__main__":
     waiting_animation()
     wall_picture()
     pillar_picture()
+    module_buttons()
     euro_flags()
     nad_buttons()

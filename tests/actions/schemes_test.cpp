@@ -228,6 +228,7 @@ class SchemeSheet : public Schemes {
     KAVTest_Begin(1024, 768);
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     Init_Prop_Sheets();
+    Reset_Saved_Load_Schemes_Sheet();
   }
   void TearDown() override {
     Exit_Prop_Sheets();

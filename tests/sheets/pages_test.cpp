@@ -2,6 +2,7 @@
 // application and element type, and what they switch off.
 #include <string>
 
+#include "common/text_tools.h"
 #include "frame/check_page.h"
 #include "frame/material_page.h"
 #include "material/masonry_strength.h"
@@ -116,6 +117,13 @@ TEST_F(Pages, AnAnnexWithoutGermanTablesTakesFreeParameters) {
   EXPECT_TRUE(has("Eingabe für nicht-deutsche Normen erforderlich !"));
   for (const double* v : {&e.f_k, &e.e_modulus, &e.f_bk, &e.f_bz, &e.f_vk0, &e.f_xk1, &e.f_xk2})
     EXPECT_TRUE(editable(v));
+  // The seven strength fields in one column, right of the longest label.
+  const int field_x = Item_On(area, &e.f_k)->x1;
+  for (const double* v : {&e.e_modulus, &e.f_bk, &e.f_bz, &e.f_vk0, &e.f_xk1, &e.f_xk2})
+    EXPECT_EQ(field_x, Item_On(area, v)->x1);
+  Found_Item longest = Find_Item("Biegefestigkeit (Bruch senkrecht)", VIEW_ITEM_LABEL);
+  ASSERT_NE(nullptr, longest.item);
+  EXPECT_GT(field_x, longest.item->x1 + Get_Text_Width_in_Font(longest.item->text, longest.item->font));
   EXPECT_TRUE(has("nicht NA-DE"));
   // User-defined safety: gamma_M alone.
   EXPECT_TRUE(editable(&e.gamma_m));

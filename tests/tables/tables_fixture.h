@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "frame/results_viewer.h"
 #include "platform/kav_oli_table.h"
 #include "platform/kav_test.h"
 #include "platform/kav_win.h"
@@ -16,6 +17,7 @@ class TableScreen : public ::testing::Test {
     KAVTest_Begin(1024, 768);
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     Init_Prop_Sheets();
+    Reset_Results_Viewer();
   }
   void TearDown() override {
     Exit_Prop_Sheets();

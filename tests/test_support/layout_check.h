@@ -24,6 +24,13 @@
 
 namespace layout_check {
 
+// The screen sizes a sheet must fit: the usual one and the smallest.
+struct Screen_Size {
+  int width, height;
+  const char* name;
+};
+inline constexpr Screen_Size screen_sizes[] = {{1024, 768, "1024x768"}, {800, 600, "800x600"}};
+
 struct Box {
   int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
 };

@@ -72,7 +72,13 @@ void look(void* p) {
 
 }  // namespace
 
-using LoadsSheet = Toolkit;
+class LoadsSheet : public Toolkit {
+ public:
+  void SetUp() override {
+    Toolkit::SetUp();
+    Reset_Design_Loads_Sheet();
+  }
+};
 
 TEST_F(LoadsSheet, OkWritesThePointsBackInRowOrderWithTheirSigns) {
   auto m = sample_model();
