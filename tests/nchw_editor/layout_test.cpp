@@ -58,7 +58,9 @@ TEST_F(Layout, NamesLongerThanTheTreeEndInDotsNotCutThroughALetter) {
   s.steps.push_back([] {
     const std::vector<std::string> lines = tree_texts();
     EXPECT_EQ(lines.size(), 5u);
-    if (lines.size() > 1) EXPECT_EQ(lines[1], "1: Biegung Decke über dem Erdgeschoss, Achse A bis F");
+    if (lines.size() > 1) {
+      EXPECT_EQ(lines[1], "1: Biegung Decke über dem Erdgeschoss, Achse A bis F");
+    }
     return std::string();
   });
   s.add("button 11\n");
