@@ -2,6 +2,7 @@
 // wall-model block "ACTIV_NADNAME".
 #include "nad/nad_active.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -122,13 +123,27 @@ const char* Build_NAD_Catalogue(void) {
   nad_catalogue.count = 2;
 
   const char* vevu = KAVGetEnv("VEVU");
-  if (!vevu) return nullptr;
+  char hidden[1400] = "";
+  if (!vevu) {
+    Set_NAD_Fault(NAD_FAULT_CATALOGUE, nullptr);
+    return nullptr;
+  }
   for (int n = 1; nad_catalogue.count < NAD_CATALOGUE_SIZE; ++n) {
     char path[1024];
     int length = std::snprintf(path, sizeof path, "%s/NADS/%d.NAD", vevu, n);
     if (length <= 0 || length >= static_cast<int>(sizeof path)) break;
+    errno = 0;
     std::FILE* f = KAV_fopen(path, "r");
-    if (!f) break;
+    if (!f) {
+      // The sets end at the first number without a file; one that is there
+      // but does not open hides it and every set after it.
+      if (errno != ENOENT)
+        std::snprintf(hidden, sizeof hidden,
+                      "Das Benutzer-NAD %s kann nicht gelesen werden (%s); es und die folgenden "
+                      "fehlen in der Auswahl",
+                      path, File_Error_Text(errno));
+      break;
+    }
     NAD_File_Header header;
     Read_NAD_File_Header(f, &header);
     std::fclose(f);
@@ -137,6 +152,7 @@ const char* Build_NAD_Catalogue(void) {
     nad_catalogue.flag_indices[i] = checked_flag_index(header.has_flag ? header.flag_index : 19);
     nad_catalogue.file_numbers[i] = n;
   }
+  Set_NAD_Fault(NAD_FAULT_CATALOGUE, hidden);
   if (!active_nad_name) active_nad_name = copy_string(germany);
   return active_nad_name;
 }

@@ -8,7 +8,8 @@
 #pragma once
 
 enum NAD_Fault_Kind {
-  NAD_FAULT_USER_STORE,   // the user's sets cannot all be listed
+  NAD_FAULT_USER_STORE,   // the user's store cannot be used or made
+  NAD_FAULT_CATALOGUE,    // a user set that is there cannot be listed
   NAD_FAULT_ACTIVE_SET,   // the active set's file was not read whole
   NAD_FAULT_EC6_FACTORS,  // a gamma_M of masonry of the active set below 1.0
   NAD_FAULT_KINDS

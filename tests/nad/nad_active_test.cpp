@@ -170,6 +170,19 @@ TEST_F(NAD_Active, UserSetsAreListedWithoutGapsAndChosenByName) {
   EXPECT_EQ(0, Set_Active_NAD_By_Name(active_nad_name));
   EXPECT_STREQ("Holz 2010", Get_Active_NAD_Name());
   EXPECT_DOUBLE_EQ(1.7, Get_NAD_EC6_Parameters()->gamma_m_persistent);
+  EXPECT_EQ(0, Get_NAD_Design_Faults(nullptr, 0));
+
+  // A set that is there but does not open hides the sets behind it: said.
+  std::filesystem::remove(vevu + "/NADS/2.NAD");
+  std::filesystem::create_symlink("2.NAD", vevu + "/NADS/2.NAD");
+  Build_NAD_Catalogue();
+  EXPECT_EQ(3, nad_catalogue.count);
+  const char* faults[4];
+  ASSERT_EQ(1, Get_NAD_Design_Faults(faults, 4));
+  EXPECT_NE(std::string::npos, std::string(faults[0]).find("/NADS/2.NAD kann nicht gelesen werden")) << faults[0];
+  std::filesystem::remove(vevu + "/NADS/2.NAD");
+  Build_NAD_Catalogue();
+  EXPECT_EQ(0, Get_NAD_Design_Faults(nullptr, 0));
 }
 
 TEST_F(NAD_Active, PrintNames) {
