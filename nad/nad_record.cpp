@@ -46,7 +46,10 @@ std::string keyword_of(const std::string& line) {
 }
 
 void add_kept_section(NAD_Kept_Sections* kept, const std::string& line, const std::string& body) {
+  // The keyword line is kept as a text: one holding a zero byte could not
+  // be written back whole.
   if (kept->count >= NAD_KEPT_SECTION_COUNT || line.size() >= NAD_KEPT_LINE_SIZE ||
+      line.find('\0') != std::string::npos ||
       body.size() > static_cast<std::size_t>(NAD_KEPT_TEXT_SIZE - kept->used)) {
     kept->overflow = 1;
     return;

@@ -35,7 +35,8 @@ struct NAD_Kept_Section {
 
 struct NAD_Kept_Sections {
   int count;
-  int overflow;  // 1: a section did not fit; the record must not be saved over its file
+  int overflow;  // 1: a section did not fit (or its keyword line holds a zero byte); the
+                 // record must not be saved over its file
   int used;
   NAD_Kept_Section sections[NAD_KEPT_SECTION_COUNT];
   char text[NAD_KEPT_TEXT_SIZE];

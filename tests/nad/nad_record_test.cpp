@@ -145,6 +145,12 @@ TEST(NAD_File, OnlyTheWholeKeywordOpensASection) {
     EXPECT_DOUBLE_EQ(c.persistent, again->ec6.gamma_m_persistent);
     EXPECT_EQ(Written(record.get()), Written(again.get()));
   }
+  // Nor a keyword with a zero byte behind it; such a line cannot be kept as
+  // it stands, so the record is not to be saved over its file.
+  auto record = New_Record();
+  ASSERT_EQ(1, Read_From(std::string(header) + std::string("\n\n#EC6\0 x\r\n", 9) + crafted, record.get()));
+  EXPECT_DOUBLE_EQ(1.5, record->ec6.gamma_m_persistent);
+  EXPECT_EQ(1, record->kept.overflow);
 }
 
 TEST(NAD_File, FormatLineAndMissingSections) {
