@@ -1,17 +1,14 @@
 // The pages of a listing as the viewer prints and shows them (beside the
 // parser's target, listing): read, laid out for A4, written as a PDF and
 // its first pages drawn as pixels for the listing sheet.
-#include <string>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/listing_file.h"
 #include "platform/cairo/oli_pdf.h"
-#include "platform/oli_viewer/oli_page_layout.h"
-#include "platform/oli_viewer/oli_parser.h"
 
 namespace {
 
-std::string listing_path;
 // A PDF of more pages takes long to write without reaching more code.
 constexpr std::size_t max_pages = 40;
 
@@ -22,18 +19,13 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Set_Up_Environment();
-  listing_path = fuzz::Environment().work + "/B12_07.OLI";
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Put_File(listing_path, data, size);
   OLI_Document document;
-  if (Read_OLI_Listing(listing_path.c_str(), &document) != 0) return 0;
-  OLI_Metrics metrics;
-  Init_OLI_Print_Metrics(&metrics);
   OLI_Layout layout;
-  Layout_OLI_Document(&document, &metrics, &layout);
+  if (!fuzz::Read_Listing(data, size, &document, &layout)) return 0;
   if (layout.pages.size() > max_pages) layout.pages.resize(max_pages);
   fuzz::Check(Render_OLI_PDF(&document, &layout, "/dev/null", "") == 0, "the PDF was not written");
   for (int page = 0; page < static_cast<int>(layout.pages.size()) && page < 2; ++page) {
