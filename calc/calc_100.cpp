@@ -174,6 +174,18 @@ int build_material(Calc_Run* run) {
   const Masonry_Design_Options* o = run->options;
   Wall_Results* r = run->results;
   Masonry_Material* mat = &r->material;
+  // An annex set that was not read whole, or whose gamma_M no design may
+  // use, gives no material: its values are not the annex's.
+  if (run->eurocode) {
+    const char* faults[8];
+    int count = Get_NAD_Design_Faults(faults, 8);
+    if (count > 0) {
+      for (int i = 0; i < count && i < 8; ++i)
+        if (run->errors) std::fprintf(run->errors, " !!! %s !!!\n", faults[i]);
+      if (run->errors) std::fputs(kMaterialLine, run->errors);
+      return 1;
+    }
+  }
   Clear_Masonry_Material(mat);
   mat->sfk_index = o->strength_class;
   mat->catalogue_unit = o->catalogue_unit;

@@ -267,22 +267,45 @@ int Find_Keyword_Line(const char* keyword, std::FILE* file, int* number) {
   return Find_Keyword_Line_From(keyword, file, 0, number);
 }
 
+int Is_Keyword_Line(const char* line, std::size_t length, const char* keyword) {
+  if (!line || !keyword) return 0;
+  std::size_t n = std::strlen(keyword);
+  if (n == 0 || length < n || std::memcmp(line, keyword, n) != 0) return 0;
+  if (length == n) return 1;
+  char next = line[n];
+  return next == ' ' || next == '\t' || next == '\r' || next == '\n';
+}
+
 int Find_Keyword_Line_From(const char* keyword, std::FILE* file, long start, int* number) {
   if (!keyword || !file || start < 0) return 0;
   // As rewind does: a stream that cannot seek (a pipe) is searched from
   // where it stands.
   std::clearerr(file);
   std::fseek(file, start, SEEK_SET);
-  std::size_t length = std::strlen(keyword);
-  char line[512];
-  // A longer line arrives in pieces of 510 characters, each compared alone.
-  while (std::fgets(line, 511, file)) {
-    if (std::strncmp(line, keyword, length) != 0) continue;
-    int value = 0;
-    if (number && Parse_Bounded_Int(line + length, &value)) *number = value;
-    return 1;
+  const std::size_t length = std::strlen(keyword);
+  // Each line's beginning, up to the first 510 characters: enough for the
+  // keyword, the byte behind it and the number that may follow.
+  char head[512];
+  int found = 0;
+  flockfile(file);
+  for (;;) {
+    std::size_t n = 0;
+    int c;
+    while ((c = getc_unlocked(file)) != EOF && c != '\n')
+      if (n < sizeof head - 2) head[n++] = static_cast<char>(c);
+    if (c == '\n') head[n++] = '\n';
+    if (n == 0 && c == EOF) break;
+    if (length > 0 && Is_Keyword_Line(head, n, keyword)) {
+      head[n] = '\0';
+      int value = 0;
+      if (number && Parse_Bounded_Int(head + length, &value)) *number = value;
+      found = 1;
+      break;
+    }
+    if (c == EOF) break;
   }
-  return 0;
+  funlockfile(file);
+  return found;
 }
 
 char* Read_Line(char* buffer, int size, std::FILE* file) {

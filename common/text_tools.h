@@ -5,13 +5,15 @@
 // Data files are stdio text in code page 850. A quoted string is 0xAE, the
 // text, 0xAF (« »). A text block is the line "TXB<length>" followed by chunk
 // lines of at most 100 characters, each 0xAE <chunk> 0xAF "\n", a line break
-// inside the text stored as byte 0x01. A section starts with a line that
-// begins with its keyword, optionally followed by an integer (its version).
+// inside the text stored as byte 0x01. A section starts with the line of
+// its keyword: the keyword alone, or followed by a blank and an integer
+// (its version).
 //
 // Trim_Blanks, Pad_with_Blanks, Apostrophes_to_Accents and the code-page
 // converters return a static buffer of their own, valid until the next call
 // of the same function (one thread only).
 #pragma once
+#include <cstddef>
 #include <cstdio>
 
 constexpr int QUOTED_STRING_SIZE = 100;  // buffer of Read_Quoted_String
@@ -65,9 +67,16 @@ int Read_Bounded_Int(std::FILE* file, int* value);
 const char* Parse_Bounded_Int(const char* text, int* value);
 
 // ---- keyword lines and lines
-// Searches from the start of the file for the first line that begins with
-// keyword; the stream is left behind it. When number is given and an integer
-// follows the keyword it is stored. 1 found, 0 not found.
+// 1 when the line (its first length bytes, with or without the line end)
+// is a line of keyword: it begins with the whole keyword, followed by a
+// blank, a tab or the line end. "#EC6" is not the keyword of "#EC60",
+// "#EC6x" or "#EC65536". Every reader of sections uses this match, so that
+// what one takes for a section line no other takes for something else.
+int Is_Keyword_Line(const char* line, std::size_t length, const char* keyword);
+// Searches from the start of the file for the first line of keyword (as
+// Is_Keyword_Line matches; only at the start of a line, however long the
+// line before it); the stream is left behind it. When number is given and
+// an integer follows the keyword on its line it is stored. 1 found, 0 not.
 int Find_Keyword_Line(const char* keyword, std::FILE* file, int* number);
 // The same search from the byte offset start (a line starts there) instead
 // of the start of the file.

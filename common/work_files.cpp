@@ -309,6 +309,10 @@ const char* File_Error_Text(int error) {
     case ENOENT:
     case ENOTDIR: return "Ordner nicht vorhanden";
     case ENAMETOOLONG: return "Name zu lang";
+    case EMFILE:
+    case ENFILE: return "zu viele offene Dateien";
+    case EISDIR: return "ist ein Ordner";
+    case ELOOP: return "Kreis symbolischer Verknüpfungen";
     case 0: return "Fehler beim Schreiben";
     default: return std::strerror(error);
   }

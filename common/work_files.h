@@ -80,7 +80,8 @@ int Close_Temp_File(std::FILE* file);
 void Close_Temp_Files(void);
 
 // Why a file operation failed, for a message: a short German text for the
-// common reasons (disk full, size limit, no right), else the runtime's.
+// common reasons (disk full, size limit, no right, too many open files, a
+// folder or a circle of links where a file was meant), else the runtime's.
 const char* File_Error_Text(int error);
 
 // One line (at most 199 characters) of up to count numbers; values not read

@@ -2,13 +2,16 @@
 // wall-model block "ACTIV_NADNAME".
 #include "nad/nad_active.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "common/memory.h"
 #include "common/text_tools.h"
+#include "common/work_files.h"
 #include "nad/applications.h"
+#include "nad/nad_faults.h"
 #include "nad/nad_legacy.h"
 #include "nad/nad_sheets.h"
 #include "platform/kav_env.h"
@@ -37,7 +40,7 @@ const char* const standard_set = "EC-Standardparameter";
 
 int active_flag_index = 0;
 int quiet_mode = 0;
-char print_name[64];
+char print_name[96];
 
 char* copy_string(const char* text) {
   char* copy = Duplicate_String(__FILE__, __LINE__, "nad name", text);
@@ -72,6 +75,27 @@ std::string catalogue_spelling(const char* name) {
   return spelled;
 }
 
+// The fault of the active set's file after a load, or none.
+void note_set_load(int loaded, const NAD_Load_Status& status, int file_number) {
+  const char* name = active_nad_name ? active_nad_name : germany;
+  const char* path = status.path[0] ? status.path : "";
+  if (loaded && !status.ec6_damaged) {
+    Set_NAD_Fault(NAD_FAULT_ACTIVE_SET, nullptr);
+  } else if (loaded) {
+    Set_NAD_Fault_Text(NAD_FAULT_ACTIVE_SET,
+                       "Der Abschnitt #EC6 des NAD \"%s\" (%s) kann nicht gelesen werden", name, path);
+  } else if (status.failure == NAD_LOAD_NO_PATH) {
+    Set_NAD_Fault_Text(NAD_FAULT_ACTIVE_SET, "Das NAD \"%s\" kann nicht gelesen werden (%s nicht gesetzt)",
+                       name, file_number > 0 ? "VEVU" : "DATA");
+  } else if (status.failure == NAD_LOAD_NOT_A_SET) {
+    Set_NAD_Fault_Text(NAD_FAULT_ACTIVE_SET,
+                       "Das NAD \"%s\" kann nicht gelesen werden (%s ist keine NAD-Datei)", name, path);
+  } else {
+    Set_NAD_Fault_Text(NAD_FAULT_ACTIVE_SET, "Das NAD \"%s\" kann nicht gelesen werden (%s: %s)", name,
+                       path, File_Error_Text(status.error));
+  }
+}
+
 void activate_germany_if_unset(void) {
   if (active_nad_name) return;
   Build_NAD_Catalogue();
@@ -99,13 +123,27 @@ const char* Build_NAD_Catalogue(void) {
   nad_catalogue.count = 2;
 
   const char* vevu = KAVGetEnv("VEVU");
-  if (!vevu) return nullptr;
+  char hidden[1400] = "";
+  if (!vevu) {
+    Set_NAD_Fault(NAD_FAULT_CATALOGUE, nullptr);
+    return nullptr;
+  }
   for (int n = 1; nad_catalogue.count < NAD_CATALOGUE_SIZE; ++n) {
     char path[1024];
     int length = std::snprintf(path, sizeof path, "%s/NADS/%d.NAD", vevu, n);
     if (length <= 0 || length >= static_cast<int>(sizeof path)) break;
+    errno = 0;
     std::FILE* f = KAV_fopen(path, "r");
-    if (!f) break;
+    if (!f) {
+      // The sets end at the first number without a file; one that is there
+      // but does not open hides it and every set after it.
+      if (errno != ENOENT)
+        std::snprintf(hidden, sizeof hidden,
+                      "Das Benutzer-NAD %s kann nicht gelesen werden (%s); es und die folgenden "
+                      "fehlen in der Auswahl",
+                      path, File_Error_Text(errno));
+      break;
+    }
     NAD_File_Header header;
     Read_NAD_File_Header(f, &header);
     std::fclose(f);
@@ -114,6 +152,7 @@ const char* Build_NAD_Catalogue(void) {
     nad_catalogue.flag_indices[i] = checked_flag_index(header.has_flag ? header.flag_index : 19);
     nad_catalogue.file_numbers[i] = n;
   }
+  Set_NAD_Fault(NAD_FAULT_CATALOGUE, hidden);
   if (!active_nad_name) active_nad_name = copy_string(germany);
   return active_nad_name;
 }
@@ -142,8 +181,39 @@ int Apply_Active_NAD(void) {
   }
   if (ec1_definitions_pending) Read_EC1_Table_Definitions(&active_nad.ec1);
   reset_active_record();
-  return Load_NAD(file_number, stem, &active_nad);
+  NAD_Load_Status status;
+  int loaded = Load_NAD_With_Status(file_number, stem, &active_nad, &status);
+  note_set_load(loaded, status, file_number);
+  Check_Active_NAD_Factors();
+  return loaded;
 }
+
+void Check_Active_NAD_Factors(void) {
+  int place = Find_Implausible_EC6_Factor(&active_nad.ec6);
+  if (place < 0 || active_nad.flag_index < 0) {
+    Set_NAD_Fault(NAD_FAULT_EC6_FACTORS, nullptr);
+    return;
+  }
+  Set_NAD_Fault_Text(NAD_FAULT_EC6_FACTORS,
+                     "Das NAD \"%s\" ist nicht verwendbar: Teilsicherheitsbeiwert für Mauerwerk %g "
+                     "(%s) unter %.1f",
+                     active_nad_name ? active_nad_name : "", Get_EC6_Factor(&active_nad.ec6, place),
+                     Get_EC6_Factor_Situation(place), EC6_MIN_PARTIAL_FACTOR);
+}
+
+int Get_NAD_Design_Faults(const char** texts, int capacity) {
+  accessor_preamble(true);
+  Check_Active_NAD_Factors();
+  int count = 0;
+  for (int kind = 0; kind < NAD_FAULT_KINDS; ++kind)
+    if (const char* text = Get_NAD_Fault(kind)) {
+      if (texts && count < capacity) texts[count] = text;
+      ++count;
+    }
+  return count;
+}
+
+int Is_Active_NAD_Unread(void) { return Get_NAD_Fault(NAD_FAULT_ACTIVE_SET) ? 1 : 0; }
 
 int Set_Active_NAD_By_Name(const char* name) {
   // The caller may pass active_nad_name itself, which is freed below.
@@ -190,10 +260,16 @@ const char* Get_Active_NAD_Name(void) {
 const char* Get_Active_NAD_Print_Name(void) {
   accessor_preamble(false);
   if (!active_nad_name) return "";
-  if (std::strcmp(active_nad_name, germany) == 0 || std::strcmp(active_nad_name, standard_set) == 0)
-    return active_nad_name;
-  // 43 characters of the name leave room for the suffix in 64 bytes.
-  std::snprintf(print_name, sizeof print_name, "%.43s (benutzerdefiniert)", active_nad_name);
+  // A set that was not read is not printed as if its values were in the
+  // listing.
+  const char* unread = Is_Active_NAD_Unread() ? NAD_UNREAD_MARK : "";
+  if (std::strcmp(active_nad_name, germany) == 0 || std::strcmp(active_nad_name, standard_set) == 0) {
+    if (!*unread) return active_nad_name;
+    std::snprintf(print_name, sizeof print_name, "%s%s", active_nad_name, unread);
+    return print_name;
+  }
+  // 43 characters of the name leave room for the suffixes.
+  std::snprintf(print_name, sizeof print_name, "%.43s (benutzerdefiniert)%s", active_nad_name, unread);
   return print_name;
 }
 
@@ -272,7 +348,10 @@ void Set_Active_NAD_Name(const char* name) {
   active_nad_name = copy;
 }
 
-void Set_NAD_Quiet_Mode(int quiet) { quiet_mode = quiet ? 1 : 0; }
+void Set_NAD_Quiet_Mode(int quiet) {
+  quiet_mode = quiet ? 1 : 0;
+  Set_NAD_Fault_Reporting(quiet_mode);
+}
 
 void Reset_NAD_Store(void) {
   for (int i = 0; i < nad_catalogue.count; ++i)
@@ -286,5 +365,7 @@ void Reset_NAD_Store(void) {
   active_flag_index = 0;
   ec1_definitions_pending = 1;
   quiet_mode = 0;
+  Set_NAD_Fault_Reporting(0);
+  Clear_NAD_Faults();
   Reset_Application_Catalogue();
 }

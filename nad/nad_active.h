@@ -41,6 +41,21 @@ int Apply_Active_NAD(void);
 // names (cleaned, 27 characters).
 int Set_Active_NAD_By_Name(const char* name);
 
+// What keeps the annex data of this run from an EN 1996 design: the faults
+// of the user's store and of the active set's file, and a gamma_M of
+// masonry of the active set below 1.0 (checked on the record as it is now).
+// Fills up to capacity texts (owned by the store, valid until the next
+// change) and returns how many there are; 0: the set can be used.
+int Get_NAD_Design_Faults(const char** texts, int capacity);
+// Notes (or clears) the fault of the active set's gamma_M of masonry;
+// every load of a set runs it.
+void Check_Active_NAD_Factors(void);
+// 1 when the active set's file could not be read whole (its record then
+// holds defaults where the file was not read).
+int Is_Active_NAD_Unread(void);
+// What follows the name of such a set wherever it is printed.
+constexpr char NAD_UNREAD_MARK[] = " (nicht lesbar)";
+
 const char* Get_Active_NAD_Name(void);
 // The active name becomes a copy of name (null: empty), which may be the
 // active name itself, cleaned as Blank_Unquotable_Bytes says and cut to the 27
@@ -48,8 +63,9 @@ const char* Get_Active_NAD_Name(void);
 // that).
 void Set_Active_NAD_Name(const char* name);
 // The name itself for "Deutschland" and "EC-Standardparameter", else the
-// name followed by " (benutzerdefiniert)" (static buffer of 64 bytes, the
-// name cut so that the suffix fits; valid until the next call).
+// name followed by " (benutzerdefiniert)"; for a set whose file could not
+// be read, " (nicht lesbar)" behind that (static buffer, the name cut so that
+// the suffixes fit; valid until the next call).
 const char* Get_Active_NAD_Print_Name(void);
 int Get_Active_NAD_Flag_Index(void);
 

@@ -2,10 +2,12 @@
 // and the verification counts per Eurocode.
 #include "nad/nad_legacy.h"
 
-#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,7 +16,9 @@
 
 #include "common/memory.h"
 #include "common/text_tools.h"
+#include "common/work_files.h"
 #include "nad/nad_block_io.h"
+#include "nad/nad_faults.h"
 #include "nad/nad_nchw_counts.h"
 #include "nad/nad_record.h"
 #include "platform/kav_env.h"
@@ -93,31 +97,17 @@ bool same_set(const Legacy_NAD_Entry* existing, const Legacy_NAD_Entry* read) {
          (existing->ec5.variant && read->ec5.variant);
 }
 
-bool exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
-
-// The staging folder holds only the files the migration wrote.
-void remove_folder(const std::string& folder) {
-  if (DIR* dir = opendir(folder.c_str())) {
-    while (dirent* entry = readdir(dir))
-      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-        unlink((folder + "/" + entry->d_name).c_str());
-    closedir(dir);
-  }
-  rmdir(folder.c_str());
-}
-
 int count_types(std::initializer_list<int> type_ids) {
   int sum = 0;
   for (int id : type_ids) sum += Count_Active_Nchw_Of_Type(id);
   return sum;
 }
 
-// Writes every record of the legacy file into folder as 1.NAD, 2.NAD, ...
-// False when a record could not be written or the file not read.
-bool migrate_records(std::FILE* legacy, const std::string& folder) {
+// Writes every record of the legacy text into folder as 1.NAD, 2.NAD, ...;
+// *written counts the files made. False when a record could not be written
+// (*failed_path names its file).
+bool migrate_records(std::FILE* legacy, const std::string& folder, int* written,
+                     std::string* failed_path) {
   static NAD_Record record;  // large; kept off the stack
   char line[300];
   for (int n = 1; NAD_Read_Bounded_Line(legacy, line, sizeof line);) {
@@ -137,10 +127,142 @@ bool migrate_records(std::FILE* legacy, const std::string& folder) {
     std::snprintf(record.name, sizeof record.name, "%s", name);  // cut to 27 characters
     Blank_Unquotable_Bytes(record.name, 0);
     std::string path = folder + "/" + std::to_string(n) + ".NAD";
-    if (nad_migration_write(path.c_str(), &record) != 0) return false;
-    ++n;
+    errno = 0;
+    if (nad_migration_write(path.c_str(), &record) != 0) {
+      *failed_path = path;
+      return false;
+    }
+    *written = n++;
   }
-  return !std::ferror(legacy);
+  return true;
+}
+
+// The whole legacy file, or false with errno set: a file read in part is
+// not migrated, as the sets missing from it would be lost for good.
+bool read_whole(std::FILE* f, std::string* content) {
+  char chunk[8192];
+  std::size_t got;
+  errno = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) content->append(chunk, got);
+  if (!std::ferror(f)) return true;
+  if (errno == 0) errno = EIO;
+  return false;
+}
+
+enum class Store_State { present, absent, unusable };
+
+// The user store %VEVU%/NADS: a folder (also through a link), truly absent
+// (nothing of that name, not even a dangling link), or unusable (errno set).
+Store_State store_state(const std::string& folder) {
+  struct stat info;
+  if (stat(folder.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return Store_State::present;
+    errno = ENOTDIR;
+    return Store_State::unusable;
+  }
+  if (errno != ENOENT) return Store_State::unusable;
+  if (lstat(folder.c_str(), &info) == 0) {
+    errno = ENOENT;  // a link to nothing
+    return Store_State::unusable;
+  }
+  return errno == ENOENT ? Store_State::absent : Store_State::unusable;
+}
+
+// Removes what this run put into its staging folder (the files it wrote,
+// by name, never through a link) and the folder itself, when empty.
+void remove_staging(int vevu_dir, const char* staging_name, int written) {
+  int dir = openat(vevu_dir, staging_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir >= 0) {
+    for (int n = 1; n <= written; ++n) unlinkat(dir, (std::to_string(n) + ".NAD").c_str(), 0);
+    close(dir);
+  }
+  unlinkat(vevu_dir, staging_name, AT_REMOVEDIR);
+}
+
+// The empty store that marks the migration as done when there is nothing
+// to migrate.
+int make_empty_store(int vevu_dir, const std::string& folder) {
+  if (mkdirat(vevu_dir, "NADS", 0777) != 0 && errno != EEXIST) {
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
+                       "Der Ordner der Benutzer-NADs %s kann nicht angelegt werden (%s)",
+                       folder.c_str(), File_Error_Text(errno));
+    return report_error(2);
+  }
+  if (store_state(folder) != Store_State::present) {
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE, "Der Ordner der Benutzer-NADs %s ist nicht zugänglich (%s)",
+                       folder.c_str(), File_Error_Text(errno));
+    return report_error(3);
+  }
+  Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
+  return 0;
+}
+
+// The migration itself, with the user folder locked: the legacy file read
+// whole, its sets written into a staging folder of this run's own
+// (mkdtemp), which becomes NADS only when every set is in it.
+int migrate_locked(int vevu_dir, const std::string& vevu_path, const std::string& folder) {
+  const std::string legacy_path = vevu_path + "/NADs-EC2.DEF";
+  char mapped[4096];
+  if (!Map_Platform_Path(legacy_path.c_str(), mapped, sizeof mapped)) {
+    errno = ENAMETOOLONG;
+    mapped[0] = '\0';
+  }
+  errno = 0;
+  std::FILE* legacy = mapped[0] ? std::fopen(mapped, "r") : nullptr;
+  // Only a legacy store that is not there means there is nothing to migrate.
+  if (!legacy && errno == ENOENT) return make_empty_store(vevu_dir, folder);
+  std::string content;
+  bool read = legacy && read_whole(legacy, &content);
+  int why = errno;
+  if (legacy) std::fclose(legacy);
+  if (!read) {
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
+                       "Die alten Benutzer-NADs %s können nicht gelesen werden (%s); sie werden "
+                       "nicht übernommen",
+                       legacy_path.c_str(), File_Error_Text(why ? why : EIO));
+    return report_error(4);
+  }
+  if (content.find("#NAD") == std::string::npos) return make_empty_store(vevu_dir, folder);
+
+  std::string staging = vevu_path + "/NADS.neu.XXXXXX";
+  if (!mkdtemp(staging.data())) {
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
+                       "Der Ordner der Benutzer-NADs %s kann nicht angelegt werden (%s)",
+                       folder.c_str(), File_Error_Text(errno));
+    return report_error(2);
+  }
+  const char* staging_name = staging.c_str() + vevu_path.size() + 1;
+  std::FILE* records = fmemopen(content.data(), content.size(), "r");
+  int written = 0;
+  std::string failed_path;
+  bool migrated = records && migrate_records(records, staging, &written, &failed_path);
+  why = errno;
+  if (records) std::fclose(records);
+  if (!migrated) {
+    remove_staging(vevu_dir, staging_name, written);
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
+                       "Die alten Benutzer-NADs %s können nicht übernommen werden: %s kann "
+                       "nicht geschrieben werden (%s)",
+                       legacy_path.c_str(), failed_path.empty() ? staging.c_str() : failed_path.c_str(),
+                       File_Error_Text(why));
+    return report_error(4);
+  }
+  // mkdtemp makes the folder for its owner alone; the store is the user's
+  // folder like any other.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmodat(vevu_dir, staging_name, 0777 & ~mask, 0);
+  // Never over a store that another program made meanwhile.
+  if (renameat2(vevu_dir, staging_name, vevu_dir, "NADS", RENAME_NOREPLACE) != 0) {
+    why = errno;
+    remove_staging(vevu_dir, staging_name, written);
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
+                       "Der Ordner der Benutzer-NADs %s kann nicht angelegt werden (%s)",
+                       folder.c_str(), File_Error_Text(why));
+    return report_error(3);
+  }
+  Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
+  return 0;
 }
 
 }  // namespace
@@ -149,37 +271,54 @@ int (*nad_migration_write)(const char* path, const NAD_Record* record) = Write_N
 
 int Safeguard_Proper_Version(void) {
   const char* vevu = KAVGetEnv("VEVU");
-  if (!vevu) return report_error(1);
-  const std::string folder = below_vevu(vevu, "NADS");
-  if (exists(folder)) return 0;  // migrated before
-
-  std::FILE* legacy = KAV_fopen(below_vevu(vevu, "NADs-EC2.DEF").c_str(), "r");
-  if (!legacy) {
-    // Nothing to migrate: the empty folder marks the migration as done.
-    if (mkdir(folder.c_str(), 0777) != 0) return report_error(2);
-    if (!exists(folder)) return report_error(3);
-    return 0;
+  if (!vevu) {
+    // No user's folder: there are no user sets to list.
+    Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
+    return report_error(1);
   }
-
-  // The sets are written into a folder of their own that becomes NADS only
-  // when all of them are there; a run that broke off left its folder behind.
-  const std::string staging = below_vevu(vevu, "NADS.neu");
-  remove_folder(staging);
-  if (mkdir(staging.c_str(), 0777) != 0) {
-    std::fclose(legacy);
-    return report_error(2);
-  }
-  bool migrated = migrate_records(legacy, staging);
-  int closed = std::fclose(legacy);
-  if (!migrated) {
-    remove_folder(staging);
-    return report_error(4);
-  }
-  if (std::rename(staging.c_str(), folder.c_str()) != 0 || !exists(folder)) {
-    remove_folder(staging);
+  char mapped[4096];
+  if (!Map_Platform_Path(vevu, mapped, sizeof mapped) || !mapped[0]) {
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE, "Der Ordner der Benutzer-NADs ist nicht zugänglich (%s)",
+                       File_Error_Text(ENAMETOOLONG));
     return report_error(3);
   }
-  return closed;
+  const std::string vevu_path = mapped;
+  const std::string folder = vevu_path + "/NADS";
+  Store_State state = store_state(folder);
+  if (state == Store_State::present) {
+    Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
+    return 0;  // migrated before
+  }
+  if (state == Store_State::unusable) {
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE, "Der Ordner der Benutzer-NADs %s ist nicht zugänglich (%s)",
+                       folder.c_str(), File_Error_Text(errno));
+    return report_error(3);
+  }
+
+  // One migration at a time: a run that comes second waits, then finds the
+  // store the first one made.
+  int vevu_dir = open(vevu_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (vevu_dir < 0 || flock(vevu_dir, LOCK_EX) != 0) {
+    int why = errno;
+    if (vevu_dir >= 0) close(vevu_dir);
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
+                       "Der Ordner der Benutzer-NADs %s kann nicht angelegt werden (%s)",
+                       folder.c_str(), File_Error_Text(why));
+    return report_error(2);
+  }
+  int result = 0;
+  state = store_state(folder);
+  if (state == Store_State::present) {
+    Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
+  } else if (state == Store_State::unusable) {
+    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE, "Der Ordner der Benutzer-NADs %s ist nicht zugänglich (%s)",
+                       folder.c_str(), File_Error_Text(errno));
+    result = report_error(3);
+  } else {
+    result = migrate_locked(vevu_dir, vevu_path, folder);
+  }
+  close(vevu_dir);  // and with it the lock
+  return result;
 }
 
 Legacy_NAD_Entry* Create_Legacy_NAD_Entry(void) {

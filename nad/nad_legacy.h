@@ -11,10 +11,17 @@
 //   factors and 12 triples psi0, psi1, psi2.
 //
 // The migration writes every record as a set file of the folder
-// %VEVU%/NADS. It builds the folder beside it under another name and puts
-// it in place only when every record was written, so a migration that fails
-// leaves no folder NADS behind: the legacy file stays as it was, and the
-// next catalogue build tries again.
+// %VEVU%/NADS. It runs only while that name is truly free (no folder, file
+// or link of it) and with the user folder locked (flock), so that runs that
+// start at once migrate one after the other and the later ones find the
+// store made. It reads the legacy file whole first (a file that does not
+// open or read is said, and nothing is made), builds the store in a
+// staging folder of its own beside it (mkdtemp "NADS.neu.XXXXXX") and puts
+// it in place only when every record was written; a migration that fails removes
+// what it wrote there, by name and never through a link, and leaves no
+// folder NADS behind: the legacy file stays as it was, and the next
+// catalogue build tries again. Its failures are the store's faults
+// (nad_faults.h).
 #pragma once
 #include <cstdio>
 
@@ -53,8 +60,9 @@ extern int legacy_loaded;                 // 0 until the list was read
 // Migrates the legacy store once: 0 when there was nothing to do or after a
 // migration; otherwise the result of printing the error line
 // "Safeguard_Proper_Version: ERROR <n>" on standard output (1 VEVU not set,
-// 2 folder not creatable, 3 folder not accessible, 4 a set file could not be
-// written or the legacy file not read).
+// 2 folder not creatable or not lockable, 3 the store there but not usable,
+// or not put in place, 4 a set file could not be written or the legacy
+// file not read); 2 to 4 are the fault NAD_FAULT_USER_STORE too.
 int Safeguard_Proper_Version(void);
 // How the migration writes one set file: 0 success, 1 failure. Tests put a
 // failing writer here; the program never changes it.

@@ -72,18 +72,27 @@ int Write_EC6_Parameters(std::FILE* f, const EC6_Parameters* p) {
 }
 
 // A missing or damaged value keeps the default factor: a factor of 0 would
-// make the design strength of the masonry unbounded.
-void Read_EC6_Parameters(std::FILE* f, EC6_Parameters* p) {
-  if (!f || !p) return;
+// make the design strength of the masonry unbounded. Such a block is no
+// block read whole, and says so.
+int Read_EC6_Parameters(std::FILE* f, EC6_Parameters* p) {
+  if (!f || !p) return 0;
   Set_EC6_Defaults(p);
   int block_version = 0, variant = 0;
-  if (!scan_int(f, &block_version) || !scan_int(f, &variant)) return;
+  if (!scan_int(f, &block_version) || !scan_int(f, &variant)) return 0;
   p->variant = variant;
-  if (block_version <= 0) return;
+  if (block_version <= 0) return 0;
   double* factors[] = {&p->gamma_m_persistent, &p->gamma_m_accidental, &p->gamma_m_seismic,
                        &p->gamma_m_sls};
-  for (double* factor : factors)
-    if (!scan_factor(f, factor)) return;
+  int whole = 1;
+  for (double* factor : factors) {
+    double value = 0.0;
+    if (!scan_real(f, &value)) return 0;
+    if (usable_factor(value))
+      *factor = value;
+    else
+      whole = 0;
+  }
+  return whole;
 }
 
 int Compare_EC6_Parameters(const EC6_Parameters* a, const EC6_Parameters* b) {
@@ -98,6 +107,33 @@ int Compare_EC6_Parameters(const EC6_Parameters* a, const EC6_Parameters* b) {
 
 void Copy_EC6_Parameters(EC6_Parameters* dst, const EC6_Parameters* src) {
   if (dst && src) *dst = *src;
+}
+
+double Get_EC6_Factor(const EC6_Parameters* p, int place) {
+  if (!p) return 0.0;
+  switch (place) {
+    case 0: return p->gamma_m_persistent;
+    case 1: return p->gamma_m_accidental;
+    case 2: return p->gamma_m_seismic;
+    case 3: return p->gamma_m_sls;
+    default: return 0.0;
+  }
+}
+
+const char* Get_EC6_Factor_Situation(int place) {
+  static const char* const situations[EC6_FACTOR_COUNT] = {
+      "ständige und vorübergehende Bemessungssituation", "außergewöhnliche Bemessungssituation",
+      "Erdbeben-Bemessungssituation", "Grenzzustand der Gebrauchstauglichkeit"};
+  return place >= 0 && place < EC6_FACTOR_COUNT ? situations[place] : "";
+}
+
+int Is_Plausible_EC6_Factor(double value) { return value >= EC6_MIN_PARTIAL_FACTOR ? 1 : 0; }
+
+int Find_Implausible_EC6_Factor(const EC6_Parameters* p) {
+  if (!p) return -1;
+  for (int place = 0; place < EC6_FACTOR_COUNT; ++place)
+    if (!Is_Plausible_EC6_Factor(Get_EC6_Factor(p, place))) return place;
+  return -1;
 }
 
 // ---------------------------------------------------------------- EC9

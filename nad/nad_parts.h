@@ -73,9 +73,27 @@ void Set_EC6_Defaults(EC6_Parameters* p);
 EC6_Parameters* Set_EC6_Variant1_Defaults(EC6_Parameters* p);
 void Set_EC6_Variant(EC6_Parameters* p, int variant);
 int Write_EC6_Parameters(std::FILE* f, const EC6_Parameters* p);
-void Read_EC6_Parameters(std::FILE* f, EC6_Parameters* p);
+// 1 when the block was read whole; 0 when it is cut short, of block version
+// 0 or below, or holds a factor that cannot be one (not a finite positive
+// number): the factors not read, and those, keep their defaults.
+int Read_EC6_Parameters(std::FILE* f, EC6_Parameters* p);
 int Compare_EC6_Parameters(const EC6_Parameters* a, const EC6_Parameters* b);
 void Copy_EC6_Parameters(EC6_Parameters* dst, const EC6_Parameters* src);
+// The four partial factors gamma_M of masonry by their place 0..3
+// (persistent and transient, accidental, seismic, serviceability).
+constexpr int EC6_FACTOR_COUNT = 4;
+double Get_EC6_Factor(const EC6_Parameters* p, int place);
+// The design situation of a factor's place, as the print-out names it.
+const char* Get_EC6_Factor_Situation(int place);
+// The least gamma_M a design may use: a smaller one would make the design
+// strength of masonry exceed its characteristic strength (EN 1996-1-1 2.4.3,
+// 2.4.4).
+constexpr double EC6_MIN_PARTIAL_FACTOR = 1.0;
+// 1 when the value can be a gamma_M of masonry (at least 1.0; not NaN).
+int Is_Plausible_EC6_Factor(double value);
+// The place of the first factor no design may use, or -1 when all can be
+// (also for a null part).
+int Find_Implausible_EC6_Factor(const EC6_Parameters* p);
 
 // ---- EC9
 void Set_EC9_Defaults(EC9_Parameters* p);

@@ -1,6 +1,7 @@
 // The national-annex record and its file: reader, writer, loader, user sets.
 #include "nad/nad_record.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,6 +23,14 @@ bool is_handled_section(const char* keyword) {
   return false;
 }
 
+// A section line that the reader takes for one of the handled parts, by
+// the reader's own match, so that a line is either read or kept.
+bool is_handled_section_line(const std::string& line) {
+  for (const char* handled : handled_sections)
+    if (Is_Keyword_Line(line.data(), line.size(), handled)) return true;
+  return false;
+}
+
 // Set files are a few kilobytes; anything far larger is not a set we wrote.
 constexpr std::size_t max_file_bytes = 1 << 20;
 
@@ -37,7 +46,10 @@ std::string keyword_of(const std::string& line) {
 }
 
 void add_kept_section(NAD_Kept_Sections* kept, const std::string& line, const std::string& body) {
+  // The keyword line is kept as a text: one holding a zero byte could not
+  // be written back whole.
   if (kept->count >= NAD_KEPT_SECTION_COUNT || line.size() >= NAD_KEPT_LINE_SIZE ||
+      line.find('\0') != std::string::npos ||
       body.size() > static_cast<std::size_t>(NAD_KEPT_TEXT_SIZE - kept->used)) {
     kept->overflow = 1;
     return;
@@ -90,8 +102,7 @@ void keep_unhandled_sections(std::FILE* f, long sections_start, NAD_Kept_Section
         while (!body.empty() && body.back() == '\r') body.pop_back();
       }
     }
-    if (!is_handled_section(keyword_of(current_line).c_str()))
-      add_kept_section(kept, current_line, body);
+    if (!is_handled_section_line(current_line)) add_kept_section(kept, current_line, body);
   };
   while (pos < content.size()) {
     std::size_t eol = content.find('\n', pos);
@@ -215,10 +226,28 @@ void Read_NAD_File_Header(std::FILE* f, NAD_File_Header* header) {
   header->has_variant = Read_Bounded_Int(f, &header->variant);
 }
 
-int Read_NAD_File(std::FILE* f, NAD_Record* record) {
+namespace {
+
+// What a read of a set file found beside its result.
+struct Read_Outcome {
+  int read_error = 0;   // errno of the first read that failed (not read whole)
+  int ec6_damaged = 0;  // 1: the #EC6 section is there but not read whole
+};
+
+// Read_NAD_File, telling the outcome.
+int read_nad_stream(std::FILE* f, NAD_Record* record, Read_Outcome* outcome) {
+  *outcome = Read_Outcome{};
+  int* read_error = &outcome->read_error;
   if (!f || !record) return 0;
+  // Each search starts with the stream's error flag cleared: a failed read
+  // is taken note of before the next one.
+  auto note_failure = [&] {
+    if (std::ferror(f) && *read_error == 0) *read_error = errno ? errno : EIO;
+  };
+  errno = 0;
   NAD_File_Header header;
   Read_NAD_File_Header(f, &header);
+  note_failure();
   if (!header.has_format) return 0;
   if (header.has_flag && header.flag_index >= 0 && header.flag_index <= NAD_MAX_FLAG_INDEX)
     record->flag_index = header.flag_index;
@@ -228,30 +257,68 @@ int Read_NAD_File(std::FILE* f, NAD_Record* record) {
   int c;
   do c = std::fgetc(f);
   while (c != EOF && c != '\n');
+  note_failure();
   // A stream that cannot tell its position (a pipe) is searched onwards.
   long body_start = std::ftell(f);
   if (body_start < 0) body_start = 0;
 
   if (Find_Keyword_Line_From("#EC0", f, body_start, nullptr)) Read_EC0_Parameters(f, &record->ec0, 1);
+  note_failure();
   if (Find_Keyword_Line_From("#EC2", f, body_start, nullptr)) Read_EC2_Parameters(f, &record->ec2);
+  note_failure();
   if (Find_Keyword_Line_From("#EC3", f, body_start, nullptr)) Read_EC3_Parameters(f, &record->ec3, 1);
+  note_failure();
   if (Find_Keyword_Line_From("#EC5", f, body_start, nullptr)) Read_EC5_Parameters(f, &record->ec5, 1);
-  if (Find_Keyword_Line_From("#EC6", f, body_start, nullptr)) Read_EC6_Parameters(f, &record->ec6);
+  note_failure();
+  if (Find_Keyword_Line_From("#EC6", f, body_start, nullptr))
+    outcome->ec6_damaged = Read_EC6_Parameters(f, &record->ec6) ? 0 : 1;
+  note_failure();
   if (Find_Keyword_Line_From("#EC9", f, body_start, nullptr)) Read_EC9_Parameters(f, &record->ec9);
+  note_failure();
   keep_unhandled_sections(f, body_start, &record->kept);
+  note_failure();
   return 1;
 }
 
+}  // namespace
+
+int Read_NAD_File(std::FILE* f, NAD_Record* record) {
+  Read_Outcome outcome;
+  return read_nad_stream(f, record, &outcome);
+}
+
 int Load_NAD(int file_number, const char* file_stem, NAD_Record* record) {
+  return Load_NAD_With_Status(file_number, file_stem, record, nullptr);
+}
+
+int Load_NAD_With_Status(int file_number, const char* file_stem, NAD_Record* record,
+                         NAD_Load_Status* status) {
+  NAD_Load_Status ignored;
+  if (!status) status = &ignored;
+  *status = NAD_Load_Status{};
   if (!record) return 0;
-  char path[1024];
-  if (!build_set_path(path, sizeof path, file_number, file_stem)) return 0;
-  std::FILE* f = KAV_fopen(path, "r");
-  if (!f) return 0;
-  if (!Read_NAD_File(f, record)) {
-    std::fclose(f);
+  char path[sizeof status->path];
+  if (!build_set_path(path, sizeof path, file_number, file_stem)) {
+    status->failure = NAD_LOAD_NO_PATH;
     return 0;
   }
+  std::snprintf(status->path, sizeof status->path, "%s", path);
+  errno = 0;
+  std::FILE* f = KAV_fopen(path, "r");
+  if (!f) {
+    status->failure = NAD_LOAD_NOT_OPENED;
+    status->error = errno;
+    return 0;
+  }
+  Read_Outcome outcome;
+  int read = read_nad_stream(f, record, &outcome);
+  if (outcome.read_error != 0 || !read) {
+    std::fclose(f);
+    status->failure = outcome.read_error != 0 ? NAD_LOAD_NOT_READ : NAD_LOAD_NOT_A_SET;
+    status->error = outcome.read_error;
+    return 0;
+  }
+  status->ec6_damaged = outcome.ec6_damaged;
   record->user_defined = file_number > 0 ? 1 : 0;
   Load_EC1_Values(file_number, record->name, &record->ec1);
   Set_EC1_Variant(&record->ec1, record->variant);

@@ -35,7 +35,8 @@ struct NAD_Kept_Section {
 
 struct NAD_Kept_Sections {
   int count;
-  int overflow;  // 1: a section did not fit; the record must not be saved over its file
+  int overflow;  // 1: a section did not fit (or its keyword line holds a zero byte); the
+                 // record must not be saved over its file
   int used;
   NAD_Kept_Section sections[NAD_KEPT_SECTION_COUNT];
   char text[NAD_KEPT_TEXT_SIZE];
@@ -92,6 +93,24 @@ int Read_NAD_File(std::FILE* f, NAD_Record* record);
 // file_number > 0: user set "%VEVU%/NADS/<n>.NAD"; 0: built-in set
 // "%DATA%/NAD/<stem>.NAD". Reads over the caller's defaults; 1 loaded, 0 not.
 int Load_NAD(int file_number, const char* file_stem, NAD_Record* record);
+
+// Why Load_NAD gave 0.
+enum NAD_Load_Failure {
+  NAD_LOAD_DONE = 0,     // the set was read whole
+  NAD_LOAD_NO_PATH,      // DATA or VEVU not set, or the path too long
+  NAD_LOAD_NOT_OPENED,   // the file did not open (error says why)
+  NAD_LOAD_NOT_READ,     // a read failed (error says why): the record holds part of it
+  NAD_LOAD_NOT_A_SET,    // no format line "NAD/Version": nothing was taken from it
+};
+struct NAD_Load_Status {
+  int failure;      // NAD_Load_Failure
+  int error;        // errno of the failed open or read, else 0
+  int ec6_damaged;  // loaded, but its #EC6 section could not be read whole
+  char path[1024];  // the set's file (empty for NAD_LOAD_NO_PATH)
+};
+// Load_NAD that says why it did not load (status may be null).
+int Load_NAD_With_Status(int file_number, const char* file_stem, NAD_Record* record,
+                         NAD_Load_Status* status);
 // Writes the record as user set n (through a temporary file that replaces
 // the old one only when every write succeeded), or removes the set's file
 // when the record is null. 0 success, 1 failure (VEVU not set, folder

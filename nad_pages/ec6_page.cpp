@@ -21,6 +21,18 @@ EC6_Page_State ec6_page;
 
 const NAD_Row_Style ec6_row_style = {5, 0, 0, 0};
 
+// A gamma_M below 1.0 is no design's (the calculation refuses the set): the
+// field takes the least value it can be instead, as its note says.
+void refuse_implausible_factor(void* value) {
+  double* factor = static_cast<double*>(value);
+  if (factor && !Is_Plausible_EC6_Factor(*factor)) *factor = EC6_MIN_PARTIAL_FACTOR;
+}
+
+void add_factor_field(int area, NAD_Page_State* s, int y, double* factor) {
+  Add_NAD_Value_Field(area, s, 106, y, factor, "%5.2f");
+  Set_View_Area_Item_Callback(area, refuse_implausible_factor);
+}
+
 }  // namespace
 
 int Add_EC6_Page_Row(int area, int y, int height, const char* chapter, const char* parameter,
@@ -50,21 +62,23 @@ int Build_EC6_Edit_Page(int area, EC6_Parameters* part, int editable) {
       Add_NAD_Small_Label(area, s, 206, 109, "Bemessungssituation:");
       Add_Line_to_View_Area(area, NAD_Page_X(67), 110, NAD_Page_X(186), 110, s->grey_colour);
       Add_EC6_Page_Row(area, 127, 18, "", "", "ständig und vorübergehend", small);
-      Add_NAD_Value_Field(area, s, 106, 127, &part->gamma_m_persistent, "%5.2f");
+      add_factor_field(area, s, 127, &part->gamma_m_persistent);
       int y = 145;
       if (ec6_page.show_accidental_rows) {
         Add_EC6_Page_Row(area, 145, 18, "", "", "außergewöhnlich", small);
-        Add_NAD_Value_Field(area, s, 106, 145, &part->gamma_m_accidental, "%5.2f");
+        add_factor_field(area, s, 145, &part->gamma_m_accidental);
         Add_EC6_Page_Row(area, 163, 18, "", "", "Erdbeben", small);
-        Add_NAD_Value_Field(area, s, 106, 163, &part->gamma_m_seismic, "%5.2f");
+        add_factor_field(area, s, 163, &part->gamma_m_seismic);
         y = 181;
       }
       Add_EC6_Page_Row(area, y, 7, "", "", "", row);
       Add_EC6_Page_Row(area, y + 7, 23, "2.4.4", "", "", row);
       Add_NAD_Explanation(area, s, y + 2, "Materialsicherheitsbeiwert",
                           "im Grenzzustand der Gebrauchstaugl.");
-      Add_NAD_Value_Field(area, s, 106, y + 7, &part->gamma_m_sls, "%5.2f");
+      add_factor_field(area, s, y + 7, &part->gamma_m_sls);
       Add_EC6_Page_Row(area, y + 25, 7, "", "", "", row);
+      Add_EC6_Page_Row(area, y + 32, 18, "", "", "Werte unter 1,00 werden nicht angenommen", small);
+      Add_EC6_Page_Row(area, y + 50, 7, "", "", "", row);
     }
   }
   return Finish_View_Area_Layout(area);

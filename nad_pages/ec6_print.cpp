@@ -32,7 +32,10 @@ void Print_EC6_Parameters(std::FILE* out) {
   OLI_setYPositionCM(out, 1, -0.5f);
   OLI_setMarginsCM(out, 1, 0.0f, 0.0f);
   Write_NAD_Parameter_Table_Head(out);
-  if (show_partial_factor_rows) {
+  if (Is_Active_NAD_Unread()) {
+    // The record holds defaults where the file was not read: no values.
+    std::fputs(" Die Parameter des NAD können nicht gelesen werden.\n", out);
+  } else if (show_partial_factor_rows) {
     std::fputs(
         " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n",
         out);

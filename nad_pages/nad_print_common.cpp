@@ -21,7 +21,8 @@ const char* active_name() {
 void Write_NAD_Title_Table(std::FILE* out, const char* title) {
   std::fputs("#SHOWTABLE\n1 1 0\n", out);
   std::fprintf(out, " %s\n", title);
-  std::fprintf(out, " %s\n", active_name());
+  // A set whose file could not be read is not shown as if it had been.
+  std::fprintf(out, " %s%s\n", active_name(), Is_Active_NAD_Unread() ? NAD_UNREAD_MARK : "");
   std::fputs("0 0 -1 -1\n", out);
   std::fputs("#END_OF_TEXT\n", out);
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,74 @@ TEST(Refresh, MaterialValuesThatCannotHoldAreRefusedOrGiveTheMaterialError) {
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("erfolgreich"), std::string::npos);
+    expect_listing_checks(folder.path / "B12_07.OLI");
+  }
+}
+
+// Annex data that cannot be read or used designs no wall: the refresh says
+// what and why on standard error, the listing's error table gives the
+// reason with the material error, and no listing ends with the success
+// sentence or shows the set as read.
+TEST(Refresh, AnnexDataThatCannotBeUsedIsSaidAndDesignsNothing) {
+  const fs::path shipped = fs::path(TORVA_SOURCE_DIR) / "data";
+  const std::string german = Slurp(shipped / "NAD/Deutschland.NAD");
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& data, const fs::path& vevu)> make;
+    const char* reason;  // on standard error and in the error table
+  } cases[] = {
+      {"an unreadable German set",
+       [](const fs::path& data, const fs::path&) { fs::create_directory(data / "NAD/Deutschland.NAD"); },
+       "Das NAD \"Deutschland\" kann nicht gelesen werden ("},
+      {"a German set that is a link to itself",
+       [](const fs::path& data, const fs::path&) {
+         fs::create_symlink("Deutschland.NAD", data / "NAD/Deutschland.NAD");
+       },
+       "Das NAD \"Deutschland\" kann nicht gelesen werden ("},
+      {"a failed legacy open",
+       [&](const fs::path& data, const fs::path& vevu) {
+         Put(data / "NAD/Deutschland.NAD", german);
+         fs::create_symlink("NADs-EC2.DEF", vevu / "NADs-EC2.DEF");
+       },
+       "Die alten Benutzer-NADs"},
+      {"gamma_M 0.4",
+       [&](const fs::path& data, const fs::path&) {
+         std::string set = german;
+         std::size_t block = set.find("#EC6\n 1\n 1\n 1.500000");
+         set.replace(block + 12, 8, "0.400000");
+         Put(data / "NAD/Deutschland.NAD", set);
+       },
+       "Das NAD \"Deutschland\" ist nicht verwendbar: Teilsicherheitsbeiwert für Mauerwerk 0.4 "
+       "(ständige und vorübergehende Bemessungssituation)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Temp_Folder folder;
+    fs::copy(fs::path(TORVA_SOURCE_DIR) / "examples/en_wall", folder.path);
+    const fs::path data = folder.path / "data", vevu = folder.path / "vevu";
+    fs::create_directories(data / "NAD");
+    fs::create_directories(vevu);
+    for (const char* name : {"EuroFlags.bmp", "Standard.NAD", "WUSL-Tabs.def", "WUSL-Tabs.val"})
+      fs::copy_file(shipped / "NAD" / name, data / "NAD" / name);
+    c.make(data, vevu);
+    std::vector<std::string> environment = {
+        "DATA=" + data.string(), "EXEC=" + (shipped / "exec").string(), "TEMP=" + folder.path.string(),
+        "KAV_PRIVATE_DATAPATH=" + (shipped / "private").string(), "VEVU=" + vevu.string()};
+    std::vector<std::string> words = {KLW_EXE, "B12", "1", "7", "5", "-refresh"};
+    ASSERT_EQ(1, Exit_Code(Spawn_And_Wait(KLW_EXE, words, environment, folder.path, "/dev/null",
+                                          (folder.path / "stderr.txt").c_str())));
+    const std::string error = Slurp(folder.path / "stderr.txt");
+    EXPECT_NE(std::string::npos, error.find(c.reason)) << error;
+    std::string out = Slurp(folder.path / "B12_07.OLI");
+    std::size_t table = out.find(std::string(" !!! ") + c.reason);
+    ASSERT_NE(std::string::npos, table) << out;
+    EXPECT_NE(std::string::npos, out.find(" !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n", table));
+    EXPECT_EQ(std::string::npos, out.find("erfolgreich"));
+    if (std::string(c.what).find("German") != std::string::npos) {
+      EXPECT_NE(std::string::npos, out.find(", NA: Deutschland (nicht lesbar)\n"));
+      EXPECT_NE(std::string::npos, out.find(" Die Parameter des NAD können nicht gelesen werden.\n"));
+      EXPECT_EQ(std::string::npos, out.find("└╬\\M╬r = 1.50"));
+    }
     expect_listing_checks(folder.path / "B12_07.OLI");
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "calc/calc_100.h"
@@ -26,6 +27,10 @@ class Checks_Test : public ::testing::Test {
   std::string log;
 
   void SetUp() override {
+    // The shipped sets: a set that cannot be read designs nothing.
+    Reset_NAD_Store();
+    setenv("DATA", TORVA_SOURCE_DIR "/data", 1);
+    unsetenv("VEVU");
     Set_NAD_Quiet_Mode(1);
     m = new Wall_Model{};
     Init_Wall_Model(m);
@@ -42,6 +47,7 @@ class Checks_Test : public ::testing::Test {
     Free_Wall_Model_Options(m);
     delete m;
     Set_Masonry_Norm(9);
+    Reset_NAD_Store();
   }
 
   void Use_Din() {

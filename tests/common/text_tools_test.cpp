@@ -232,14 +232,42 @@ TEST(KeywordLine, SearchesFromTheStart) {
   char buffer[QUOTED_STRING_SIZE];
   EXPECT_EQ(Read_Quoted_String(f, buffer), 11);
   EXPECT_STREQ(buffer, "Deutschland");
-  // A prefix finds the longer keyword; the piece of a long line does not
-  // begin with it.
-  EXPECT_EQ(Find_Keyword_Line("NACHWEISE", f, &number), 1);
-  EXPECT_EQ(number, 77);
+  // The keyword matches whole: neither the longer keyword nor the end of
+  // a long line is its line.
+  EXPECT_EQ(Find_Keyword_Line("NACHWEISE", f, &number), 0);
   EXPECT_EQ(Find_Keyword_Line("NACHWEISE-ARGS", f, &number), 1);
   EXPECT_EQ(number, 12);
   EXPECT_EQ(Find_Keyword_Line("EINWIRK-2003", f, nullptr), 0);
   EXPECT_EQ(Find_Keyword_Line("ACTIV", nullptr, nullptr), 0);
+  std::fclose(f);
+
+  // A keyword followed by anything but a blank, a tab or the line end is
+  // another keyword; a line is one line however long it is.
+  struct Case {
+    std::string file;
+    int found, number;
+  } cases[] = {
+      {"#EC6x 1\n#EC60 2\n#EC65536 3\n#EC6\n", 1, -1},
+      {"#EC6\t4\n", 1, 4},
+      {"#EC6\r\n", 1, -1},
+      {"#EC6 5", 1, 5},
+      {"#EC6", 1, -1},
+      {"#EC60\n#EC6x\n#EC65536", 0, -1},
+      {std::string(510, 'z') + "#EC6 6\n", 0, -1},
+      {std::string(2000, 'z') + "\n#EC6 7\n", 1, 7},
+      {std::string("#EC6\0 8\n", 8) + "#EC6 9\n", 1, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.substr(0, 40));
+    f = Stream_Of(c.file);
+    number = -1;
+    EXPECT_EQ(Find_Keyword_Line("#EC6", f, &number), c.found);
+    EXPECT_EQ(number, c.number);
+    std::fclose(f);
+  }
+  f = Stream_Of("#EC6 3\nbody\n");
+  ASSERT_EQ(Find_Keyword_Line("#EC6", f, nullptr), 1);
+  EXPECT_STREQ(Read_Line(buffer, sizeof buffer, f), "body");  // behind the keyword line
   std::fclose(f);
 
   f = Stream_Of("V 99999999999\n");

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "nad/nad_active.h"
 #include "nad/nad_builtin_sets.h"
+#include "nad/nad_parts.h"
 #include "nad_test_util.h"
 
 namespace {
@@ -40,14 +43,94 @@ TEST_F(NAD_Active, FirstUseActivatesGermany) {
   EXPECT_EQ(1, Get_NAD_Variant());
 }
 
-TEST_F(NAD_Active, WithoutTheSetFileTheDefaultsStay) {
-  std::string empty = Make_Temp_Folder("nad_test");
-  setenv("DATA", empty.c_str(), 1);
-  const EC6_Parameters* ec6 = Get_NAD_EC6_Parameters();
-  EXPECT_DOUBLE_EQ(1.5, ec6->gamma_m_accidental);
-  EXPECT_STREQ("EC-Standard", active_nad.name);
-  EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
-  std::filesystem::remove_all(empty);
+// A set whose file cannot be read whole leaves the defaults where it was
+// not read, and says so: on standard error without a screen, in the faults
+// that stop a design, and wherever its name is printed.
+TEST_F(NAD_Active, ASetThatCannotBeReadIsSaidAndMarked) {
+  const std::string shipped = Slurp(Shipped_Data_Folder() + "/NAD/Deutschland.NAD");
+  const std::string cut = shipped.substr(0, shipped.find("#EC6") + 10);
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& nad)> make;  // the folder NAD of DATA
+    const char* fault;
+    double accidental;  // what the record then holds
+  } cases[] = {
+      {"missing", [](const std::string&) {}, "kann nicht gelesen werden (", 1.5},
+      {"a folder", [](const std::string& nad) { std::filesystem::create_directory(nad + "/Deutschland.NAD"); },
+       "kann nicht gelesen werden (", 1.5},
+      {"a link to itself",
+       [](const std::string& nad) { std::filesystem::create_symlink("Deutschland.NAD", nad + "/Deutschland.NAD"); },
+       "kann nicht gelesen werden (", 1.5},
+      {"no set file", [](const std::string& nad) { Put(nad + "/Deutschland.NAD", "Deutschland\n"); },
+       "ist keine NAD-Datei", 1.5},
+      {"EC6 cut short", [&](const std::string& nad) { Put(nad + "/Deutschland.NAD", cut); },
+       "Der Abschnitt #EC6", 1.5},
+  };
+  Set_NAD_Quiet_Mode(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_NAD_Store();
+    Set_NAD_Quiet_Mode(1);
+    Temp_Folder data("nad_data");
+    std::filesystem::create_directories(data.path / "NAD");
+    c.make((data.path / "NAD").string());
+    setenv("DATA", data.path.c_str(), 1);
+    testing::internal::CaptureStderr();
+    const EC6_Parameters* ec6 = Get_NAD_EC6_Parameters();
+    std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_DOUBLE_EQ(c.accidental, ec6->gamma_m_accidental);
+    EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+    EXPECT_EQ(1, Is_Active_NAD_Unread());
+    EXPECT_STREQ("Deutschland (nicht lesbar)", Get_Active_NAD_Print_Name());
+    const char* faults[4];
+    ASSERT_EQ(1, Get_NAD_Design_Faults(faults, 4));
+    EXPECT_NE(std::string::npos, std::string(faults[0]).find(c.fault)) << faults[0];
+    EXPECT_EQ(std::string(faults[0]) + ".\n", error);  // said once
+  }
+  // An empty DATA names no file.
+  Reset_NAD_Store();
+  setenv("DATA", "", 1);
+  Get_NAD_EC6_Parameters();
+  EXPECT_EQ(1, Is_Active_NAD_Unread());
+  // Read whole: no fault, the name as it is.
+  Reset_NAD_Store();
+  setenv("DATA", Shipped_Data_Folder().c_str(), 1);
+  EXPECT_DOUBLE_EQ(1.3, Get_NAD_EC6_Parameters()->gamma_m_accidental);
+  EXPECT_EQ(0, Is_Active_NAD_Unread());
+  EXPECT_EQ(0, Get_NAD_Design_Faults(nullptr, 0));
+  EXPECT_STREQ("Deutschland", Get_Active_NAD_Print_Name());
+}
+
+// A set whose gamma_M of masonry is below 1.0 is no design's: said with the
+// set and the factor when it is loaded, and checked on the record as it is
+// when a design asks.
+TEST_F(NAD_Active, AGammaMBelowOneIsSaidWithTheSetAndTheFactor) {
+  Save_User_Set(1, "Holz", 0.4);
+  Set_NAD_Quiet_Mode(1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(0, Set_Active_NAD_By_Name("Holz"));
+  std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_DOUBLE_EQ(0.4, Get_NAD_EC6_Parameters()->gamma_m_persistent);
+  const char* faults[4];
+  ASSERT_EQ(1, Get_NAD_Design_Faults(faults, 4));
+  EXPECT_EQ(std::string(faults[0]) + ".\n", error);
+  EXPECT_NE(std::string::npos, error.find("\"Holz\""));
+  EXPECT_NE(std::string::npos, error.find(" 0.4 (ständige und vorübergehende Bemessungssituation)"));
+  EXPECT_EQ(0, Is_Active_NAD_Unread());  // read, just not usable
+  // Each factor, the serviceability one too; 1.0 is the least one allowed.
+  for (int place = 0; place < EC6_FACTOR_COUNT; ++place) {
+    EC6_Parameters* ec6 = Get_NAD_EC6_Parameters();
+    Set_EC6_Variant1_Defaults(ec6);
+    double* factors[] = {&ec6->gamma_m_persistent, &ec6->gamma_m_accidental, &ec6->gamma_m_seismic,
+                         &ec6->gamma_m_sls};
+    *factors[place] = 1.0;
+    EXPECT_EQ(0, Get_NAD_Design_Faults(nullptr, 0)) << place;
+    *factors[place] = 0.999;
+    ASSERT_EQ(1, Get_NAD_Design_Faults(faults, 4)) << place;
+    EXPECT_NE(std::string::npos, std::string(faults[0]).find(Get_EC6_Factor_Situation(place)));
+    *factors[place] = std::nan("");
+    EXPECT_EQ(1, Get_NAD_Design_Faults(nullptr, 0)) << place;
+  }
 }
 
 TEST_F(NAD_Active, UnknownNameFallsBackToGermanyQuietly) {
@@ -87,6 +170,19 @@ TEST_F(NAD_Active, UserSetsAreListedWithoutGapsAndChosenByName) {
   EXPECT_EQ(0, Set_Active_NAD_By_Name(active_nad_name));
   EXPECT_STREQ("Holz 2010", Get_Active_NAD_Name());
   EXPECT_DOUBLE_EQ(1.7, Get_NAD_EC6_Parameters()->gamma_m_persistent);
+  EXPECT_EQ(0, Get_NAD_Design_Faults(nullptr, 0));
+
+  // A set that is there but does not open hides the sets behind it: said.
+  std::filesystem::remove(vevu + "/NADS/2.NAD");
+  std::filesystem::create_symlink("2.NAD", vevu + "/NADS/2.NAD");
+  Build_NAD_Catalogue();
+  EXPECT_EQ(3, nad_catalogue.count);
+  const char* faults[4];
+  ASSERT_EQ(1, Get_NAD_Design_Faults(faults, 4));
+  EXPECT_NE(std::string::npos, std::string(faults[0]).find("/NADS/2.NAD kann nicht gelesen werden")) << faults[0];
+  std::filesystem::remove(vevu + "/NADS/2.NAD");
+  Build_NAD_Catalogue();
+  EXPECT_EQ(0, Get_NAD_Design_Faults(nullptr, 0));
 }
 
 TEST_F(NAD_Active, PrintNames) {

@@ -1,14 +1,19 @@
 // The legacy store "NADs-EC2.DEF": its one-time migration into the folder
 // NADS, the legacy list, and the verification counts with the dispatchers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "nachweise/nchw_model.h"
+#include "nad/nad_faults.h"
 #include "nad/nad_legacy.h"
 #include "nad/nad_record.h"
 #include "nad_pages/nad_print_dispatch.h"
@@ -151,17 +156,151 @@ TEST_F(Legacy_Store, FailureMidwayLeavesTheOldStoreUsableAndIsTriedAgain) {
   EXPECT_EQ(4, legacy_count);
   EXPECT_STREQ("Deutsch alt", Get_Legacy_NAD_Name());
 
-  // A run that broke off left its folder behind; it is started afresh.
+  // The failure is said, and what the run staged is gone.
+  ASSERT_NE(nullptr, Get_NAD_Fault(NAD_FAULT_USER_STORE));
+  EXPECT_NE(std::string::npos, std::string(Get_NAD_Fault(NAD_FAULT_USER_STORE)).find("nicht übernommen"));
+  EXPECT_EQ("NADs-EC2.DEF ", Folder_Entries(vevu));
+
+  // A folder of the old staging name (an older run's) is not this run's:
+  // it stays as it is.
   nad_migration_write = real_writer;
   std::filesystem::create_directories(vevu + "/NADS.neu");
   Put(vevu + "/NADS.neu/1.NAD", "half");
-  Put(vevu + "/NADS.neu/9.NAD", "left over");
   ASSERT_EQ(0, Safeguard_Proper_Version());
-  EXPECT_FALSE(std::filesystem::exists(vevu + "/NADS.neu"));
-  EXPECT_FALSE(std::filesystem::exists(nads + "/9.NAD"));
+  EXPECT_EQ(nullptr, Get_NAD_Fault(NAD_FAULT_USER_STORE));
+  EXPECT_EQ("half", Slurp(vevu + "/NADS.neu/1.NAD"));
+  EXPECT_EQ("1.NAD 2.NAD 3.NAD ", Folder_Entries(nads));
   ASSERT_NE(nullptr, Load_User_Set(1));
   EXPECT_STREQ("Holz", Load_User_Set(1)->name);
   EXPECT_NE(nullptr, Load_User_Set(3));
+}
+
+// Only a store that is truly not there is made, and only from a legacy file
+// read whole: a legacy file that does not open or read, or a store that is
+// there but cannot be used, is said and leaves both as they are.
+TEST_F(Legacy_Store, LegacyDataThatCannotBeReadIsSaidAndNotMarkedMigrated) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    const char* error_line;
+    const char* fault;  // a piece of the fault's text
+  };
+  const std::string records = Three_Records();
+  const Case cases[] = {
+      {"too many open files",
+       [&] { Put(legacy_file, records); },
+       "Safeguard_Proper_Version: ERROR 4\n", "können nicht gelesen werden"},
+      {"a link to itself",
+       [&] { std::filesystem::create_symlink("NADs-EC2.DEF", legacy_file); },
+       "Safeguard_Proper_Version: ERROR 4\n", "können nicht gelesen werden"},
+      {"a folder", [&] { std::filesystem::create_directory(legacy_file); },
+       "Safeguard_Proper_Version: ERROR 4\n", "können nicht gelesen werden"},
+      {"no right to read",
+       [&] {
+         Put(legacy_file, records);
+         chmod(legacy_file.c_str(), 0);
+       },
+       "Safeguard_Proper_Version: ERROR 4\n", "keine Berechtigung"},
+      {"a store that is a file", [&] { Put(nads, "no folder"); },
+       "Safeguard_Proper_Version: ERROR 3\n", "nicht zugänglich"},
+      {"a store that is a link to nothing",
+       [&] { std::filesystem::create_symlink("elsewhere", nads); },
+       "Safeguard_Proper_Version: ERROR 3\n", "nicht zugänglich"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "no right to read" && geteuid() == 0) continue;  // root reads all
+    std::filesystem::remove_all(vevu);
+    std::filesystem::create_directories(vevu);
+    c.damage();
+    const std::string before = Folder_Entries(vevu);
+    testing::internal::CaptureStdout();
+    int result;
+    if (std::string(c.what) == "too many open files") {
+      One_More_Open_File limit;  // the user folder opens, the legacy file not
+      result = Safeguard_Proper_Version();
+    } else {
+      result = Safeguard_Proper_Version();
+    }
+    EXPECT_EQ(c.error_line, testing::internal::GetCapturedStdout());
+    EXPECT_GT(result, 0);
+    EXPECT_EQ(before, Folder_Entries(vevu));  // no store made, nothing staged
+    const char* fault = Get_NAD_Fault(NAD_FAULT_USER_STORE);
+    ASSERT_NE(nullptr, fault);
+    EXPECT_NE(std::string::npos, std::string(fault).find(c.fault)) << fault;
+  }
+  // Readable again: migrated, and the fault is gone.
+  std::filesystem::remove_all(vevu);
+  std::filesystem::create_directories(vevu);
+  Put(legacy_file, records);
+  ASSERT_EQ(0, Safeguard_Proper_Version());
+  EXPECT_EQ(nullptr, Get_NAD_Fault(NAD_FAULT_USER_STORE));
+  EXPECT_EQ("1.NAD 2.NAD 3.NAD ", Folder_Entries(nads));
+}
+
+// A link planted at the name the migration once staged in changes nothing
+// outside the user folder, whether the migration succeeds or fails.
+TEST_F(Legacy_Store, ALinkAtTheOldStagingNameChangesNothingOutside) {
+  Temp_Folder foreign("torva_foreign");
+  Put(foreign.path / "1.NAD", "foreign");
+  Put(foreign.path / "keep.txt", "foreign");
+  Put(foreign.path / "file", "foreign");
+  const std::string records = Three_Records();
+  for (const char* target : {"", "file"}) {
+    for (bool failing : {true, false}) {
+      SCOPED_TRACE(std::string(target) + (failing ? " failing" : ""));
+      std::filesystem::remove_all(nads);
+      std::filesystem::remove(vevu + "/NADS.neu");
+      std::filesystem::create_symlink(foreign.path / target, vevu + "/NADS.neu");
+      Put(legacy_file, records);
+      writes = 0;
+      nad_migration_write = failing ? Failing_Writer : real_writer;
+      testing::internal::CaptureStdout();
+      int result = Safeguard_Proper_Version();
+      testing::internal::GetCapturedStdout();
+      EXPECT_EQ(failing, result != 0);
+      EXPECT_EQ("1.NAD file keep.txt ", Folder_Entries(foreign.path));
+      for (const char* name : {"1.NAD", "keep.txt", "file"})
+        EXPECT_EQ("foreign", Slurp(foreign.path / name));
+      EXPECT_TRUE(std::filesystem::is_symlink(vevu + "/NADS.neu"));
+      EXPECT_EQ(failing ? "NADS.neu NADs-EC2.DEF " : "NADS NADS.neu NADs-EC2.DEF ", Folder_Entries(vevu));
+    }
+  }
+}
+
+// Runs that start at once each wait for the one migrating: every legacy set
+// is in the store that the first one made, none is lost to a second run.
+TEST_F(Legacy_Store, ConcurrentFirstRunsMigrateEverySet) {
+  std::string records;
+  for (int i = 0; i < 12; ++i) records += Legacy_Record(5, "Satz " + std::to_string(i + 1), 1.6);
+  nad_migration_write = [](const char* path, const NAD_Record* record) {
+    usleep(2000);  // slow enough for the runs to overlap
+    return Write_NAD_File_To_Path(path, record);
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    std::filesystem::remove_all(nads);
+    Put(legacy_file, records);
+    std::vector<pid_t> runs;
+    for (int i = 0; i < 6; ++i) {
+      pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) _exit(Safeguard_Proper_Version() == 0 ? 0 : 1);
+      runs.push_back(pid);
+    }
+    for (pid_t pid : runs) {
+      int status = 0;
+      ASSERT_EQ(pid, waitpid(pid, &status, 0));
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ("NADS NADs-EC2.DEF ", Folder_Entries(vevu));
+    for (int n = 1; n <= 12; ++n) {
+      auto set = Load_User_Set(n);
+      ASSERT_NE(nullptr, set) << n;
+      EXPECT_EQ("Satz " + std::to_string(n), std::string(set->name));
+    }
+    EXPECT_FALSE(std::filesystem::exists(nads + "/13.NAD"));
+  }
 }
 
 TEST_F(Legacy_Store, LegacyListAndTheSetOfAWallModel) {

@@ -116,6 +116,43 @@ TEST(NAD_File, AKeptSectionEndingInCarriageReturnsReadsBackTheSame) {
   EXPECT_EQ(written, Written(again.get()));
 }
 
+// "#EC6" followed by anything but a blank or the line end is another
+// section: never read as the EC6 block, and kept as the foreign section it
+// is, also in front of the real block.
+TEST(NAD_File, OnlyTheWholeKeywordOpensASection) {
+  const std::string crafted = " 1\n 0\n 0.200000 0.200000 0.200000 0.200000\n";
+  const std::string real = "\n\n#EC6\n 1\n 0\n 1.700000 1.600000 1.500000 1.100000\n";
+  struct Case {
+    std::string sections;
+    double persistent;  // read into the EC6 part
+  } cases[] = {
+      {"\n\n#EC65536\n" + crafted, 1.5},
+      {"\n\n#EC6x\n" + crafted, 1.5},
+      {"\n\n#EC60 1\n" + crafted, 1.5},
+      {"\n\n#EC6x\n" + crafted + real, 1.7},
+      {"\n\n#EC60\n" + crafted + real, 1.7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sections.substr(2, 12));
+    auto record = New_Record();
+    ASSERT_EQ(1, Read_From(std::string(header) + c.sections, record.get()));
+    EXPECT_DOUBLE_EQ(c.persistent, record->ec6.gamma_m_persistent);
+    ASSERT_EQ(1, record->kept.count);
+    EXPECT_EQ(c.sections.substr(2, c.sections.find('\n', 2) - 2), record->kept.sections[0].keyword_line);
+    // Written and read again, the foreign section stays foreign.
+    auto again = New_Record();
+    ASSERT_EQ(1, Read_From(Written(record.get()), again.get()));
+    EXPECT_DOUBLE_EQ(c.persistent, again->ec6.gamma_m_persistent);
+    EXPECT_EQ(Written(record.get()), Written(again.get()));
+  }
+  // Nor a keyword with a zero byte behind it; such a line cannot be kept as
+  // it stands, so the record is not to be saved over its file.
+  auto record = New_Record();
+  ASSERT_EQ(1, Read_From(std::string(header) + std::string("\n\n#EC6\0 x\r\n", 9) + crafted, record.get()));
+  EXPECT_DOUBLE_EQ(1.5, record->ec6.gamma_m_persistent);
+  EXPECT_EQ(1, record->kept.overflow);
+}
+
 TEST(NAD_File, FormatLineAndMissingSections) {
   auto record = New_Record();
   Set_NAD_Germany_Set(record.get());

@@ -73,6 +73,24 @@ TEST_F(EC6_Page, EditingAFactorWritesTheRecordAndTheNextPrintOut) {
   EXPECT_EQ(KAVTest_Write_PNG(Png_Path("ec6").c_str()), 0);
 }
 
+// A gamma_M below 1.0 is no design's: the field takes 1.00 instead, as the
+// page's note under the factors says.
+TEST_F(EC6_Page, FactorsBelowOneAreRefusedAsTheNoteSays) {
+  build();
+  EXPECT_EQ(Text_Y("Werte unter 1,00 werden nicht angenommen"), 213);  // below the 2.4.4 row
+  Script_Edit(Field_Of(&part->gamma_m_persistent), "0,4");
+  Script_Edit(Field_Of(&part->gamma_m_accidental), "0.99");
+  Script_Edit(Field_Of(&part->gamma_m_seismic), "1");
+  Script_Edit(Field_Of(&part->gamma_m_sls), "-2");
+  Script("key Esc\n");
+  Run_Host();
+  EXPECT_DOUBLE_EQ(part->gamma_m_persistent, 1.0);
+  EXPECT_DOUBLE_EQ(part->gamma_m_accidental, 1.0);
+  EXPECT_DOUBLE_EQ(part->gamma_m_seismic, 1.0);
+  EXPECT_DOUBLE_EQ(part->gamma_m_sls, 1.0);
+  EXPECT_EQ(-1, Find_Implausible_EC6_Factor(part));
+}
+
 TEST_F(EC6_Page, RebuildingGivesTheSameContent) {
   build();
   const std::string first = Item_Dump();

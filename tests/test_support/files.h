@@ -1,8 +1,10 @@
 // Files of the tests: whole files as bytes, temporary folders.
 #pragma once
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -59,6 +61,23 @@ struct File_Size_Limit {
   }
   File_Size_Limit(const File_Size_Limit&) = delete;
   File_Size_Limit& operator=(const File_Size_Limit&) = delete;
+};
+
+// Within its scope the process can open one file more than it has open:
+// the open after that fails as with too many open files (EMFILE).
+struct One_More_Open_File {
+  rlimit old_limit;
+  One_More_Open_File() {
+    getrlimit(RLIMIT_NOFILE, &old_limit);
+    // Files take the lowest free number: the one free now is the last.
+    int lowest = open("/dev/null", O_RDONLY);
+    if (lowest >= 0) close(lowest);
+    rlimit limit{static_cast<rlim_t>(lowest + 1), old_limit.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  ~One_More_Open_File() { setrlimit(RLIMIT_NOFILE, &old_limit); }
+  One_More_Open_File(const One_More_Open_File&) = delete;
+  One_More_Open_File& operator=(const One_More_Open_File&) = delete;
 };
 
 // The names of a folder's entries, sorted.
