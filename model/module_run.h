@@ -18,7 +18,8 @@ extern int check_type, process_number, plot_number;
 
 extern char inp_file_name[WORK_NAME_SIZE], oli_file_name[WORK_NAME_SIZE],
     err_file_name[WORK_NAME_SIZE], erg_file_name[WORK_NAME_SIZE], txt_file_name[WORK_NAME_SIZE],
-    lst_file_name[WORK_NAME_SIZE], tmp_file_name[WORK_NAME_SIZE];
+    lst_file_name[WORK_NAME_SIZE], tmp_file_name[WORK_NAME_SIZE],
+    lock_file_name[WORK_NAME_SIZE];  // "~%02d.LCK": one run of the component at a time
 extern char ein_file_name[LONG_NAME_SIZE], aus_file_name[LONG_NAME_SIZE],
     spf_file_name[LONG_NAME_SIZE];
 extern char private_data_path[LONG_NAME_SIZE];  // folder of the help files

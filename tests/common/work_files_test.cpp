@@ -211,6 +211,18 @@ TEST_F(WorkFolder, ReplacementIsWholeOrNothing) {
   struct stat info;
   ASSERT_EQ(stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+  // Beside the file a link names, nothing of that folder is removed either:
+  // the temporary file had a name of its own.
+  EXPECT_EQ(Slurp(folder + "/elsewhere"), "keep");
+  EXPECT_EQ(Folder_Entries(folder + "/data"), "set.de# set.def ");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "/data/set.de#"));
+  // Named directly, the file's own folder is the caller's: the planted link
+  // goes, the file it names stays.
+  f = Begin_File_Replacement(&r, target.c_str(), "set.de#");
+  ASSERT_NE(f, nullptr);
+  std::fputs("newer", f);
+  EXPECT_EQ(End_File_Replacement(&r, 1), 0);
+  EXPECT_EQ(Slurp(target), "newer");
   EXPECT_EQ(Slurp(folder + "/elsewhere"), "keep");
   EXPECT_EQ(Folder_Entries(folder + "/data"), "set.def ");
 
@@ -225,7 +237,7 @@ TEST_F(WorkFolder, ReplacementIsWholeOrNothing) {
     // Full disk: the writes seemed to succeed, the flush finds out.
     EXPECT_EQ(End_File_Replacement(&r, disk_full ? 1 : 0), 1);
   }
-  EXPECT_EQ(Slurp(target), "new");
+  EXPECT_EQ(Slurp(target), "newer");
   EXPECT_EQ(Folder_Entries(folder + "/data"), "set.def ");
   EXPECT_EQ(End_File_Replacement(nullptr, 1), 1);
   EXPECT_EQ(Begin_File_Replacement(&r, nullptr, nullptr), nullptr);

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/process_services.h"
 #include "common/work_files.h"
 #include "frame/module_driver.h"
 #include "frame/startup.h"
@@ -165,33 +167,63 @@ TEST(RefreshRun, ListingThatCannotBeWrittenLeavesNoListingAndSaysWhy) {
 }
 
 // A terminated refresh ends through the program's own exit with 0, says so
-// and leaves no listing. The model is a pipe, so that the run is surely
-// waiting for it when the signal comes.
+// and leaves no listing. Another run holds the component's lock, so that
+// the run is surely waiting when the signal comes; every signal that ends a
+// run ends that wait.
 TEST(RefreshRun, TerminatedRunSaysSoAndLeavesNoListing) {
-  for (int signal : {SIGTERM, SIGINT, SIGQUIT}) {
+  const struct {
+    int signal;
+    const char* name;
+  } signals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGQUIT, "SIGQUIT"},
+                 {SIGHUP, "SIGHUP"},   {SIGPIPE, "SIGPIPE"}, {SIGXCPU, "SIGXCPU"}};
+  for (const auto& [signal, name] : signals) {
+    SCOPED_TRACE(name);
     Folder folder;
-    const fs::path model = folder.path / "B12_07.INP";
-    ASSERT_EQ(mkfifo(model.c_str(), 0600), 0);
+    fs::copy_file(kExamples / "din_wall" / "B12_07.INP", folder.path / "B12_07.INP");
     Put(folder.path / "B12_07.OLI", "listing of an older model");
+    int lock = open((folder.path / "B12~07.LCK").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
     pid_t pid = start_refresh(folder);
     std::string wchan;
-    for (int i = 0; i < 1000 && wchan.find("wait_for_partner") == std::string::npos; ++i) {
+    for (int i = 0; i < 1000 && wchan.find("lock") == std::string::npos; ++i) {
       usleep(10000);
       wchan = Slurp("/proc/" + std::to_string(pid) + "/wchan");
     }
-    ASSERT_NE(wchan.find("wait_for_partner"), std::string::npos) << "the run never opened its model";
+    ASSERT_NE(wchan.find("lock"), std::string::npos) << "the run never waited for the lock";
     kill(pid, signal);
-    {
-      std::ofstream pipe(model, std::ios::binary);
-      pipe << Slurp(kExamples / "din_wall" / "B12_07.INP");
-    }
     Outcome run = wait_for(pid, folder);
-    EXPECT_EQ(run.code, 0) << signal;
-    EXPECT_NE(run.err.find("B12_07.OLI: Abbruch durch SIG"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(", keine Liste geschrieben\n"), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"B12_07.INP"}) << signal;
+    close(lock);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, std::string("B12_07.OLI: Abbruch durch ") + name + ", keine Liste geschrieben\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.INP", "B12~07.LCK"}));
   }
+}
+
+// A model that is a pipe is no model file: the run does not wait for a
+// writer, and a terminate that comes meanwhile ends it at once.
+TEST(RefreshRun, ModelThatIsAPipeIsUnreadable) {
+  Folder folder;
+  const fs::path model = folder.path / "B12_07.INP";
+  ASSERT_EQ(mkfifo(model.c_str(), 0600), 0);
+  Put(folder.path / "B12_07.OLI", "listing of an older model");
+  pid_t pid = start_refresh(folder);
+  usleep(100000);
+  kill(pid, SIGTERM);
+  double start = Wall_Clock_Seconds();
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && Wall_Clock_Seconds() - start < 1.0) usleep(5000);
+  if (ended == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    FAIL() << "still running a second after the signal";
+  }
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::string err = Slurp(folder.path / "stderr.txt");
+  EXPECT_EQ(err, "B12_07.INP: Lesefehler: Datei nicht lesbar (keine gewöhnliche Datei)\n");
+  fs::remove(folder.path / "stderr.txt");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"B12_07.INP"});
 }
 
 // A refresh needs neither a window nor a PDF: it loads neither the window

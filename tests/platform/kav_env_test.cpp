@@ -42,7 +42,10 @@ TEST_F(Folder, CopyNeverEmptiesItsSource) {
   EXPECT_NE(KAVCopyFile(a.c_str(), b.c_str(), 0), 0);
   EXPECT_EQ(Slurp(b), "model");
   EXPECT_EQ(KAVCopyFile(a.c_str(), a.c_str(), 0), 0);
-  EXPECT_EQ(KAVCopyFile(a.c_str(), (folder + "\\A.TXT").c_str(), 0), 0);
+  // Another case is another file: the copy goes under the name given.
+  write("A.TXT", "other");
+  EXPECT_NE(KAVCopyFile(b.c_str(), (folder + "\\A.TXT").c_str(), 0), 0);
+  EXPECT_EQ(Slurp(folder + "/A.TXT"), "model");
   EXPECT_EQ(Slurp(a), "model");
   write("b.txt", "other");
   EXPECT_EQ(KAVCopyFile(a.c_str(), b.c_str(), 1), 0);  // target kept
