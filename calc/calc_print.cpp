@@ -172,13 +172,14 @@ File_Replacement listing_replacement = {};
 
 // Ends the new listing: in place when every write, the flush to disk, the
 // close and the rename succeeded, no table failed (table_error 0) and no
-// break came; else neither it nor the old listing stays. 0 or 1, *error why.
+// break came before the rename; else neither it nor the old listing stays.
+// 0 or 1, *error why.
 int finish_listing(std::FILE* listing, int table_error, int* error) {
   if (error) *error = 0;
   if (!listing || listing != listing_replacement.file) return 1;
-  // An interrupted run publishes nothing, however far it got.
-  bool keep = !table_error && !Break_Signal_Caught();
-  if (End_File_Replacement(&listing_replacement, keep) == 0) return 0;
+  // An interrupted run publishes nothing, however far it got (the
+  // replacement asks for a break up to the rename).
+  if (End_File_Replacement(&listing_replacement, !table_error) == 0) return 0;
   int why = table_error ? table_error : errno;
   // The old listing belongs to another model: none is better than that.
   Remove_Work_File(oli_file_name);

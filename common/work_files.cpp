@@ -582,6 +582,8 @@ int End_File_Replacement(File_Replacement* r, int written) {
   int closed = Close_Checked_Stream(r->file);
   if (!error) error = closed;
   r->file = nullptr;
+  // A run that a break reached puts nothing in place, up to the last moment.
+  if (!error && Break_Signal_Caught()) error = EINTR;
   bool ok = written && !error;
   if (ok && File_Rename(r->temp, r->target) != 0) {
     ok = false;

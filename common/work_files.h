@@ -85,6 +85,7 @@ std::FILE* Begin_Work_File_Replacement(File_Replacement* replacement, const char
 // written: every write of the new content succeeded. 0 when the target holds
 // the new content; 1 when it is as it was and the temporary file is gone,
 // errno then the reason of the first failure (0 when only written was 0).
+// After a break signal (Break_Signal_Caught) nothing is put in place.
 int End_File_Replacement(File_Replacement* replacement, int written);
 // Removes the temporary files of replacements begun and not ended by this
 // process, each only while its name still names the file made for it (the

@@ -122,6 +122,7 @@ int Run_KLW_Module(void) {
   }
   // The interactive run holds the lock only while it writes.
   Unlock_Work_Files();
+  if (load_model() != 0) return 0;
   if (Edit_Wall_Main_Sheet() == 0) return 0;
   Lock_Work_Files(lock_file_name);
   int saved = Save_Wall_Model_File(&wall_model) == 0;

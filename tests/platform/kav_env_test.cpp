@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -34,6 +38,31 @@ TEST_F(Folder, PathMappingNeverCutsAPath) {
   EXPECT_STREQ(tiny, "");
   std::string huge = folder + "/" + std::string(5000, 'a');
   EXPECT_EQ(KAV_fopen(huge.c_str(), "w"), nullptr);
+}
+
+// Only a regular file opens for reading: a pipe without a writer would hold
+// the run for ever, a folder reads as nothing.
+TEST_F(Folder, ReadingOpensOnlyRegularFiles) {
+  ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder + "/sub");
+  write("plain", "x");
+  const struct {
+    const char* name;
+    const char* mode;
+    int error;  // 0: opens
+  } cases[] = {{"pipe", "r", ENXIO}, {"pipe", "r+", ENXIO}, {"sub", "r", EISDIR},
+               {"PLAIN", "r", 0},    {"plain", "r+", 0}};
+  for (const auto& c : cases) {
+    errno = 0;
+    std::FILE* f = KAV_fopen((folder + "/" + c.name).c_str(), c.mode);
+    EXPECT_EQ(f != nullptr, c.error == 0) << c.name << " " << c.mode;
+    if (f) {
+      EXPECT_EQ(std::fgetc(f), 'x');
+      std::fclose(f);
+    } else {
+      EXPECT_EQ(errno, c.error) << c.name << " " << c.mode;
+    }
+  }
 }
 
 TEST_F(Folder, CopyNeverEmptiesItsSource) {
