@@ -171,11 +171,8 @@ int Checked_Stream_Error(std::FILE* stream) {
 
 int Sync_Checked_Stream(std::FILE* stream) {
   if (!stream) return EBADF;
-  errno = 0;
-  if (std::fflush(stream) != 0 || Checked_Stream_Error(stream)) {
-    int error = Checked_Stream_Error(stream);
-    return error ? error : (errno ? errno : EIO);
-  }
+  std::fflush(stream);
+  if (int error = Checked_Stream_Error(stream)) return error;
   Checked_Stream* s = find(stream);
   if (File_Sync(s ? s->fd : fileno(stream)) != 0) {
     int error = errno ? errno : EIO;

@@ -155,18 +155,8 @@ std::string stream_mode(const char* mode) {
 // The exact file, never through a link, only a regular one (a pipe with no
 // reader would hold the run), as a checked stream.
 std::FILE* open_exact(const std::string& file, int flags, const char* mode) {
-  int fd = File_Open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    int error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
-    close(fd);
-    errno = error;
-    return nullptr;
-  }
-  int status = fcntl(fd, F_GETFL);
-  if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-  return Open_Checked_Stream(fd, stream_mode(mode).c_str());
+  int fd = KAV_Regular_File_Only(File_Open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+  return fd < 0 ? nullptr : Open_Checked_Stream(fd, stream_mode(mode).c_str());
 }
 
 }  // namespace
@@ -578,7 +568,7 @@ std::FILE* Begin_Work_File_Replacement(File_Replacement* r, const char* name, co
 int End_File_Replacement(File_Replacement* r, int written) {
   if (!r || !r->file) return 1;
   // On disk before it replaces the old file, so that a crash leaves one of them whole.
-  int error = Sync_Checked_Stream(r->file);
+  int error = written ? Sync_Checked_Stream(r->file) : 0;
   int closed = Close_Checked_Stream(r->file);
   if (!error) error = closed;
   r->file = nullptr;
@@ -626,14 +616,10 @@ int Lock_Work_Files(const char* name) {
   }
   path = own(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    int fd = File_Open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = KAV_Regular_File_Only(
+        File_Open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     if (fd < 0) return 1;
     struct stat held, named;
-    if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
-      close(fd);
-      errno = ENXIO;
-      return 1;
-    }
     int locked;
     // Another signal than a break goes on waiting.
     while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR && !Break_Signal_Caught()) {

@@ -12,6 +12,11 @@
 
 namespace {
 
+// Set once the run has the component's lock (or found none to take): from
+// then on the work files are its own. A run that ends while it waits for
+// the lock touches none of them; the listing there is another run's.
+bool owns_work_files = false;
+
 // In refresh mode nobody sees a box: the environment learns of the failure by
 // the exit code, the user by standard error, and no stale listing is left
 // that looks like a result of this model. A read that a break signal broke
@@ -103,7 +108,7 @@ void End_Refresh_If_Interrupted(void) {
   std::fprintf(stderr, "%s: Abbruch durch %s, keine Liste geschrieben\n", path ? path : oli_file_name,
                Signal_Name(signal));
   // A listing of an earlier model must not pass for this run's result.
-  Remove_Work_File(oli_file_name);
+  if (owns_work_files) Remove_Work_File(oli_file_name);
   exit_code = 0;
   Exit_Program();
 }
@@ -114,6 +119,7 @@ int Run_KLW_Module(void) {
   // touches any work file. Where no lock can be had (a folder that takes no
   // file) the run goes on without one; a break ends the wait.
   if (Lock_Work_Files(lock_file_name) != 0 && refresh_mode) End_Refresh_If_Interrupted();
+  owns_work_files = true;
   remove_leftover_work_files();
   if (refresh_mode) {
     int result = refresh_component();

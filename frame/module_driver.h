@@ -23,6 +23,7 @@ int Save_Wall_Model_File(Wall_Model* model);
 void Remove_Unfinished_Work_Files(void);
 
 // A refresh run that a break signal reached ends here, between its steps:
-// one line on standard error, the old listing removed, then Exit_Program
-// with code 0. Nothing when no break signal came.
+// one line on standard error, the old listing removed (unless the break came
+// while the run waited for another run's lock), then Exit_Program with code
+// 0. Nothing when no break signal came.
 void End_Refresh_If_Interrupted(void);

@@ -297,6 +297,20 @@ char* Map_Platform_Path(const char* path, char* out, std::size_t size) {
   return out;
 }
 
+int KAV_Regular_File_Only(int fd) {
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    int error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
 std::FILE* KAV_fopen(const char* path, const char* mode) {
   if (!path || !mode) return nullptr;
   char mapped[4096];
@@ -305,17 +319,8 @@ std::FILE* KAV_fopen(const char* path, const char* mode) {
   // A pipe, a device or a folder is no data file: opened without waiting
   // for a writer and refused, it cannot hold up the run.
   bool update = std::strchr(mode, '+') != nullptr;
-  int fd = open(mapped, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+  int fd = KAV_Regular_File_Only(open(mapped, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC));
   if (fd < 0) return nullptr;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    int error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
-    close(fd);
-    errno = error;
-    return nullptr;
-  }
-  int flags = fcntl(fd, F_GETFL);
-  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   std::FILE* file = fdopen(fd, mode);
   if (!file) {
     int error = errno;

@@ -76,6 +76,11 @@ void DOSFindClose(DOS_Find_Record* record);
 // case. Writes into out (size bytes); returns out, or null (out empty) when
 // the mapped path does not fit: a cut path would name another file.
 char* Map_Platform_Path(const char* path, char* out, std::size_t size);
+// A descriptor of a data file, opened with O_NONBLOCK so that a pipe cannot
+// hold the caller: kept (back in blocking mode) when it names a regular
+// file, else closed and -1 (errno EISDIR for a folder, ENXIO otherwise; -1
+// in gives -1 out).
+int KAV_Regular_File_Only(int fd);
 // fopen through the path mapping; the entry of the stdio table. For reading
 // ("r", "r+") only a regular file opens: a pipe, device or folder gives null
 // at once (errno ENXIO or EISDIR) instead of waiting for a writer.

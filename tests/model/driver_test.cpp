@@ -171,10 +171,11 @@ TEST(RefreshRun, ListingThatCannotBeWrittenLeavesNoListingAndSaysWhy) {
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.ERR", "B12_07.INP", "B12_07.OLI"}));
 }
 
-// A terminated refresh ends through the program's own exit with 0, says so
-// and leaves no listing. Another run holds the component's lock, so that
-// the run is surely waiting when the signal comes; every signal that ends a
-// run ends that wait.
+// A terminated refresh ends through the program's own exit with 0 and says
+// so. Another run holds the component's lock, so that the run is surely
+// waiting when the signal comes; every signal that ends a run ends that
+// wait, and the run that waited touches none of the component's files: the
+// listing is the other run's.
 TEST(RefreshRun, TerminatedRunSaysSoAndLeavesNoListing) {
   const struct {
     int signal;
@@ -200,7 +201,8 @@ TEST(RefreshRun, TerminatedRunSaysSoAndLeavesNoListing) {
     close(lock);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err, std::string("B12_07.OLI: Abbruch durch ") + name + ", keine Liste geschrieben\n");
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.INP", "B12~07.LCK"}));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.INP", "B12_07.OLI", "B12~07.LCK"}));
+    EXPECT_EQ(Slurp(folder.path / "B12_07.OLI"), "listing of an older model");
   }
 }
 
