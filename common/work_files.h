@@ -41,9 +41,9 @@ int Work_File_Exists(const char* name);    // 1 exists (to be read), 0 not
 int Remove_Work_File(const char* name);    // 0 removed, 1 not
 int Rename_Work_File(const char* old_name, const char* new_name);  // 1 done, 0 not
 int Copy_Work_File(const char* from, const char* to, int flag);     // 1 done, 0 not
-// Removes every file matching prefix + pattern ("*", "?"); only files whose
-// name begins with the prefix's own name are touched. Returns the count, or
-// -1 when the path is too long.
+// Removes every file matching prefix + pattern ("*", "?"), in its case; only
+// files whose name begins with the prefix's own name are touched. Returns
+// the count, or -1 when the path is too long.
 int Remove_Work_Files_Matching(const char* pattern);
 
 // One run of the component at a time: an advisory lock (flock) on the work

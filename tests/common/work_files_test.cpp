@@ -92,11 +92,15 @@ TEST_F(WorkFolder, FileOperationsOnPrefixedNames) {
 }
 
 TEST_F(WorkFolder, WildcardRemovalStaysWithinTheComponent) {
-  for (const char* name : {"B12_07.ERR", "B12_08.ERR", "B12_07.INP", "B13_07.ERR", "BX_07.ERR"})
+  for (const char* name : {"B12_07.ERR", "B12_08.ERR", "B12_07.INP", "B13_07.ERR", "BX_07.ERR",
+                           "b12_07.ERR", "B12_09.err"})
     touch(folder + "/" + name);
   Set_Work_File_Prefix((folder + "/B12").c_str());
   EXPECT_EQ(Remove_Work_Files_Matching("_*.ERR"), 2);
   EXPECT_FALSE(exists(folder + "/B12_07.ERR"));
+  // Names in another case are other files.
+  EXPECT_TRUE(exists(folder + "/b12_07.ERR"));
+  EXPECT_TRUE(exists(folder + "/B12_09.err"));
   EXPECT_TRUE(exists(folder + "/B12_07.INP"));
   EXPECT_TRUE(exists(folder + "/B13_07.ERR"));
   EXPECT_EQ(Remove_Work_Files_Matching("_*.ERR"), 0);

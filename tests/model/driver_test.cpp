@@ -187,7 +187,7 @@ TEST(RefreshRun, TerminatedRunSaysSoAndLeavesNoListing) {
     Folder folder;
     fs::copy_file(kExamples / "din_wall" / "B12_07.INP", folder.path / "B12_07.INP");
     Put(folder.path / "B12_07.OLI", "listing of an older model");
-    int lock = open((folder.path / "B12~07.LCK").c_str(), O_RDWR | O_CREAT, 0644);
+    int lock = open((folder.path / "B12~07.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
     pid_t pid = start_refresh(folder);
     std::string wchan;
@@ -395,6 +395,8 @@ void Put_Many_Point_Wall(const fs::path& file, bool broken = false) {
 // `folder`/B12: Run_KLW_Module's result and what went to standard error.
 struct Refresh_In_Process {
   explicit Refresh_In_Process(const fs::path& folder) {
+    for (const char* name : {"DATA", "EXEC", "TEMP", "VEVU"})
+      if (const char* value = std::getenv(name)) saved[name] = value;
     setenv("DATA", TORVA_SOURCE_DIR "/data", 1);
     setenv("EXEC", TORVA_SOURCE_DIR "/data/exec", 1);
     setenv("TEMP", folder.c_str(), 1);
@@ -407,7 +409,13 @@ struct Refresh_In_Process {
   ~Refresh_In_Process() {
     Inject_File_Fault(FILE_CALL_OPEN, 0, 0);
     Set_Work_File_Prefix(nullptr);
+    for (const char* name : {"DATA", "EXEC", "TEMP", "VEVU"})
+      if (saved.count(name))
+        setenv(name, saved[name].c_str(), 1);
+      else
+        unsetenv(name);
   }
+  std::map<std::string, std::string> saved;
   Outcome run() {
     testing::internal::CaptureStderr();
     Outcome outcome;
@@ -510,14 +518,15 @@ TEST(WorkFileLock, ConcurrentRefreshesLeaveOneCompleteListing) {
   for (int runs : {2, 8}) {
     for (int round = 0; round < 5; ++round) {
       SCOPED_TRACE(std::to_string(runs) + " runs, round " + std::to_string(round));
+      Folder logs;
       std::vector<pid_t> pids;
-      std::vector<Folder> errs(static_cast<std::size_t>(runs));
-      for (const Folder& err : errs) pids.push_back(start_refresh(folder, 0, err.path / "stderr.txt"));
+      for (int i = 0; i < runs; ++i)
+        pids.push_back(start_refresh(folder, 0, logs.path / ("stderr" + std::to_string(i))));
       for (std::size_t i = 0; i < pids.size(); ++i) {
         int status = 0;
         waitpid(pids[i], &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-        EXPECT_EQ(Slurp(errs[i].path / "stderr.txt"), "");
+        EXPECT_EQ(Slurp(logs.path / ("stderr" + std::to_string(i))), "");
       }
       EXPECT_TRUE(Slurp(folder.path / "B12_07.OLI") == complete);
       EXPECT_EQ(folder.names(), (std::vector<std::string>{"B12_07.ERG", "B12_07.ERR", "B12_07.INP", "B12_07.OLI"}));
@@ -541,6 +550,7 @@ TEST(WorkFileLock, BreakAtTheRenameEndsACompletedRun) {
     fs::copy_file(kExamples / "din_wall" / "B12_07.INP", folder.path / "B12_07.INP");
     Put(folder.path / "B12_07.OLI", "listing of an older model");
     std::string err = (folder.path / "stderr.txt").string();
+    std::fflush(nullptr);  // nothing of this process written twice by the child
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
