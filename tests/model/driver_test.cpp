@@ -389,6 +389,7 @@ void Put_Many_Point_Wall(const fs::path& file, bool broken = false) {
   ASSERT_EQ(Write_Wall_Model(out, &model), 0);
   std::fclose(out);
   Free_Wall_Model_Options(&model);
+  std::free(model.remarks);
 }
 
 // The refresh run of the program called in this process, on the component
