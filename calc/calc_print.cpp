@@ -14,6 +14,7 @@
 #include "calc/druck_100.h"
 #include "calc/listing_blocks.h"
 #include "calc/oli_listing.h"
+#include "common/file_calls.h"
 #include "common/process_services.h"
 #include "common/work_files.h"
 #include "model/model_100.h"
@@ -83,17 +84,11 @@ void write_regulations(std::FILE* listing, int standard) {
   std::fputs("#END_OF_TEXT\n", listing);
 }
 
-void close_file(std::FILE** file) {
-  if (*file) std::fclose(*file);
-  *file = nullptr;
-}
-
-// In refresh mode nobody sees a box: the line on standard error says why.
-// An interrupted run says so itself.
 char listing_failure[120];
 
-// In refresh mode one line on standard error; the sheets show the reason
-// in a box (Listing_Write_Failure).
+// In refresh mode nobody sees a box: one line on standard error says why
+// (an interrupted run says so itself); the sheets show the reason in a box
+// (Listing_Write_Failure).
 void report_unwritten_listing(int error) {
   std::snprintf(listing_failure, sizeof listing_failure, "Liste nicht schreibbar (%s)", File_Error_Text(error));
   if (!refresh_mode || Break_Signal_Caught()) return;
@@ -101,18 +96,22 @@ void report_unwritten_listing(int error) {
   std::fprintf(stderr, "%s: Schreibfehler: %s\n", path ? path : oli_file_name, listing_failure);
 }
 
-// The error table of one calculation: the work file, or when that cannot be
-// created (a full disk), a table in memory, so that the listing still shows
-// the calculation's reason when it fails.
-struct Error_Table {
+// The error table or the log of one calculation: its work file, or when
+// that cannot be created, a table in memory, so that the listing still shows
+// what the calculation wrote. The file stays open from the calculation to
+// the copy into the listing: it is never looked up by its name again.
+struct Work_Table {
+  const char* name = nullptr;
   std::FILE* file = nullptr;
   bool in_memory = false;
   char* memory = nullptr;
   std::size_t size = 0;
+  int error = 0;  // the first failed write, read or close; the listing fails then
 };
 
-void open_error_table(Error_Table* table) {
-  table->file = Open_Error_Table_File(err_file_name);
+void open_work_table(Work_Table* table, const char* name) {
+  table->name = name;
+  table->file = Open_Error_Table_File(name);
   if (table->file) return;
   table->file = open_memstream(&table->memory, &table->size);
   if (!table->file) return;
@@ -120,53 +119,75 @@ void open_error_table(Error_Table* table) {
   std::fputs(kTableHead, table->file);
 }
 
-// After the calculation: the work file is closed and reopened for update.
-void reopen_error_table(Error_Table* table) {
-  if (!table->file || table->in_memory) return;
-  std::fclose(table->file);
-  table->file = Open_Work_File(err_file_name, "r+");
-}
-
-void copy_error_table(std::FILE* listing, Error_Table* table) {
-  if (!table->file) return;
-  if (!table->in_memory) {
-    Copy_Table_File(listing, table->file);
-    return;
-  }
+// Whether all that was written into the table is there.
+void check_work_table(Work_Table* table) {
+  if (!table->file || table->error) return;
   std::fflush(table->file);
-  std::fwrite(table->memory, 1, table->size, listing);
-  std::fputs("#END_OF_TEXT\n", listing);
+  table->error = Checked_Stream_Error(table->file);
 }
 
-void close_error_table(Error_Table* table) {
-  if (table->file) std::fclose(table->file);
-  std::free(table->memory);
-  *table = Error_Table();
-}
-
-// The results part of the listing.
-void write_results(std::FILE* listing, Wall_Model* model, int failed, Error_Table* errors,
-                   std::FILE** log) {
-  if (failed) {
-    copy_error_table(listing, errors);
-    close_error_table(errors);
-    close_file(log);
+void copy_work_table(std::FILE* listing, Work_Table* table) {
+  check_work_table(table);
+  if (!table->file || table->error) return;
+  if (table->in_memory) {
+    std::fwrite(table->memory, 1, table->size, listing);
+    std::fputs("#END_OF_TEXT\n", listing);
     return;
   }
-  if (*log) {
-    close_file(log);
-    *log = Open_Work_File(erg_file_name, "r+");
-    if (*log) {
-      Copy_Table_File(listing, *log);
-      close_file(log);
-    } else {
-      // Without its log the listing still shows what the calculation found.
-      Print_Results_Summary(listing, model);
-    }
-  } else {
-    Print_Results_Summary(listing, model);
+  // A table that cannot be read back whole would leave a hole in the listing.
+  if (Copy_Table_File(listing, table->file) != 0) table->error = Checked_Stream_Error(table->file);
+}
+
+// Closes the table; its error, 0 when every write and the close succeeded.
+// A table file that was not written whole is removed: it would pass for the
+// calculation's.
+int close_work_table(Work_Table* table) {
+  if (table->file) {
+    check_work_table(table);
+    int closed = table->in_memory ? (std::fclose(table->file) != 0 ? EIO : 0)
+                                  : Close_Checked_Stream(table->file);
+    if (!table->error) table->error = closed;
+    if (table->error && !table->in_memory) Discard_Work_File(table->name);
   }
-  close_error_table(errors);
+  std::free(table->memory);
+  int error = table->error;
+  *table = Work_Table();
+  return error;
+}
+
+// The results part of the listing; 0, or the error of a table that did not
+// hold what the calculation wrote.
+int write_results(std::FILE* listing, Wall_Model* model, int failed, Work_Table* errors,
+                  Work_Table* log) {
+  if (failed)
+    copy_work_table(listing, errors);
+  else if (log->file)
+    copy_work_table(listing, log);
+  else
+    Print_Results_Summary(listing, model);
+  int error = close_work_table(log);
+  int errors_closed = close_work_table(errors);
+  return error ? error : errors_closed;
+}
+
+// The new listing, replacing the old one when it is closed whole.
+File_Replacement listing_replacement = {};
+
+// Ends the new listing: in place when every write, the flush to disk, the
+// close and the rename succeeded, no table failed (table_error 0) and no
+// break came before the rename; else neither it nor the old listing stays.
+// 0 or 1, *error why.
+int finish_listing(std::FILE* listing, int table_error, int* error) {
+  if (error) *error = 0;
+  if (!listing || listing != listing_replacement.file) return 1;
+  // An interrupted run publishes nothing, however far it got (the
+  // replacement asks for a break up to the rename).
+  if (End_File_Replacement(&listing_replacement, !table_error) == 0) return 0;
+  int why = table_error ? table_error : errno;
+  // The old listing belongs to another model: none is better than that.
+  Remove_Work_File(oli_file_name);
+  if (error) *error = why;
+  return 1;
 }
 
 }  // namespace
@@ -174,7 +195,9 @@ void write_results(std::FILE* listing, Wall_Model* model, int failed, Error_Tabl
 // ---- listing and plot file
 
 std::FILE* Open_OLI_File(const char* number, const char* title, int continue_page) {
-  std::FILE* listing = Create_Work_File(lst_file_name, "w");
+  // One listing at a time: one still open is given up first.
+  if (listing_replacement.file) End_File_Replacement(&listing_replacement, 0);
+  std::FILE* listing = Begin_Work_File_Replacement(&listing_replacement, oli_file_name, lst_file_name);
   if (!listing) return nullptr;
   number = text_or_empty(number);
   title = text_or_empty(title);
@@ -192,28 +215,7 @@ std::FILE* Open_OLI_File(const char* number, const char* title, int continue_pag
   return listing;
 }
 
-int Close_OLI_File(std::FILE* listing, int* error) {
-  if (error) *error = 0;
-  if (!listing) return 1;
-  bool written = !std::ferror(listing);
-  errno = 0;
-  // A write that failed before fails again here and tells why.
-  if (std::fflush(listing) != 0) written = false;
-  int why = errno;
-  if (std::fclose(listing) != 0) {
-    written = false;
-    if (!why) why = errno;
-  }
-  // An interrupted run publishes nothing, however far it got.
-  if (written && !Break_Signal_Caught() && Rename_Work_File(lst_file_name, oli_file_name) == 1)
-    return 0;
-  if (written && !why) why = errno;
-  Discard_Work_File(lst_file_name);
-  // The old listing belongs to another model: none is better than that.
-  Remove_Work_File(oli_file_name);
-  if (error) *error = why;
-  return 1;
-}
+int Close_OLI_File(std::FILE* listing, int* error) { return finish_listing(listing, 0, error); }
 
 std::FILE* Open_OLI_File_Simple(const char* number, const char* title, int continue_page) {
   std::FILE* listing = Open_Work_File(oli_file_name, "w");
@@ -322,12 +324,12 @@ std::FILE* Open_Error_Table_File(const char* name) {
 
 int Copy_Table_File(std::FILE* to, std::FILE* from) {
   if (!to || !from) return 1;
-  std::rewind(from);
+  if (std::fseek(from, 0, SEEK_SET) != 0) return 1;
   char buffer[4096];
   std::size_t count;
   while ((count = std::fread(buffer, 1, sizeof buffer, from)) > 0) std::fwrite(buffer, 1, count, to);
   std::fputs("#END_OF_TEXT\n", to);
-  return 0;
+  return std::ferror(from) ? 1 : 0;
 }
 
 int Close_Table_File_Block(std::FILE* table) {
@@ -459,25 +461,28 @@ void Draw_Private_Bitmap(const char* name, int x, int y) {
 
 const char* Listing_Write_Failure(void) { return listing_failure; }
 
-int Calculate_And_Print(Wall_Model* model, int error_only) {
+namespace {
+
+int calculate_and_print(Wall_Model* model, int error_only) {
   listing_failure[0] = '\0';
-  std::FILE* log = model->print_control.results_mode == 1 ? Open_Error_Table_File(erg_file_name)
-                                                          : nullptr;
-  Error_Table errors;
-  open_error_table(&errors);
-  int failed = Calculate_Masonry_Wall(model, errors.file, log);
-  reopen_error_table(&errors);
+  Work_Table log, errors;
+  if (model->print_control.results_mode == 1) open_work_table(&log, erg_file_name);
+  open_work_table(&errors, err_file_name);
+  int failed = Calculate_Masonry_Wall(model, errors.file, log.file);
+  check_work_table(&log);
+  check_work_table(&errors);
   if (failed && error_only) {
-    if (errors.file && !errors.in_memory) Close_Table_File_Block(errors.file);
-    close_error_table(&errors);
-    close_file(&log);
+    if (errors.file && !errors.in_memory && !errors.error && Close_Table_File_Block(errors.file) != 0)
+      errors.error = Checked_Stream_Error(errors.file);
+    close_work_table(&errors);
+    close_work_table(&log);
     return 1;
   }
   std::FILE* listing = Open_OLI_File(position_number, position_title, 1);
   if (!listing) {
     int why = errno;
-    close_error_table(&errors);
-    close_file(&log);
+    close_work_table(&errors);
+    close_work_table(&log);
     Remove_Work_File(oli_file_name);
     report_unwritten_listing(why);
     return 1;
@@ -500,7 +505,9 @@ int Calculate_And_Print(Wall_Model* model, int error_only) {
   if (pc.design_values) layout.third_block = design_values_block;
   Write_OLI_Page_Header(listing, &layout);
 
-  write_results(listing, model, failed, &errors, &log);
+  // A log or error table that did not hold all the calculation wrote fails
+  // the listing: a hole in it, or a missing reason, would pass for complete.
+  int table_error = write_results(listing, model, failed, &errors, &log);
 
   if (model->standard == 1 && pc.annex_parameters) {
     OLI_setBookmark(listing, 0, "Parameter des nationalen Anhangs");
@@ -508,9 +515,20 @@ int Calculate_And_Print(Wall_Model* model, int error_only) {
   }
   if (pc.regulations) write_regulations(listing, model->standard);
   int why = 0;
-  if (Close_OLI_File(listing, &why) != 0) {
+  if (finish_listing(listing, table_error, &why) != 0) {
     report_unwritten_listing(why);
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int Calculate_And_Print(Wall_Model* model, int error_only) {
+  // Nested in the run's own lock; alone (the main sheet's buttons) it keeps
+  // a refresh of the component from writing at the same time.
+  Lock_Work_Files(lock_file_name);
+  int result = calculate_and_print(model, error_only);
+  Unlock_Work_Files();
+  return result;
 }

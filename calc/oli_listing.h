@@ -40,13 +40,15 @@ struct OLI_Header_Layout {
 // Creates the new listing and writes its contents entry: " POS. number:
 // title \n" and the shorter forms. continue_page 0 writes a page break
 // first. Null when it cannot be created (errno says why). The new listing is
-// the work file lst_file_name beside the old one; Close_OLI_File puts it in
-// place.
+// the work file lst_file_name beside the old one (beside the file it names
+// when the listing is a symbolic link, under a name of its own); one listing
+// is open at a time. Close_OLI_File puts it in place.
 std::FILE* Open_OLI_File(const char* number, const char* title, int continue_page);
-// Closes the new listing and, when every write and the close succeeded and
-// no break signal came, renames it over the listing oli_file_name: 0. Else
-// neither the new nor the old listing is left (the old one would describe
-// another model), *error (may be null) tells why, and the result is 1.
+// Closes the new listing and, when every write, the flush to disk and the
+// close succeeded and no break signal came, renames it over the listing
+// oli_file_name (over the file a link there names): 0. Else neither the new
+// nor the old listing is left (the old one would describe another model),
+// *error (may be null) tells why, and the result is 1.
 int Close_OLI_File(std::FILE* listing, int* error);
 // The same with layout 4115 and the entry " POS. %s: %s\n" as given.
 std::FILE* Open_OLI_File_Simple(const char* number, const char* title, int continue_page);
@@ -63,7 +65,7 @@ int Write_OLI_Page_Header(std::FILE* listing, const OLI_Header_Layout* layout);
 // null when it cannot be created.
 std::FILE* Open_Error_Table_File(const char* name);
 // Rewinds from, copies it whole into to and appends "#END_OF_TEXT\n";
-// 1 when either is null.
+// 1 when either is null or from cannot be read to its end.
 int Copy_Table_File(std::FILE* to, std::FILE* from);
 // " text\n" into the table when it is given; returns value.
 int Add_Error_Table_Line(std::FILE* table, int value, const char* text);

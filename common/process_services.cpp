@@ -87,12 +87,24 @@ void (*signal_abort_function)(void) = nullptr;
 
 namespace {
 
-const int handled_signals[] = {SIGABRT, SIGQUIT, SIGTERM, SIGFPE, SIGINT};
+// The hang-up of the terminal, a reader gone from a pipe and the processor
+// time limit end a run like a break: with its cleanup, not on the spot.
+const int handled_signals[] = {SIGABRT, SIGQUIT, SIGTERM, SIGFPE, SIGINT, SIGHUP, SIGPIPE, SIGXCPU};
 // Set by Note_Break_Signals; then the handler notes the break signals.
 volatile sig_atomic_t break_signals_noted = 0;
 volatile sig_atomic_t break_signal = 0;
 
-bool is_break_signal(int signal) { return signal == SIGINT || signal == SIGQUIT || signal == SIGTERM; }
+bool is_break_signal(int signal) {
+  switch (signal) {
+    case SIGINT:
+    case SIGQUIT:
+    case SIGTERM:
+    case SIGHUP:
+    case SIGPIPE:
+    case SIGXCPU: return true;
+    default: return false;
+  }
+}
 
 // The runtime's floating-point error codes for the kernel's reasons.
 int floating_point_subcode(int code) {
@@ -114,8 +126,10 @@ void set_handling(bool catching) {
   struct sigaction action = {};
   sigemptyset(&action.sa_mask);
   if (catching) {
+    // No restart: a signal ends a blocking open or read (a pipe, a stalled
+    // network folder) with EINTR, so that the run can stop.
     action.sa_sigaction = os_handler;
-    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    action.sa_flags = SA_SIGINFO;
   } else {
     action.sa_handler = SIG_IGN;
   }
@@ -180,6 +194,9 @@ const char* Signal_Name(int signal) {
     case SIGTERM: return "SIGTERM";
     case SIGABRT: return "SIGABRT";
     case SIGFPE: return "SIGFPE";
+    case SIGHUP: return "SIGHUP";
+    case SIGPIPE: return "SIGPIPE";
+    case SIGXCPU: return "SIGXCPU";
     default: return "Signal";
   }
 }

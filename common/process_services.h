@@ -5,7 +5,9 @@
 //
 // Signals (Linux numbers): abort SIGABRT, break SIGQUIT and SIGTERM (the
 // keyboard break and the request to terminate), floating-point error SIGFPE,
-// interrupt SIGINT.
+// interrupt SIGINT; and SIGHUP, SIGPIPE and SIGXCPU, which end a refresh run
+// as a break does. The handlers do not restart an interrupted system call:
+// a blocking open or read returns with EINTR.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -53,9 +55,10 @@ extern void (*signal_abort_function)(void);
 // report, not the end of the process.
 void Install_Signal_Handlers(void (*abort_function)(void));
 // Without an event loop (refresh runs) nothing would ever show the sheet:
-// from now on interrupt, quit and terminate are only noted, and the run asks
-// Break_Signal_Caught between its steps and ends itself. No handler acts and
-// no thread waits for them.
+// from now on interrupt, quit, terminate, hang-up, broken pipe and the
+// processor time limit are only noted, and the run asks Break_Signal_Caught
+// between its steps (and where a call came back interrupted) and ends
+// itself. No handler acts and no thread waits for them.
 void Note_Break_Signals(void);
 // The break signal noted since Note_Break_Signals, 0 when none.
 int Break_Signal_Caught(void);

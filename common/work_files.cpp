@@ -2,7 +2,8 @@
 #include "common/work_files.h"
 
 #include <fcntl.h>
-#include <strings.h>
+#include <fnmatch.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/file_calls.h"
+#include "common/process_services.h"
 #include "platform/kav_env.h"
 
 namespace {
@@ -119,16 +122,10 @@ char* Get_Work_File_Path(const char* name) {
   return Build_Work_File_Path(path, name, sizeof path);
 }
 
-std::FILE* Open_Work_File(const char* name, const char* mode) {
-  std::string path;
-  if (!mode || !prefixed(name, path)) return nullptr;
-  return KAV_fopen(path.c_str(), mode);
-}
-
 namespace {
 
 // A file this program names itself: only the folder separators mapped, no
-// search for another case (that is for shipped data files).
+// search for another case (that is for shipped data files and for reading).
 std::string own(const std::string& path) {
   std::string p = path;
   for (char& c : p)
@@ -136,7 +133,51 @@ std::string own(const std::string& path) {
   return p;
 }
 
+// The open flags of a stdio mode other than plain reading.
+int write_flags(const char* mode) {
+  bool update = std::strchr(mode, '+') != nullptr;
+  int access = update ? O_RDWR : O_WRONLY;
+  switch (mode[0]) {
+    case 'w': return access | O_CREAT | O_TRUNC;
+    case 'a': return access | O_CREAT | O_APPEND;
+    case 'r': return update ? O_RDWR : -1;
+    default: return -1;
+  }
+}
+
+// The stdio mode of a checked stream: the letter and '+', no 'b'.
+std::string stream_mode(const char* mode) {
+  std::string m(1, mode[0]);
+  if (std::strchr(mode, '+')) m += '+';
+  return m;
+}
+
+// The exact file, never through a link, only a regular one (a pipe with no
+// reader would hold the run), as a checked stream.
+std::FILE* open_exact(const std::string& file, int flags, const char* mode) {
+  int fd = KAV_Regular_File_Only(File_Open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+  return fd < 0 ? nullptr : Open_Checked_Stream(fd, stream_mode(mode).c_str());
+}
+
 }  // namespace
+
+std::FILE* Open_Work_File(const char* name, const char* mode) {
+  std::string path;
+  if (!mode || !prefixed(name, path)) {
+    errno = mode ? ENAMETOOLONG : EINVAL;
+    return nullptr;
+  }
+  if (mode[0] == 'r' && !std::strchr(mode, '+')) {
+    if (File_Call_Fault(FILE_CALL_OPEN)) return nullptr;
+    return KAV_fopen(path.c_str(), mode);
+  }
+  int flags = write_flags(mode);
+  if (flags < 0) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  return open_exact(own(path), flags, mode);
+}
 
 std::FILE* Create_Work_File(const char* name, const char* mode) {
   std::string path;
@@ -153,23 +194,10 @@ std::FILE* Create_Work_File(const char* name, const char* mode) {
   unlink(file.c_str());
   // Exclusive: a name that came back meanwhile (or a link put there) is
   // never written through.
-  int fd = open(file.c_str(), (update ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  std::FILE* stream = fdopen(fd, mode);
-  if (!stream) {
-    int error = errno;
-    close(fd);
-    unlink(file.c_str());
-    errno = error;
-  }
-  return stream;
+  return open_exact(file, (update ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL, mode);
 }
 
-int Discard_Work_File(const char* name) {
-  std::string path;
-  if (!name || !prefixed(name, path)) return 1;
-  return unlink(own(path).c_str()) == 0 ? 0 : 1;
-}
+int Discard_Work_File(const char* name) { return Remove_Work_File(name); }
 
 int Work_File_Exists(const char* name) {
   std::string path;
@@ -179,14 +207,15 @@ int Work_File_Exists(const char* name) {
 
 int Remove_Work_File(const char* name) {
   std::string path;
-  if (!prefixed(name, path)) return 1;
-  return std::remove(mapped(path).c_str()) == 0 ? 0 : 1;
+  if (!name || !prefixed(name, path)) return 1;
+  // unlink removes a link itself, never the file it points to.
+  return unlink(own(path).c_str()) == 0 ? 0 : 1;
 }
 
 int Rename_Work_File(const char* old_name, const char* new_name) {
   std::string from, to;
-  if (!prefixed(old_name, from) || !prefixed(new_name, to)) return 0;
-  return std::rename(mapped(from).c_str(), mapped(to).c_str()) == 0 ? 1 : 0;
+  if (!old_name || !new_name || !prefixed(old_name, from) || !prefixed(new_name, to)) return 0;
+  return File_Rename(own(from).c_str(), own(to).c_str()) == 0 ? 1 : 0;
 }
 
 int Copy_Work_File(const char* from, const char* to, int flag) {
@@ -205,15 +234,20 @@ int Remove_Work_Files_Matching(const char* pattern) {
   else if (std::size_t colon = path.find(':'); colon != std::string::npos)
     name_start = colon + 1;
   // The prefix is a component id from outside: its own characters are never
-  // wildcards, so a found name must begin with them literally.
+  // wildcards, so a found name must begin with them literally; the rest must
+  // match the pattern in its case too (the search itself ignores case).
   std::string own_name;
   if (static_cast<std::size_t>(work_file_prefix_length) > name_start)
     own_name.assign(work_file_prefix + name_start);
+  const char* name_pattern = pattern;
+  for (const char* p = pattern; *p; ++p)
+    if (*p == '/' || *p == '\\') name_pattern = p + 1;
   int count = 0;
   DOS_Find_Record record;
   int found = DOSFindFirstFile(path.c_str(), &record);
   while (found == 0) {
-    if (strncasecmp(record.name, own_name.c_str(), own_name.size()) == 0) {
+    if (std::strncmp(record.name, own_name.c_str(), own_name.size()) == 0 &&
+        fnmatch(name_pattern, record.name + own_name.size(), 0) == 0) {
       std::string file = path.substr(0, name_start) + record.name;
       std::string full = mapped(file);
       if (!full.empty() && full[0] != '/') {
@@ -221,7 +255,7 @@ int Remove_Work_Files_Matching(const char* pattern) {
         full = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + full : std::string();
       }
       if (!full.empty() && full.size() <= static_cast<std::size_t>(WORK_PATH_MAX)) {
-        std::remove(full.c_str());
+        unlink(full.c_str());
         ++count;
       }
     }
@@ -306,13 +340,15 @@ const char* File_Error_Text(int error) {
     case EPERM: return "keine Berechtigung";
     case EROFS: return "Datenträger nur lesbar";
     case EIO: return "Ein-/Ausgabefehler";
-    case ENOENT:
+    case ENOENT: return "Datei oder Ordner nicht vorhanden";
     case ENOTDIR: return "Ordner nicht vorhanden";
     case ENAMETOOLONG: return "Name zu lang";
+    case ENXIO: return "keine gewöhnliche Datei";
+    case EISDIR: return "ein Ordner, keine Datei";
+    case ELOOP: return "symbolische Verknüpfung an dieser Stelle oder im Kreis";
     case EMFILE:
     case ENFILE: return "zu viele offene Dateien";
-    case EISDIR: return "ist ein Ordner";
-    case ELOOP: return "Kreis symbolischer Verknüpfungen";
+    case EINTR: return "unterbrochen";
     case 0: return "Fehler beim Schreiben";
     default: return std::strerror(error);
   }
@@ -420,6 +456,41 @@ bool temp_path_beside(const char* target, const char* name, char* temp, std::siz
   return n > 0 && static_cast<std::size_t>(n) < size;
 }
 
+// The temporary files of replacements not ended yet, with the file each
+// name was made for: at the end of a run only those go, and only while the
+// name still names that file.
+struct Unfinished_File {
+  char path[4096];
+  dev_t device;
+  ino_t inode;
+};
+constexpr int UNFINISHED_SLOTS = 8;
+Unfinished_File unfinished[UNFINISHED_SLOTS];
+
+void note_unfinished(const char* path, int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return;
+  for (Unfinished_File& u : unfinished)
+    if (!u.path[0]) {
+      std::snprintf(u.path, sizeof u.path, "%s", path);
+      u.device = info.st_dev;
+      u.inode = info.st_ino;
+      return;
+    }
+}
+
+void forget_unfinished(const char* path) {
+  for (Unfinished_File& u : unfinished)
+    if (u.path[0] && std::strcmp(u.path, path) == 0) u.path[0] = '\0';
+}
+
+// Removes path only while it names the file (device, inode); a link is
+// removed itself, never the file it points to.
+void remove_if_same(const char* path, dev_t device, ino_t inode) {
+  struct stat info;
+  if (lstat(path, &info) == 0 && info.st_dev == device && info.st_ino == inode) unlink(path);
+}
+
 }  // namespace
 
 int File_Is_Read_Only(const char* path) {
@@ -444,19 +515,29 @@ std::FILE* Begin_File_Replacement(File_Replacement* r, const char* path, const c
   if (File_Is_Read_Only(r->target)) return nullptr;
   struct stat info;
   bool exists = stat(r->target, &info) == 0;
+  // Beside a link's target lie files of another folder: the temporary file
+  // there takes a name no other file has, and nothing is removed.
+  bool linked = std::strcmp(r->target, path) != 0;
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   int fd = -1;
-  if (temp_name) {
-    if (!temp_path_beside(r->target, temp_name, r->temp, sizeof r->temp)) return nullptr;
+  if (temp_name && !linked) {
+    if (!temp_path_beside(r->target, temp_name, r->temp, sizeof r->temp)) {
+      errno = ENAMETOOLONG;
+      return nullptr;
+    }
     unlink(r->temp);
-    fd = open(r->temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = File_Open(r->temp, flags, 0666);
   } else {
     // A name of its own: the process and a counter, tried until one is free.
     static unsigned counter = 0;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
       char name[64];
       std::snprintf(name, sizeof name, ".~%ld-%u.tmp", static_cast<long>(getpid()), counter++);
-      if (!temp_path_beside(r->target, name, r->temp, sizeof r->temp)) return nullptr;
-      fd = open(r->temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (!temp_path_beside(r->target, name, r->temp, sizeof r->temp)) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+      }
+      fd = File_Open(r->temp, flags, 0666);
       if (fd < 0 && errno != EEXIST) break;
     }
   }
@@ -464,11 +545,20 @@ std::FILE* Begin_File_Replacement(File_Replacement* r, const char* path, const c
     r->temp[0] = '\0';
     return nullptr;
   }
-  if (exists) fchmod(fd, info.st_mode & 07777);
-  r->file = fdopen(fd, "w");
-  if (!r->file) {
+  // The new file keeps the rights of the old one, or it is not written.
+  if (exists && fchmod(fd, info.st_mode & 07777) != 0) {
     int error = errno;
     close(fd);
+    unlink(r->temp);
+    r->temp[0] = '\0';
+    errno = error;
+    return nullptr;
+  }
+  note_unfinished(r->temp, fd);
+  r->file = Open_Checked_Stream(fd, "w");
+  if (!r->file) {
+    int error = errno;
+    forget_unfinished(r->temp);
     unlink(r->temp);
     r->temp[0] = '\0';
     errno = error;
@@ -476,15 +566,110 @@ std::FILE* Begin_File_Replacement(File_Replacement* r, const char* path, const c
   return r->file;
 }
 
+std::FILE* Begin_Work_File_Replacement(File_Replacement* r, const char* name, const char* temp_name) {
+  std::string path;
+  if (!r || !name || !temp_name || !prefixed(name, path)) {
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
+  const char* own_name = work_file_prefix;
+  for (const char* p = work_file_prefix; *p; ++p)
+    if (is_separator(*p)) own_name = p + 1;
+  std::string temp = std::string(own_name) + temp_name;
+  return Begin_File_Replacement(r, own(path).c_str(), temp.c_str());
+}
+
 int End_File_Replacement(File_Replacement* r, int written) {
   if (!r || !r->file) return 1;
   // On disk before it replaces the old file, so that a crash leaves one of them whole.
-  bool ok = written && std::fflush(r->file) == 0 && !std::ferror(r->file) &&
-            fsync(fileno(r->file)) == 0;
-  ok = std::fclose(r->file) == 0 && ok;
+  int error = written ? Sync_Checked_Stream(r->file) : 0;
+  int closed = Close_Checked_Stream(r->file);
+  if (!error) error = closed;
   r->file = nullptr;
-  if (ok) ok = std::rename(r->temp, r->target) == 0;
+  // A run that a break reached puts nothing in place, up to the last moment.
+  if (!error && Break_Signal_Caught()) error = EINTR;
+  bool ok = written && !error;
+  if (ok && File_Rename(r->temp, r->target) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) unlink(r->temp);
+  forget_unfinished(r->temp);
   r->temp[0] = '\0';
+  errno = ok ? 0 : error;
   return ok ? 0 : 1;
+}
+
+void Remove_Unfinished_Replacements(void) {
+  for (Unfinished_File& u : unfinished)
+    if (u.path[0]) {
+      remove_if_same(u.path, u.device, u.inode);
+      u.path[0] = '\0';
+    }
+}
+
+// ---- the lock of a component's work files
+
+namespace {
+
+int lock_fd = -1;
+int lock_depth = 0;
+std::string lock_path;
+
+}  // namespace
+
+int Lock_Work_Files(const char* name) {
+  if (lock_depth > 0) {
+    ++lock_depth;
+    return 0;
+  }
+  std::string path;
+  if (!name || !prefixed(name, path)) {
+    errno = ENAMETOOLONG;
+    return 1;
+  }
+  path = own(path);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int fd = KAV_Regular_File_Only(
+        File_Open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (fd < 0) return 1;
+    struct stat held, named;
+    int locked;
+    // Another signal than a break goes on waiting.
+    while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR && !Break_Signal_Caught()) {
+    }
+    if (locked != 0) {
+      int error = errno;
+      close(fd);
+      errno = error;
+      return 1;
+    }
+    // The run before may have removed the file while this one waited: its
+    // lock then guards a file that no other run finds.
+    if (fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      lock_fd = fd;
+      lock_path = path;
+      lock_depth = 1;
+      return 0;
+    }
+    close(fd);
+  }
+  errno = EAGAIN;
+  return 1;
+}
+
+void Unlock_Work_Files(void) {
+  if (lock_depth == 0) return;
+  if (--lock_depth > 0) return;
+  // Removed while held: a run waiting for it finds it gone and makes a new one.
+  struct stat held;
+  if (fstat(lock_fd, &held) == 0) remove_if_same(lock_path.c_str(), held.st_dev, held.st_ino);
+  close(lock_fd);
+  lock_fd = -1;
+}
+
+void Release_Work_File_Lock(void) {
+  if (lock_depth > 0) lock_depth = 1;
+  Unlock_Work_Files();
 }

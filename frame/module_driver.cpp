@@ -1,13 +1,7 @@
 #include "frame/module_driver.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 
 #include "calc/calc_print.h"
 #include "common/process_services.h"
@@ -15,18 +9,20 @@
 #include "frame/main_sheet.h"
 #include "frame/startup.h"
 #include "model/model_100.h"
-#include "platform/kav_env.h"
 
 namespace {
 
-// Set once the work-file prefix is the component's: only then are the
-// unfinished files of this component the run's own.
-bool work_files_named = false;
+// Set once the run has the component's lock (or found none to take): from
+// then on the work files are its own. A run that ends while it waits for
+// the lock touches none of them; the listing there is another run's.
+bool owns_work_files = false;
 
 // In refresh mode nobody sees a box: the environment learns of the failure by
 // the exit code, the user by standard error, and no stale listing is left
-// that looks like a result of this model.
+// that looks like a result of this model. A read that a break signal broke
+// ends the run as the break does.
 void report_refresh_failure(const char* path, const char* reason) {
+  End_Refresh_If_Interrupted();
   std::fprintf(stderr, "%s: %s\n", path ? path : inp_file_name, reason);
   Remove_Work_File(oli_file_name);
 }
@@ -39,7 +35,9 @@ int load_model(void) {
   std::FILE* file = Open_Work_File(inp_file_name, "r");
   if (!file) {
     if (refresh_mode) {
-      report_refresh_failure(Get_Work_File_Path(inp_file_name), "Lesefehler: Datei nicht lesbar");
+      char reason[128];
+      std::snprintf(reason, sizeof reason, "Lesefehler: Datei nicht lesbar (%s)", File_Error_Text(errno));
+      report_refresh_failure(Get_Work_File_Path(inp_file_name), reason);
     } else {
       Show_Read_Error();
     }
@@ -59,32 +57,39 @@ int load_model(void) {
   return 1;
 }
 
-// The wall-model file's path as the file system takes it, and the name of
-// its new file: tmp_file_name after the component's own name, beside the
-// model (the file a link names) so that the rename replaces it in one step.
-bool model_paths(char* path, std::size_t size, std::string* temp_name) {
-  const char* work_path = Get_Work_File_Path(inp_file_name);
-  if (!work_path || !Map_Platform_Path(work_path, path, size)) return false;
-  const char* prefix = Get_Work_File_Prefix();
-  const char* own_name = prefix;
-  for (const char* p = prefix; *p; ++p)
-    if (*p == '/' || *p == '\\') own_name = p + 1;
-  *temp_name = std::string(own_name) + tmp_file_name;
-  return true;
+// What a run that ended while writing left behind, removed under the lock
+// before this run makes its own: the new listing and the new model file in
+// the work folder. Beside the file a linked model names lie another
+// folder's files: nothing is removed there.
+void remove_leftover_work_files(void) {
+  Discard_Work_File(lst_file_name);
+  Discard_Work_File(tmp_file_name);
+}
+
+// The refresh: the model read, the listing written, nothing shown. A break
+// signal ends it between its steps; one that comes after the new listing was
+// put in place finds a completed run.
+int refresh_component(void) {
+  End_Refresh_If_Interrupted();
+  if (load_model() != 0) return 0;
+  End_Refresh_If_Interrupted();
+  if (Calculate_And_Print(&wall_model, 0) == 0) return 1;
+  End_Refresh_If_Interrupted();
+  // A listing that could not be written is no recalculated position.
+  return 0;
 }
 
 }  // namespace
 
 int Save_Wall_Model_File(Wall_Model* model) {
-  char path[4096];
-  std::string temp_name;
   File_Replacement replacement;
-  std::FILE* file = model_paths(path, sizeof path, &temp_name)
-                        ? Begin_File_Replacement(&replacement, path, temp_name.c_str())
-                        : nullptr;
+  std::FILE* file = Begin_Work_File_Replacement(&replacement, inp_file_name, tmp_file_name);
   if (!file) return Show_Write_Error(), 1;
-  bool written = Write_Wall_Model(file, model) == 0;
-  if (End_File_Replacement(&replacement, written) != 0) {
+  bool written = Write_Wall_Model_Items(file, model) == 0;
+  int replaced = End_File_Replacement(&replacement, written);
+  // The boxes wait for the user: the temporary file is gone by then.
+  if (!written) Show_Write_Error();
+  if (replaced != 0) {
     Show_Write_Error();
     return 1;
   }
@@ -95,49 +100,42 @@ int Save_Wall_Model_File(Wall_Model* model) {
 
 void Remove_Unfinished_Work_Files(void) {
   Close_Temp_Files();
-  if (!work_files_named) return;
-  Discard_Work_File(lst_file_name);
-  Discard_Work_File(tmp_file_name);
-  // Beside the target of a linked model too.
-  char path[4096], target[4096];
-  std::string temp_name;
-  if (model_paths(path, sizeof path, &temp_name) && Final_File_Target(path, target, sizeof target)) {
-    const char* slash = std::strrchr(target, '/');
-    std::string folder = slash ? std::string(target, slash + 1 - target) : std::string();
-    unlink((folder + temp_name).c_str());
-  }
+  Remove_Unfinished_Replacements();
+  Release_Work_File_Lock();
 }
 
-void End_Refresh_If_Interrupted(int listing_written) {
+void End_Refresh_If_Interrupted(void) {
   int signal = Break_Signal_Caught();
   if (!signal) return;
   const char* path = Get_Work_File_Path(oli_file_name);
-  std::fprintf(stderr, "%s: Abbruch durch %s%s\n", path ? path : oli_file_name,
-               Signal_Name(signal), listing_written ? "" : ", keine Liste geschrieben");
-  Remove_Unfinished_Work_Files();
+  std::fprintf(stderr, "%s: Abbruch durch %s, keine Liste geschrieben\n", path ? path : oli_file_name,
+               Signal_Name(signal));
   // A listing of an earlier model must not pass for this run's result.
-  if (!listing_written) Remove_Work_File(oli_file_name);
+  if (owns_work_files) Remove_Work_File(oli_file_name);
   exit_code = 0;
   Exit_Program();
 }
 
 int Run_KLW_Module(void) {
   Set_Work_File_Prefix(component_id);
-  work_files_named = true;
-  // Left by a run that ended while writing (or while its write-error box
-  // was open).
-  Remove_Unfinished_Work_Files();
-  if (refresh_mode) End_Refresh_If_Interrupted(0);
-  if (load_model() != 0) return 0;
+  // One run of the component at a time: a second one waits here, before it
+  // touches any work file. Where no lock can be had (a folder that takes no
+  // file) the run goes on without one; a break ends the wait.
+  if (Lock_Work_Files(lock_file_name) != 0 && refresh_mode) End_Refresh_If_Interrupted();
+  owns_work_files = true;
+  remove_leftover_work_files();
   if (refresh_mode) {
-    End_Refresh_If_Interrupted(0);
-    int written = Calculate_And_Print(&wall_model, 0) == 0;
-    End_Refresh_If_Interrupted(written);
-    // A listing that could not be written is no recalculated position.
-    return written ? 1 : 0;
+    int result = refresh_component();
+    Unlock_Work_Files();
+    return result;
   }
+  // The interactive run holds the lock only while it writes.
+  Unlock_Work_Files();
+  if (load_model() != 0) return 0;
   if (Edit_Wall_Main_Sheet() == 0) return 0;
-  if (Save_Wall_Model_File(&wall_model) != 0) return 0;
-  if (Calculate_And_Print(&wall_model, 0) != 0) Show_Write_Error_Because(Listing_Write_Failure());
-  return 1;
+  Lock_Work_Files(lock_file_name);
+  int saved = Save_Wall_Model_File(&wall_model) == 0;
+  if (saved && Calculate_And_Print(&wall_model, 0) != 0) Show_Write_Error_Because(Listing_Write_Failure());
+  Unlock_Work_Files();
+  return saved ? 1 : 0;
 }

@@ -13,18 +13,18 @@ int Run_KLW_Module(void);
 // the same folder, which replaces the old model only when every write
 // succeeded; the old listing is removed after that. The file keeps its
 // rights, and a model that is a symbolic link keeps the link: the new
-// content replaces the file it points to. 0 success; 1 failure
-// ("Schreibfehler !!!" shown, the old model file untouched).
+// content replaces the file it points to (through a temporary file of a name
+// of its own beside it). 0 success; 1 failure ("Schreibfehler !!!" shown once
+// the temporary file is gone, the old model file untouched).
 int Save_Wall_Model_File(Wall_Model* model);
 
-// Removes what a run leaves only when it ends while writing: the new listing
-// and the new model file that were not put in place yet, and the temporary
-// files still open. Run at the start of the component's run and by
-// Exit_Program.
+// The end of the process: removes what this run made and did not put in
+// place (the new listing or model file of a write that did not end, the
+// temporary files still open) and gives back the component's lock.
 void Remove_Unfinished_Work_Files(void);
 
 // A refresh run that a break signal reached ends here, between its steps:
-// one line on standard error, the unfinished files removed (and the old
-// listing, unless this run's listing was written), then Exit_Program with
-// code 0. Nothing when no break signal came.
-void End_Refresh_If_Interrupted(int listing_written);
+// one line on standard error, the old listing removed (unless the break came
+// while the run waited for another run's lock), then Exit_Program with code
+// 0. Nothing when no break signal came.
+void End_Refresh_If_Interrupted(void);

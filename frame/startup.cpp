@@ -182,17 +182,25 @@ void Name_Work_Files(int process, int plot) {
   std::snprintf(txt_file_name, sizeof txt_file_name, "_%02d.TXT", process);
   std::snprintf(lst_file_name, sizeof lst_file_name, "~%02d.LST", process);
   std::snprintf(tmp_file_name, sizeof tmp_file_name, "~%02d.TMP", process);
+  std::snprintf(lock_file_name, sizeof lock_file_name, "~%02d.LCK", process);
   std::snprintf(ein_file_name, sizeof ein_file_name, "%s~%02d.EIN", component_id, process);
   std::snprintf(aus_file_name, sizeof aus_file_name, "%s~%02d.AUS", component_id, process);
   std::snprintf(spf_file_name, sizeof spf_file_name, "%s%04d.SPF", component_id, plot);
 }
 
+namespace {
+
+// The usage line on standard output; 1.
+int print_usage(int argc, char** argv) {
+  std::printf("usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
+              argc > 0 && argv[0] ? argv[0] : "klw_100");
+  return 1;
+}
+
+}  // namespace
+
 int Read_Command_Line(int argc, char** argv) {
-  if (argc < 5) {
-    std::printf("usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
-                argc > 0 && argv[0] ? argv[0] : "klw_100");
-    return 1;
-  }
+  if (argc < 5) return print_usage(argc, argv);
   if (std::strlen(argv[1]) > static_cast<std::size_t>(COMPONENT_ID_MAX)) {
     std::printf("Bauteilkennung zu lang\n");
     return 1;
@@ -205,15 +213,20 @@ int Read_Command_Line(int argc, char** argv) {
   // The short work-file names hold a process number of at most six
   // characters.
   char digits[16];
-  if (!Parse_Bounded_Int(argv[3], &process_number) ||
-      std::snprintf(digits, sizeof digits, "%02d", process_number) > 6) {
+  const char* rest = Parse_Bounded_Int(argv[3], &process_number);
+  if (!rest || std::snprintf(digits, sizeof digits, "%02d", process_number) > 6) {
     std::printf("ProzessNr nicht lesbar\n");
     return 1;
   }
-  if (!Parse_Bounded_Int(argv[4], &plot_number)) {
+  // A number that names files is the whole argument: "7abc" or "0x7" would
+  // name the files of process 7 or 0.
+  if (*rest) return print_usage(argc, argv);
+  rest = Parse_Bounded_Int(argv[4], &plot_number);
+  if (!rest) {
     std::printf("Plotfilename nicht lesbar\n");
     return 1;
   }
+  if (*rest) return print_usage(argc, argv);
   Name_Work_Files(process_number, plot_number);
   refresh_mode = argc == 6 && first_word_is(argv[5], "-refresh") ? 1 : 0;
   return 0;
@@ -252,11 +265,13 @@ int Read_Display_Setting(const char* name, int count, const int* defaults, int* 
 void Run_Startup(int argc, char** argv) {
   if (Read_Command_Line(argc, argv) != 0) end_with(0);
   Init_Platform_Hooks();
-  Read_Position_File(component_id);
+  // Before the first file is opened, so that a signal during any open or
+  // read ends the run through its cleanup. A refresh run has no event loop
+  // that could show the signal sheet: it asks for break signals between its
+  // steps (End_Refresh_If_Interrupted).
   Install_Signal_Handlers(Exit_Program);
-  // A refresh run has no event loop that could show the signal sheet: it
-  // asks for break signals between its steps (End_Refresh_If_Interrupted).
   if (refresh_mode) Note_Break_Signals();
+  Read_Position_File(component_id);
   if (Check_Environment() != 0) end_with(0);
   if (refresh_mode) {
     // Nobody can answer a sheet: the store falls back to its default set.

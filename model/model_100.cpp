@@ -436,8 +436,12 @@ int Validate_Wall_Model(Wall_Model* model) {
   return 0;
 }
 
+int Write_Wall_Model_Items(std::FILE* file, Wall_Model* model) {
+  return file && write_items(file, model) ? 0 : 1;
+}
+
 int Write_Wall_Model(std::FILE* file, Wall_Model* model) {
-  if (file && write_items(file, model)) return 0;
+  if (Write_Wall_Model_Items(file, model) == 0) return 0;
   Show_Write_Error();
   return 1;
 }

@@ -115,6 +115,9 @@ int Validate_Wall_Model(Wall_Model* model);
 // Writes the model in format version 8. 0 success; 1 at the first write that
 // failed ("Schreibfehler !!!" is shown).
 int Write_Wall_Model(std::FILE* file, Wall_Model* model);
+// The same without the box, for a caller that shows it when its own
+// clean-up is done.
+int Write_Wall_Model_Items(std::FILE* file, Wall_Model* model);
 
 // Reads a model file of any version: 0 success, 1 read error, 2 invalid data.
 // The boxes "Lesefehler !!!" and "Datenfehler !!!" (with the item refused)

@@ -295,5 +295,11 @@ const char* Read_Program_Version(const char* program_folder) {
     }
   }
   std::fclose(f);
+  // The text goes into the listing's header line: a control byte (a carriage
+  // return, a form feed) would break that line or the viewer's reading of it.
+  char* kept = version_text;
+  for (const char* p = version_text; *p; ++p)
+    if (static_cast<unsigned char>(*p) >= 0x20 && *p != 0x7F) *kept++ = *p;
+  *kept = '\0';
   return version_text;
 }

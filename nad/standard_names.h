@@ -26,6 +26,7 @@ int Set_EC2_Fire_Prestandard_Switch(int value);  // code 10: ENV 1992-1-2 (initi
 int Get_EC2_Fire_Prestandard_Switch(void);
 
 // Version text of the program in the folder %EXEC%/<program_folder>/VERSION
-// (first line; a later "<nn" marker replaces its last two characters), held
-// in a static buffer; null when EXEC is not set or the file does not open.
+// (first line; a later "<nn" marker replaces its last two characters;
+// control bytes dropped), held in a static buffer; null when EXEC is not set
+// or the file does not open.
 const char* Read_Program_Version(const char* program_folder);

@@ -132,18 +132,22 @@ void KAVSleep(int milliseconds) {
 
 int KAVCopyFile(const char* from, const char* to, int flag) {
   if (!from || !to) return 0;
-  char source[4096], target[4096];
-  if (!Map_Platform_Path(from, source, sizeof source) || !Map_Platform_Path(to, target, sizeof target))
-    return 0;
+  char source[4096];
+  if (!Map_Platform_Path(from, source, sizeof source)) return 0;
+  // The copy is written under the name given, never over a file whose name
+  // differs only in case.
+  std::string target = to;
+  for (char& c : target)
+    if (c == '\\') c = '/';
   struct stat from_info, to_info;
   if (stat(source, &from_info) != 0) return 0;
-  if (stat(target, &to_info) == 0) {
+  if (stat(target.c_str(), &to_info) == 0) {
     if (flag != 0) return 0;
     if (from_info.st_dev == to_info.st_dev && from_info.st_ino == to_info.st_ino) return 0;
   }
   std::FILE* in = std::fopen(source, "rb");
   if (!in) return 0;
-  std::FILE* out = std::fopen(target, "wb");
+  std::FILE* out = std::fopen(target.c_str(), "wb");
   if (!out) {
     std::fclose(in);
     return 0;
@@ -293,9 +297,35 @@ char* Map_Platform_Path(const char* path, char* out, std::size_t size) {
   return out;
 }
 
+int KAV_Regular_File_Only(int fd) {
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    int error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
 std::FILE* KAV_fopen(const char* path, const char* mode) {
   if (!path || !mode) return nullptr;
   char mapped[4096];
   if (!Map_Platform_Path(path, mapped, sizeof mapped)) return nullptr;
-  return std::fopen(mapped, mode);
+  if (mode[0] != 'r') return std::fopen(mapped, mode);
+  // A pipe, a device or a folder is no data file: opened without waiting
+  // for a writer and refused, it cannot hold up the run.
+  bool update = std::strchr(mode, '+') != nullptr;
+  int fd = KAV_Regular_File_Only(open(mapped, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC));
+  if (fd < 0) return nullptr;
+  std::FILE* file = fdopen(fd, mode);
+  if (!file) {
+    int error = errno;
+    close(fd);
+    errno = error;
+  }
+  return file;
 }

@@ -39,7 +39,8 @@ int KAVRemoveFile(const char* path, int flag);
 void KAVSleep(int milliseconds);
 // Copies a file; returns non-zero on success. flag 0 overwrites the target,
 // any other flag leaves an existing target alone and fails. A file is never
-// copied onto itself (that would empty it).
+// copied onto itself (that would empty it). The target is the name as given
+// (folder separators mapped), never another file whose name differs in case.
 int KAVCopyFile(const char* from, const char* to, int flag);
 
 // The program hands its stdio functions to the libraries.
@@ -75,5 +76,12 @@ void DOSFindClose(DOS_Find_Record* record);
 // case. Writes into out (size bytes); returns out, or null (out empty) when
 // the mapped path does not fit: a cut path would name another file.
 char* Map_Platform_Path(const char* path, char* out, std::size_t size);
-// fopen through the path mapping; the entry of the stdio table.
+// A descriptor of a data file, opened with O_NONBLOCK so that a pipe cannot
+// hold the caller: kept (back in blocking mode) when it names a regular
+// file, else closed and -1 (errno EISDIR for a folder, ENXIO otherwise; -1
+// in gives -1 out).
+int KAV_Regular_File_Only(int fd);
+// fopen through the path mapping; the entry of the stdio table. For reading
+// ("r", "r+") only a regular file opens: a pipe, device or folder gives null
+// at once (errno ENXIO or EISDIR) instead of waiting for a writer.
 std::FILE* KAV_fopen(const char* path, const char* mode);

@@ -2,6 +2,7 @@
 #include "platform/cairo/oli_pdf.h"
 
 #include <cairo-pdf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -332,10 +333,45 @@ void Draw_OLI_Page(cairo_t* cr, const OLI_Document* document, const OLI_Layout* 
   painter.page(page);
 }
 
+namespace {
+
+// cairo's bytes onto the descriptor; a short or failed write fails the PDF.
+cairo_status_t write_to_descriptor(void* closure, const unsigned char* data, unsigned int length) {
+  int fd = *static_cast<int*>(closure);
+  while (length > 0) {
+    ssize_t n = write(fd, data, length);
+    if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
+    data += n;
+    length -= static_cast<unsigned int>(n);
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+int render_pdf(const OLI_Document* document, const OLI_Layout* layout, cairo_surface_t* surface,
+               const std::string& symbol_folder);
+
+}  // namespace
+
 int Render_OLI_PDF(const OLI_Document* document, const OLI_Layout* layout, const char* path,
                    const std::string& symbol_folder) {
   if (!document || !layout || !path) return 1;
-  cairo_surface_t* surface = cairo_pdf_surface_create(path, OLI_PAGE_WIDTH_PT, OLI_PAGE_HEIGHT_PT);
+  return render_pdf(document, layout, cairo_pdf_surface_create(path, OLI_PAGE_WIDTH_PT, OLI_PAGE_HEIGHT_PT),
+                    symbol_folder);
+}
+
+int Render_OLI_PDF_To_Descriptor(const OLI_Document* document, const OLI_Layout* layout, int fd,
+                                 const std::string& symbol_folder) {
+  if (!document || !layout || fd < 0) return 1;
+  return render_pdf(document, layout,
+                    cairo_pdf_surface_create_for_stream(write_to_descriptor, &fd, OLI_PAGE_WIDTH_PT,
+                                                        OLI_PAGE_HEIGHT_PT),
+                    symbol_folder);
+}
+
+namespace {
+
+int render_pdf(const OLI_Document* document, const OLI_Layout* layout, cairo_surface_t* surface,
+               const std::string& symbol_folder) {
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return 1;
@@ -372,6 +408,8 @@ int Render_OLI_PDF(const OLI_Document* document, const OLI_Layout* layout, const
   cairo_surface_destroy(surface);
   return ok ? 0 : 1;
 }
+
+}  // namespace
 
 int OLI_Page_Height_Px(int width_px) {
   if (width_px < 16 || width_px > 10000) return 0;

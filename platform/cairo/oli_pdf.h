@@ -28,6 +28,9 @@ void Draw_OLI_Page(cairo_t* cr, const OLI_Document* document, const OLI_Layout* 
 // written.
 int Render_OLI_PDF(const OLI_Document* document, const OLI_Layout* layout, const char* path,
                    const std::string& symbol_folder);
+// The same onto an open file descriptor (left open).
+int Render_OLI_PDF_To_Descriptor(const OLI_Document* document, const OLI_Layout* layout, int fd,
+                                 const std::string& symbol_folder);
 
 // Height in pixels of a page width_px wide (A4 aspect), 0 for a width out
 // of 16 .. 10000.

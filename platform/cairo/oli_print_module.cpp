@@ -32,11 +32,11 @@ Pages* read_pages(const char* listing, const char* symbol_folder) {
   return pages;
 }
 
-int write_pdf(const char* listing, const char* pdf, const char* symbol_folder) {
-  if (!pdf) return 1;
+int write_pdf(const char* listing, int pdf, const char* symbol_folder) {
+  if (pdf < 0) return 1;
   Pages* pages = read_pages(listing, symbol_folder);
   if (!pages) return 1;
-  int result = Render_OLI_PDF(&pages->document, &pages->layout, pdf, pages->symbol_folder);
+  int result = Render_OLI_PDF_To_Descriptor(&pages->document, &pages->layout, pdf, pages->symbol_folder);
   delete pages;
   return result;
 }

@@ -1,14 +1,15 @@
 // The print rendering of listings (PDF and page pixels through cairo) lives
 // in a module of its own (KAV_PRINT_MODULE), opened when a PDF is written or
 // a page is shown, so that a run that does neither loads no cairo. The module
-// has a C++ runtime of its own: only paths, numbers and byte buffers pass.
+// has a C++ runtime of its own: only paths, numbers (file descriptors too)
+// and byte buffers pass.
 #pragma once
 #include <cstddef>
 
 struct OLI_Print_Module {
-  // Writes the listing file as an A4 PDF; 0 done, 1 the listing cannot be
-  // read or the PDF not written.
-  int (*write_pdf)(const char* listing, const char* pdf, const char* symbol_folder);
+  // Writes the listing file as an A4 PDF onto the open descriptor pdf (left
+  // open); 0 done, 1 the listing cannot be read or the PDF not written.
+  int (*write_pdf)(const char* listing, int pdf, const char* symbol_folder);
   // The listing laid out for print, or null when it cannot be read.
   void* (*open_pages)(const char* listing, const char* symbol_folder);
   int (*page_count)(void* pages);

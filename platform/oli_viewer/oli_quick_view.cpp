@@ -1,6 +1,10 @@
 // Listing viewer and printer of the window library.
 #include "platform/oli_viewer/oli_quick_view.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -18,19 +22,50 @@ namespace {
 
 OLI_View_Sheet_Function view_sheet = nullptr;
 
-bool write_file(const std::string& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fclose(f) != 0) ok = false;
-  return ok;
+// A rendering beside the listing, whole or not at all: written into a new
+// file of a name of its own in the same folder, created exclusively, and
+// renamed over the rendering's name only when complete. A link or a file
+// planted at that name is replaced, never written through.
+template <class Writer>
+bool write_rendering(const std::string& path, Writer write) {
+  if (path.empty()) return false;
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  static unsigned counter = 0;
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = folder + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  bool ok = write(fd);
+  if (close(fd) != 0) ok = false;
+  if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
+  unlink(temp.c_str());
+  return false;
+}
+
+bool write_bytes(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 int write_pdf(const char* listing, std::string* pdf_path) {
   *pdf_path = OLI_Rendering_Path(listing, "pdf");
   const OLI_Print_Module* print = OLI_Print_Functions();
-  if (pdf_path->empty() || !print) return 1;
-  return print->write_pdf(listing, pdf_path->c_str(), OLI_Symbol_Folder().c_str());
+  if (!print) return 1;
+  return write_rendering(*pdf_path, [&](int fd) {
+           return print->write_pdf(listing, fd, OLI_Symbol_Folder().c_str()) == 0;
+         })
+             ? 0
+             : 1;
 }
 
 }  // namespace
@@ -86,10 +121,12 @@ void Set_OLI_View_Sheet_Function(OLI_View_Sheet_Function function) { view_sheet 
 std::string OLI_Rendering_Path(const char* listing, const char* extension) {
   if (!listing || !*listing || !extension) return std::string();
   // Appended, not replaced: "_01.txt" could be taken for the position file
-  // "_01.TXT" by the case-insensitive lookup of the file layer.
-  char mapped[4096];
-  if (!Map_Platform_Path(listing, mapped, sizeof mapped)) return std::string();
-  return std::string(mapped) + "." + extension;
+  // "_01.TXT" by the case-insensitive lookup of the file layer. The name is
+  // the listing's own, never a file's whose name differs in case.
+  std::string path = listing;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path + "." + extension;
 }
 
 namespace {
@@ -137,7 +174,7 @@ int Quick_OLI_View(const char* listing, const char* component_id) {
   std::string text, pdf;
   Render_OLI_Document_Text(&document, &text);
   std::string text_path = OLI_Rendering_Path(listing, "txt");
-  int result = !text_path.empty() && write_file(text_path, text) ? 0 : 1;
+  int result = write_rendering(text_path, [&](int fd) { return write_bytes(fd, text); }) ? 0 : 1;
   if (write_pdf(listing, &pdf) != 0) result = 1;
   return result;
 }

@@ -35,5 +35,7 @@ int Render_OLI_View_Page(const OLI_View_Pages* pages, int page, int width_px,
 typedef int (*OLI_View_Sheet_Function)(const OLI_View_Pages* pages, const char* title);
 void Set_OLI_View_Sheet_Function(OLI_View_Sheet_Function function);
 
-// Path of a rendering beside the listing: its name with ".pdf" or ".txt" appended.
+// Path of a rendering beside the listing: its name with ".pdf" or ".txt"
+// appended. A rendering is written whole into a new file beside it and then
+// renamed to that name: a link found there is replaced, never followed.
 std::string OLI_Rendering_Path(const char* listing, const char* extension);

@@ -179,7 +179,7 @@ TEST_F(Driver, ListingThatCannotBeCreated) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(Calculate_And_Print(&m, 0), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            missing + "_07.OLI: Schreibfehler: Liste nicht schreibbar (Ordner nicht vorhanden)\n");
+            missing + "_07.OLI: Schreibfehler: Liste nicht schreibbar (Datei oder Ordner nicht vorhanden)\n");
   refresh_mode = 0;
 }
 

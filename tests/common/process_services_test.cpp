@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cfenv>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "common/process_services.h"
 #include "platform/kav_env.h"
@@ -20,7 +22,7 @@ void abort_with_three(void) { std::exit(3); }
 // program can still be stopped.
 struct Default_Handlers {
   ~Default_Handlers() {
-    for (int s : {SIGABRT, SIGQUIT, SIGTERM, SIGFPE, SIGINT}) signal(s, SIG_DFL);
+    for (int s : {SIGABRT, SIGQUIT, SIGTERM, SIGFPE, SIGINT, SIGHUP, SIGPIPE, SIGXCPU}) signal(s, SIG_DFL);
     signal_pending = 0;
   }
 };
@@ -111,7 +113,7 @@ TEST(Signals, ProcessorFloatingPointErrorEndsTheSession) {
 // them between its steps. Other signals are flagged as before. Each case in
 // a child, since the note lasts for the process.
 TEST(Signals, BreakSignalsAreNotedForARunWithoutEventLoop) {
-  for (int s : {SIGINT, SIGTERM, SIGQUIT}) {
+  for (int s : {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGXCPU}) {
     EXPECT_EXIT(
         {
           Install_Signal_Handlers(abort_with_three);
@@ -126,7 +128,32 @@ TEST(Signals, BreakSignalsAreNotedForARunWithoutEventLoop) {
         << s;
   }
   EXPECT_STREQ(Signal_Name(SIGTERM), "SIGTERM");
-  EXPECT_STREQ(Signal_Name(SIGHUP), "Signal");
+  EXPECT_STREQ(Signal_Name(SIGXCPU), "SIGXCPU");
+  EXPECT_STREQ(Signal_Name(SIGUSR1), "Signal");
+}
+
+// A signal ends a read that waits (a pipe without a writer, a stalled
+// network folder): the call comes back interrupted instead of being
+// restarted, and the run can stop.
+TEST(Signals, ABreakEndsAReadThatWaits) {
+  EXPECT_EXIT(
+      {
+        Install_Signal_Handlers(abort_with_three);
+        Note_Break_Signals();
+        int pipe_ends[2];
+        if (pipe(pipe_ends) != 0) std::exit(5);
+        pthread_t self = pthread_self();
+        std::thread sender([self] {
+          usleep(100000);
+          pthread_kill(self, SIGTERM);
+        });
+        char byte;
+        ssize_t n = read(pipe_ends[0], &byte, 1);
+        int error = errno;
+        sender.join();
+        std::exit(n == -1 && error == EINTR && Break_Signal_Caught() == SIGTERM ? 7 : 8);
+      },
+      testing::ExitedWithCode(7), "");
 }
 
 // A file grown past the size limit is a write error, not the end.

@@ -92,11 +92,15 @@ TEST_F(WorkFolder, FileOperationsOnPrefixedNames) {
 }
 
 TEST_F(WorkFolder, WildcardRemovalStaysWithinTheComponent) {
-  for (const char* name : {"B12_07.ERR", "B12_08.ERR", "B12_07.INP", "B13_07.ERR", "BX_07.ERR"})
+  for (const char* name : {"B12_07.ERR", "B12_08.ERR", "B12_07.INP", "B13_07.ERR", "BX_07.ERR",
+                           "b12_07.ERR", "B12_09.err"})
     touch(folder + "/" + name);
   Set_Work_File_Prefix((folder + "/B12").c_str());
   EXPECT_EQ(Remove_Work_Files_Matching("_*.ERR"), 2);
   EXPECT_FALSE(exists(folder + "/B12_07.ERR"));
+  // Names in another case are other files.
+  EXPECT_TRUE(exists(folder + "/b12_07.ERR"));
+  EXPECT_TRUE(exists(folder + "/B12_09.err"));
   EXPECT_TRUE(exists(folder + "/B12_07.INP"));
   EXPECT_TRUE(exists(folder + "/B13_07.ERR"));
   EXPECT_EQ(Remove_Work_Files_Matching("_*.ERR"), 0);
@@ -211,6 +215,18 @@ TEST_F(WorkFolder, ReplacementIsWholeOrNothing) {
   struct stat info;
   ASSERT_EQ(stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+  // Beside the file a link names, nothing of that folder is removed either:
+  // the temporary file had a name of its own.
+  EXPECT_EQ(Slurp(folder + "/elsewhere"), "keep");
+  EXPECT_EQ(Folder_Entries(folder + "/data"), "set.de# set.def ");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "/data/set.de#"));
+  // Named directly, the file's own folder is the caller's: the planted link
+  // goes, the file it names stays.
+  f = Begin_File_Replacement(&r, target.c_str(), "set.de#");
+  ASSERT_NE(f, nullptr);
+  std::fputs("newer", f);
+  EXPECT_EQ(End_File_Replacement(&r, 1), 0);
+  EXPECT_EQ(Slurp(target), "newer");
   EXPECT_EQ(Slurp(folder + "/elsewhere"), "keep");
   EXPECT_EQ(Folder_Entries(folder + "/data"), "set.def ");
 
@@ -225,7 +241,7 @@ TEST_F(WorkFolder, ReplacementIsWholeOrNothing) {
     // Full disk: the writes seemed to succeed, the flush finds out.
     EXPECT_EQ(End_File_Replacement(&r, disk_full ? 1 : 0), 1);
   }
-  EXPECT_EQ(Slurp(target), "new");
+  EXPECT_EQ(Slurp(target), "newer");
   EXPECT_EQ(Folder_Entries(folder + "/data"), "set.def ");
   EXPECT_EQ(End_File_Replacement(nullptr, 1), 1);
   EXPECT_EQ(Begin_File_Replacement(&r, nullptr, nullptr), nullptr);

@@ -89,6 +89,8 @@ TEST(Program_Version, FirstLineWithMarkers) {
       {"V 3.20", "V 3.20"},        // no line end: nothing is cut
       {"V 3.20\r\n<2\n", "V 3.20"},  // marker without two characters
       {"V\n<45\n", "V"},             // too short to overwrite
+      // Control bytes would break the listing's header line.
+      {"V 3.\r20\f\x01\x7F\n", "V 3.20"},
   };
   for (const auto& c : cases) {
     Put(exec + "/Q7-TEST/VERSION", c.file);

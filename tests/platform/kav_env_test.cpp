@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -36,13 +40,41 @@ TEST_F(Folder, PathMappingNeverCutsAPath) {
   EXPECT_EQ(KAV_fopen(huge.c_str(), "w"), nullptr);
 }
 
+// Only a regular file opens for reading: a pipe without a writer would hold
+// the run for ever, a folder reads as nothing.
+TEST_F(Folder, ReadingOpensOnlyRegularFiles) {
+  ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder + "/sub");
+  write("plain", "x");
+  const struct {
+    const char* name;
+    const char* mode;
+    int error;  // 0: opens
+  } cases[] = {{"pipe", "r", ENXIO}, {"pipe", "r+", ENXIO}, {"sub", "r", EISDIR},
+               {"PLAIN", "r", 0},    {"plain", "r+", 0}};
+  for (const auto& c : cases) {
+    errno = 0;
+    std::FILE* f = KAV_fopen((folder + "/" + c.name).c_str(), c.mode);
+    EXPECT_EQ(f != nullptr, c.error == 0) << c.name << " " << c.mode;
+    if (f) {
+      EXPECT_EQ(std::fgetc(f), 'x');
+      std::fclose(f);
+    } else {
+      EXPECT_EQ(errno, c.error) << c.name << " " << c.mode;
+    }
+  }
+}
+
 TEST_F(Folder, CopyNeverEmptiesItsSource) {
   write("a.txt", "model");
   std::string a = folder + "/a.txt", b = folder + "/b.txt";
   EXPECT_NE(KAVCopyFile(a.c_str(), b.c_str(), 0), 0);
   EXPECT_EQ(Slurp(b), "model");
   EXPECT_EQ(KAVCopyFile(a.c_str(), a.c_str(), 0), 0);
-  EXPECT_EQ(KAVCopyFile(a.c_str(), (folder + "\\A.TXT").c_str(), 0), 0);
+  // Another case is another file: the copy goes under the name given.
+  write("A.TXT", "other");
+  EXPECT_NE(KAVCopyFile(b.c_str(), (folder + "\\A.TXT").c_str(), 0), 0);
+  EXPECT_EQ(Slurp(folder + "/A.TXT"), "model");
   EXPECT_EQ(Slurp(a), "model");
   write("b.txt", "other");
   EXPECT_EQ(KAVCopyFile(a.c_str(), b.c_str(), 1), 0);  // target kept

@@ -87,8 +87,13 @@ TEST_F(Program, ArgumentTable) {
       {{"B12", "1", "7", "-", "-refresh"}, 0, "Plotfilename nicht lesbar\n"},
       {{"B12", "1", "7", "2147483648", "-refresh"}, 0, "Plotfilename nicht lesbar\n"},
       {{std::string(250, 'b'), "1", "7", "5", "-refresh"}, 0, "Bauteilkennung zu lang\n"},
+      // A process or plot number with characters behind its digits would
+      // name the files of another process.
+      {{"B12", "1", "12abc", "5", "-refresh"}, 0, usage},
+      {{"B12", "1", "0x7", "5", "-refresh"}, 0, usage},
+      {{"B12", "1", "7", "5 ", "-refresh"}, 0, usage},
       // Readable: refresh runs end with 1 for every check type.
-      {{"B12", "1", "12abc", "5", "-refresh"}, 1, ""},
+      {{"B12", "1", " 7", "5", "-refresh"}, 1, ""},
       {{"B12", " 1x", "7", "5", "-refresh"}, 1, ""},
       {{"B12", "2", "7", "2147483647", "-refresh"}, 1, ""},
       // ... unless the listing cannot be written (the longest id names a
@@ -184,9 +189,10 @@ TEST(CommandLine, WorkFileNames) {
   EXPECT_EQ(refresh_mode, 1);
   EXPECT_STREQ(inp_file_name, "_123.INP");
   EXPECT_STREQ(spf_file_name, "B1212345.SPF");
-  ASSERT_EQ(read({"W", "1", "12abc", "0"}), 0);
+  ASSERT_EQ(read({"W", "1", "12", "0"}), 0);
   EXPECT_STREQ(inp_file_name, "_12.INP");
   EXPECT_STREQ(spf_file_name, "W0000.SPF");
+  EXPECT_STREQ(lock_file_name, "~12.LCK");
   ASSERT_EQ(read({"W", "1", "999999", "0"}), 0);
   EXPECT_STREQ(inp_file_name, "_999999.INP");
   ASSERT_EQ(read({"W", "1", "-99999", "0"}), 0);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/kav_win.h"
 #include "platform/oli_viewer/oli_quick_view.h"
@@ -26,6 +27,35 @@ TEST(QuickListing, ViewWritesRenderingsBesideTheListing) {
   EXPECT_EQ(Slurp(folder + "/_01.OLI.txt"), Slurp(data("page_header.txt")));
   EXPECT_EQ(Slurp(folder + "/_01.OLI.pdf").substr(0, 5), "%PDF-");
   EXPECT_NE(Quick_OLI_View((folder + "/missing.OLI").c_str(), "POS1"), 0);
+}
+
+// A link planted at a rendering's name is replaced by the rendering, never
+// written through: the file it names stays as it was, and nothing else is
+// left beside the listing.
+TEST(QuickListing, RenderingsReplaceALinkAtTheirName) {
+  std::string folder = viewer_test::scratch_folder("quick_links");
+  std::string outside = viewer_test::scratch_folder("quick_links_outside");
+  std::string listing = folder + "/B12_07.OLI";
+  ASSERT_TRUE(write_file(listing, Slurp(data("page_header.oli"))));
+  for (const char* extension : {"pdf", "txt"}) {
+    std::string foreign = outside + "/foreign." + extension;
+    ASSERT_TRUE(write_file(foreign, "keep"));
+    std::filesystem::create_symlink(foreign, listing + "." + extension);
+  }
+  unsetenv("KAV_PRINT_COMMAND");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Quick_OLI_Print(listing.c_str(), "POS1"), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(std::filesystem::is_symlink(listing + ".pdf"));
+  EXPECT_EQ(Slurp(listing + ".pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(Quick_OLI_View(listing.c_str(), "POS1"), 0);
+  for (const char* extension : {"pdf", "txt"}) {
+    EXPECT_EQ(Slurp(outside + "/foreign." + extension), "keep") << extension;
+    EXPECT_FALSE(std::filesystem::is_symlink(listing + "." + extension)) << extension;
+  }
+  EXPECT_EQ(Slurp(listing + ".txt"), Slurp(data("page_header.txt")));
+  EXPECT_EQ(Folder_Entries(folder), "B12_07.OLI B12_07.OLI.pdf B12_07.OLI.txt ");
+  EXPECT_EQ(Folder_Entries(outside), "foreign.pdf foreign.txt ");
 }
 
 // Print: the PDF is handed to the print program as one argument, whatever
