@@ -176,7 +176,7 @@ TEST(RefreshRun, FolderInPlaceOfTheModelIsAReadError) {
   fs::create_directory(folder.path / "B12_07.INP");
   Outcome run = refresh(folder);
   EXPECT_EQ(run.code, 0);
-  EXPECT_NE(run.err.find("B12_07.INP: Lesefehler: ein Ordner, keine Datei\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("B12_07.INP: Lesefehler: Datei nicht lesbar (ein Ordner, keine Datei)\n"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(folder.path / "B12_07.OLI"));
 }
 
