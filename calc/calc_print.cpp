@@ -144,8 +144,7 @@ void copy_work_table(std::FILE* listing, Work_Table* table) {
 int close_work_table(Work_Table* table) {
   if (table->file) {
     check_work_table(table);
-    int closed = table->in_memory ? (std::fclose(table->file) != 0 ? EIO : 0)
-                                  : Close_Checked_Stream(table->file);
+    int closed = Close_Checked_Stream(table->file);
     if (!table->error) table->error = closed;
     if (table->error && !table->in_memory) Discard_Work_File(table->name);
   }

@@ -46,7 +46,7 @@ enum {
   STATUS_ACCIDENTAL_MADE = 0x200,          // check 8 made, its prerequisites hold
   STATUS_ACCIDENTAL_LOAD = 0x400,          // check 8: unintended horizontal load to verify
   STATUS_TWO_SIDED = 0x800,                // treated as held on two sides
-  STATUS_INCOMPLETE = 0x1000,              // no check on, or no design points / no load
+  STATUS_INCOMPLETE = 0x1000,              // no check on, or one on that was not made
   STATUS_EDGE_ECCENTRICITY = 0x2000,       // check 12: e above a third of the section
   STATUS_MINIMUM_LOAD = 0x4000,            // checks 9, 10: force condition not met
   STATUS_BASEMENT_NOT_PERMITTED = 0x8000,  // check 9

@@ -543,17 +543,14 @@ int Check_Buckling(Calc_Run* run) {
   Wall_Results* r = run->results;
   Log_ULS_Limit_State(run);
   double limit = run->slenderness_limit;
-  // Written so that a slenderness that is not a number fails too.
-  if (!(r->slenderness <= limit + 0.001)) {
-    r->status_flags |= STATUS_SLENDERNESS | STATUS_FAILED;
+  // The limits are judged before the checks, with the prerequisites; here
+  // they are only said.
+  if (r->status_flags & STATUS_SLENDERNESS)
     Log_Printf(run->log_perp,
                " Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n", limit);
-  }
-  if (run->pillar && !(r->buckling_length_ratio <= limit + 0.001)) {
-    r->status_flags |= STATUS_PILLAR_SLENDERNESS | STATUS_FAILED;
+  if (run->pillar && (r->status_flags & STATUS_PILLAR_SLENDERNESS))
     Log_Printf(run->log_inplane,
                "             ┼ = h╬\\k╬r/l╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n", limit);
-  }
   int count = Bounded_Point_Count(m->uls_count);
   int checked = 0;
   for (int i = 0; i < count; ++i)

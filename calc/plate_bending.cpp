@@ -186,8 +186,9 @@ void check_arching(Plate_Run* pr, int horizontal, double m_ed) {
   Log_Printf(log, " Voraussetzungen erfüllt  ê  Bogentragwirkung kann sich einstellen\n");
   double f_d = r->material.f_d;
   double q_lat_d = Compute_Arching_Strength(f_d, pr->d, span);
-  // Kept as a moment q_lat,d d² / 6 beside the flexural check: on the safe
-  // side of the standard's comparison of q_lat,d with the lateral load.
+  // Kept as a moment q_lat,d d² / 6, the alternative to the flexural check:
+  // on the safe side of the standard's comparison of q_lat,d with the
+  // lateral load.
   double m_brd = Compute_Arching_Resistance(q_lat_d, pr->d);
   *u = Compute_Plate_Utilisation(std::fabs(m_ed), m_brd);
   if (horizontal) {

@@ -76,7 +76,7 @@ int area_decimals(double area, double limit) {
 
 void print_area_and_factor(std::FILE* log, const Wall_Model* model, const Rules& rules) {
   const Wall_Results* r = &model->results;
-  const double limit = r->status_flags & (STATUS_AREA_BELOW_400_LOADED | STATUS_AREA_BELOW_400) ? 400.0 : 1000.0;
+  const double limit = r->status_flags & STATUS_AREA_BELOW_400 ? 400.0 : 1000.0;
   std::fprintf(log, " Gesamtfläche des Querschnitts A = %.3lf m² = %.*lf cm²", r->area * 0.0001,
                area_decimals(r->area, limit), r->area);
   if (r->status_flags & STATUS_AREA_BELOW_400_LOADED) {

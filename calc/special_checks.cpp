@@ -274,8 +274,9 @@ int Check_Accidental_Actions(Calc_Run* run) {
   Wall_Results* r = run->results;
   std::FILE* log = run->log;
   const double lambda = r->slenderness;
-  if (lambda > run->slenderness_limit + 0.001) {
-    r->status_flags |= STATUS_FAILED | STATUS_SLENDERNESS;
+  // The limit is judged before the checks, with the prerequisites; here it
+  // is only said.
+  if (r->status_flags & STATUS_SLENDERNESS) {
     Log_Printf(log, " Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n",
                run->slenderness_limit);
   }

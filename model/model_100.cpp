@@ -1,6 +1,5 @@
 #include "model/model_100.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -130,12 +129,11 @@ bool scan(std::FILE* file, int expected, const char* what, const char* format, .
   va_list args;
   va_start(args, format);
   int n = std::vfscanf(file, format, args);
-  int error = errno;
   va_end(args);
   if (n == expected) return true;
-  // The stream itself failed (a folder in place of the file, a device
-  // error): no item is to blame.
-  if (std::ferror(file)) return fail(error == EISDIR ? "ein Ordner, keine Datei" : "Datei nicht lesbar");
+  // The stream itself failed (a device error): no item is to blame. A folder
+  // in the model's place never gets here, the open refuses it.
+  if (std::ferror(file)) return fail("Datei nicht lesbar");
   char text[120];
   std::snprintf(text, sizeof text, "%s fehlt oder ist nicht lesbar", what);
   return fail(text);

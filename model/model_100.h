@@ -121,9 +121,9 @@ int Write_Wall_Model_Items(std::FILE* file, Wall_Model* model);
 
 // Reads a model file of any version: 0 success, 1 read error, 2 invalid data.
 // The boxes "Lesefehler !!!" and "Datenfehler !!!" (with the item refused)
-// are shown unless in refresh mode. A model refused only for a size is read
-// whole and finished as a good one is, so that it can be opened for
-// correction.
+// are shown unless in refresh mode. A model refused only for values the
+// sheets can correct (Wall_Model_Only_Values_Invalid) is read whole and
+// finished as a good one is, so that it can be opened for correction.
 int Read_Wall_Model(std::FILE* file, Wall_Model* model);
 
 // Why the last Read_Wall_Model failed (cp850 text, empty after a success).

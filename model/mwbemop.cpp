@@ -74,7 +74,14 @@ constexpr Block_Value RESERVED(int since) { return {since, RESERVED_INT, nullptr
 
 using O = Masonry_Design_Options;
 
-// Names of the reals, shared by the block reader and the range checks.
+// Names of the table indices and of the reals, shared by the block reader
+// and the range checks.
+constexpr const char* kStrengthClass = "Steinfestigkeitsklasse";
+constexpr const char* kMortarGroup = "Mörtelgruppe";
+constexpr const char* kUnitKind = "Steinsorte";
+constexpr const char* kUnitForm = "Steinart";
+constexpr const char* kDensityClass = "Rohdichteklasse";
+constexpr const char* kDesignSituation = "Bemessungssituation";
 constexpr const char* kK0 = "Beiwert k0";
 constexpr const char* kGammaM = "Sicherheitsbeiwert gamma_M";
 constexpr const char* kZeta = "Abminderungsbeiwert zeta";
@@ -115,8 +122,8 @@ constexpr const char* kInsulation = "Breite des Dämmstreifens";
 // in a form of their own (see read_version_9_tail).
 const Block_Value block_values[] = {
     // line 2
-    I(0, &O::checks_enabled, "Nachweisschalter"), I(0, &O::strength_class, "Steinfestigkeitsklasse"),
-    I(0, &O::mortar_group, "Mörtelgruppe"), I(0, &O::masonry_unit_kind, "Steinsorte"),
+    I(0, &O::checks_enabled, "Nachweisschalter"), I(0, &O::strength_class, kStrengthClass),
+    I(0, &O::mortar_group, kMortarGroup), I(0, &O::masonry_unit_kind, kUnitKind),
     // line 3
     R(0, &O::k0, kK0), R(0, &O::f_k, kFk), R(0, &O::zeta, kZeta), R(0, &O::e_modulus, kEModulus),
     R(0, &O::creep_coefficient, kCreep),
@@ -125,7 +132,7 @@ const Block_Value block_values[] = {
     I(0, &O::check_compression, "Druckbeanspruchung"), I(0, &O::check_flexural_tension, "Biegezugbeanspruchung"),
     I(0, &O::check_shear, "Schubbeanspruchung"), I(0, &O::check_buckling, "Knicksicherheit"),
     // line 5
-    I(1, &O::masonry_unit_form, "Steinart"), R(2, &O::shear_wall_under_wind, kShearWall),
+    I(1, &O::masonry_unit_form, kUnitForm), R(2, &O::shear_wall_under_wind, kShearWall),
     R(2, &O::shear_distribution_factor, kShearFactor), I(2, &O::head_joints_unmortared, "Stoßfuge unvermörtelt"),
     I(3, &O::check_basement_wall, "Grenzlast für Kellerwände"), I(4, &O::check_partial_area, "Teilflächenpressung"),
     I(4, &O::check_eccentricity_limit, "planmäßige Exzentrizitäten"), I(4, &O::check_edge_strain, "Randdehnungen"),
@@ -135,7 +142,7 @@ const Block_Value block_values[] = {
     R(4, &O::plate_width, kPlateWidth), R(4, &O::plate_eccentricity, kPlateEccentricity),
     R(4, &O::buckling_value, kBuckling), I(4, &O::ignore_fvk0_in_shear, "Haftscherfestigkeit nicht ansetzen"),
     R(4, &O::overlap, kOverlap), I(4, &O::edge_strain_combination, "Kombination des Dehnungsnachweises"),
-    R(4, &O::gamma_m, kGammaM), I(4, &O::safety_factor_choice, "Bemessungssituation"),
+    R(4, &O::gamma_m, kGammaM), I(4, &O::safety_factor_choice, kDesignSituation),
     // line 7
     I(5, &O::catalogue_unit, "Mauerstein des Katalogs"), I(5, &O::free_parameters, "freie Parameter"),
     R(5, &O::f_bk, kFbk), R(5, &O::f_bz, kFbz), R(5, &O::f_vk0, kFvk0), R(5, &O::backfill_weight, kBackfill),
@@ -143,7 +150,7 @@ const Block_Value block_values[] = {
     // line 8
     R(5, &O::masonry_unit_length, kUnitLength), R(5, &O::masonry_unit_width, kUnitWidth),
     R(5, &O::masonry_unit_height, kUnitHeight), I(6, &O::slab_full_bearing, "flächig aufgelagerte Decke"),
-    I(7, &O::density_class, "Rohdichteklasse"),
+    I(7, &O::density_class, kDensityClass),
     // line 9
     I(8, &O::oblique_bending, "schiefe Biegung"), I(8, &O::check_combined, "Biegung und Knicken"),
     I(10, &O::node_moments, "Knotenmomente"), I(10, &O::half_live_load_as_permanent, "halbe Nutzlast ständig"),
@@ -212,9 +219,9 @@ bool table_indices_valid(const Masonry_Design_Options* o) {
   const struct {
     const char* name;
     int value, high;
-  } indices[] = {{"Steinfestigkeitsklasse", o->strength_class, 11}, {"Mörtelgruppe", o->mortar_group, 7},
-                 {"Steinsorte", o->masonry_unit_kind, 4},           {"Steinart", o->masonry_unit_form, 2},
-                 {"Rohdichteklasse", o->density_class, 13},         {"Bemessungssituation", o->safety_factor_choice, 3}};
+  } indices[] = {{kStrengthClass, o->strength_class, 11}, {kMortarGroup, o->mortar_group, 7},
+                 {kUnitKind, o->masonry_unit_kind, 4},       {kUnitForm, o->masonry_unit_form, 2},
+                 {kDensityClass, o->density_class, 13},      {kDesignSituation, o->safety_factor_choice, 3}};
   for (const auto& index : indices)
     if (index.value < 0 || index.value > index.high)
       return read_failed(2, "%s = %d, erlaubt 0 bis %d", index.name, index.value, index.high);

@@ -233,6 +233,13 @@ TEST_F(ModelFixture, DamagedFilesAreReadErrors) {
     EXPECT_STRNE(Wall_Model_Read_Failure(), "") << c.what;
     EXPECT_LE(back->uls_count, kMaxDesignPoints) << c.what;
   }
+  // A stream that fails itself (here a folder that the C library opens)
+  // blames no item of the file.
+  std::FILE* folder = std::fopen("/", "r");
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(Read_Wall_Model(folder, back.get()), 1);
+  EXPECT_STREQ(Wall_Model_Read_Failure(), "Lesefehler: Datei nicht lesbar");
+  std::fclose(folder);
 }
 
 TEST_F(ModelFixture, SizesBelowAMillimetreAreInvalidData) {
