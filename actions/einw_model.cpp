@@ -430,7 +430,7 @@ int In_Marked_Folder_Subtree(const Load_Case_Folder* folder) { return marked(fol
 void Propagate_Folder_Einw(Load_Case_Folder* folder) {
   if (!folder) return;
   Load_Structure& s = load_structure;
-  mark_folders_below([folder](const Load_Case_Folder* f) { return f == folder; });
+  Mark_Folder_Subtree(folder);
   for (Load_Case_Folder* f = s.folder_head; f; f = f->next)
     if (f->seq == BELOW) f->einw = folder->einw;
   for (Load_Case* l = s.load_case_head; l; l = l->next)

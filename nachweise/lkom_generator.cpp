@@ -163,11 +163,9 @@ void Name_Generated_Lkom(Lkom* l, int number) {
 
 enum Taken { TAKEN_KEPT, TAKEN_DUPLICATE, TAKEN_LIMIT, TAKEN_STOP };
 
-// Why the last TAKEN_STOP stopped the run (GEN_STOPPED_*).
-int stop_reason = GEN_COMPLETE;
-
+// The run is marked with why it stopped (GEN_STOPPED_*).
 Taken Stop(int reason) {
-  stop_reason = reason;
+  W.incomplete = reason;
   return TAKEN_STOP;
 }
 
@@ -229,14 +227,13 @@ void Order_By_Pass(const std::vector<int>& pass_of) {
 // incomplete.
 void Run_Passes(bool leading) {
   int kept = 0;
-  stop_reason = GEN_COMPLETE;
+  W.incomplete = GEN_COMPLETE;
   try {
     Walk_Passes(leading, &kept);
   } catch (const std::bad_alloc&) {
-    stop_reason = GEN_STOPPED_FOR_MEMORY;
+    W.incomplete = GEN_STOPPED_FOR_MEMORY;
     Report_Lkom_Alloc_Failure();
   }
-  W.incomplete = stop_reason;
   N_GENERATED_LKOMS_EXIST = kept;
 }
 
@@ -282,7 +279,7 @@ void Walk_Passes(bool leading, int* kept_out) {
     }
     Order_By_Pass(pass_of);
   }
-  if (end == TAKEN_LIMIT) stop_reason = GEN_STOPPED_AT_LIMIT;
+  if (end == TAKEN_LIMIT) W.incomplete = GEN_STOPPED_AT_LIMIT;
 }
 
 // The DIN 18800 and the characteristic passes: no keys, no progress text.

@@ -41,20 +41,21 @@ void Copy_Host_Text(const char* text, char* field, std::size_t size) {
   Blank_Unquotable_Bytes(field, 0);
 }
 
-bool Names_A_Folder_Or_Breaks_A_Line(const char* name) {
+// A name of a file in the private data folder: the name alone, which the
+// reader puts behind the folder. One the file-name check refuses (a
+// separator, a drive's colon, "." or ".."), one with a byte a quoted text
+// cannot carry, or none at all, is refused and the current one stays; so
+// is one longer than the field.
+bool Is_Plain_File_Name(const char* name) {
+  if (!*name || !Check_File_Name(name, 0)) return false;
   for (const char* p = name; *p; ++p)
-    if (*p == '/' || *p == '\\' || *p == ':' || Is_Unquotable_Byte(static_cast<unsigned char>(*p), 0))
-      return true;
-  return std::strcmp(name, "..") == 0 || std::strcmp(name, ".") == 0;
+    if (Is_Unquotable_Byte(static_cast<unsigned char>(*p), 0)) return false;
+  return true;
 }
 
-// A name of a file in the private data folder: the name alone, which the
-// reader puts behind the folder. A name with a folder in it (a separator
-// or a drive), with a byte a quoted text cannot carry, or none at all, is
-// refused and the current one stays; so is one longer than the field.
 int Set_File_Name(char* field, std::size_t size, const char* name, const char* fallback) {
   if (!name) name = fallback;
-  if (!*name || Names_A_Folder_Or_Breaks_A_Line(name) || std::strlen(name) > size - 1) return 0;
+  if (!Is_Plain_File_Name(name) || std::strlen(name) > size - 1) return 0;
   std::snprintf(field, size, "%s", name);
   return 1;
 }

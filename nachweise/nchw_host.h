@@ -50,8 +50,9 @@ void Set_Lkom_Limit_And_Program_Name(int limit, const char* name);
 // File names of at most 63 characters in the private data folder; null
 // restores the default. A longer name is refused (the previous one stays):
 // a cut name would name another file; so is an empty one, one with a byte
-// a quoted text cannot carry, or one that names a folder (a separator / or
-// \, a drive's colon, "." or ".."). 1 taken, 0 refused.
+// a quoted text cannot carry, or one that Check_File_Name refuses (one that
+// names a folder: a separator / or \, a drive's colon, "." or ".."; or one
+// with * ? " < > |). 1 taken, 0 refused.
 int Set_Nchw_Def_File_Name(const char* name);
 int Set_Nchw_Val_File_Name(const char* name);
 const char* Get_Nchw_Def_File_Name(void);

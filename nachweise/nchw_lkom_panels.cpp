@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "actions/einw_model.h"
 #include "common/memory.h"
 #include "common/screen_tools.h"
 #include "common/text_tools.h"
@@ -154,7 +155,7 @@ void duplicate(Lkom* l) {
   copy->prev = prev;
   copy->owner = owner;
   copy->tree_item = 0;
-  copy->number = highest + 1;
+  copy->number = Add_Held_To_Int(highest, 1);  // a number read from a file may be the largest
   char name[NCHW_RULE_NAME_LENGTH + 1];
   std::snprintf(name, sizeof name, "Lastkollektiv %d", copy->number);
   std::snprintf(copy->name, sizeof copy->name, "%s", Pad_with_Blanks(name, NCHW_RULE_NAME_LENGTH));

@@ -175,7 +175,7 @@ void Create_Object_Dialog(bool lkom) {
                                                         : nchw_list.head;
   Nchw* preselected = Nchw_Takes_Objects(start, lkom) ? start : first_taking;
   const int preselected_index = Nchw_List_Position(preselected);
-  double number = Max_Object_Number(start, lkom) + 1;
+  double number = Max_Object_Number(start, lkom) + 1.0;  // the field holds what is beyond an int
   char proposed[64];
   std::snprintf(proposed, sizeof proposed, texts.name_format, number);
   char name[NCHW_RULE_NAME_LENGTH + 1];
@@ -341,7 +341,7 @@ void Create_Nchw_Dialog(void) {
   int highest = 0;
   for (const Nchw* n = nchw_list.head; n; n = n->next)
     if (n->number > highest) highest = n->number;
-  double number = highest + 1;
+  double number = highest + 1.0;
   char name[NCHW_NAME_LENGTH + 1];
   std::snprintf(name, sizeof name, "%-30.30s", " ");
   int index = 0;

@@ -701,7 +701,7 @@ TEST_F(Files, HostileNumbersAreRefused) {
 
   // The editor's configuration from a state section: a generation limit
   // below one collective, and names of the catalogue and value files that
-  // name a folder, are refused; what was set stays.
+  // name a folder or are no file's name, are refused; what was set stays.
   Nchw_Editor_Config c{};
   ASSERT_EQ(Get_Nchw_Editor_Config(&c), 1);
   for (int generation : {0, -5, INT_MIN}) {
@@ -712,7 +712,8 @@ TEST_F(Files, HostileNumbersAreRefused) {
     EXPECT_EQ(limit, 3000) << generation;
   }
   for (const char* name :
-       {"../nachweis.def", "sub/nachweis.def", "..\\nachweis.def", "C:nachweis.def", "..", "", "nach\nweis.def"}) {
+       {"../nachweis.def", "sub/nachweis.def", "..\\nachweis.def", "C:nachweis.def", "..", "", "nach\nweis.def",
+        "nach*weis.def"}) {
     std::snprintf(c.def_file_name, sizeof c.def_file_name, "%s", name);
     std::snprintf(c.val_file_name, sizeof c.val_file_name, "%s", name);
     Set_Nchw_Editor_Config(&c);

@@ -1,6 +1,7 @@
 // The four panels of the main sheet (verification with its type view,
 // extremization rule, load collective, generation rule) and the option
 // sheet "Nachweisoptionen".
+#include <climits>
 #include <functional>
 #include <iterator>
 
@@ -477,6 +478,33 @@ TEST_F(NchwEditor, CollectiveNumberNameSteppingAndDuplicate) {
   EXPECT_EQ(first->number, -2);
   EXPECT_EQ(n->lkom_head, first);
   EXPECT_EQ(trimmed(first->name), "Eins`s");
+}
+
+// Numbers at the top of the int range, as a file may hold them: a
+// duplicate takes the largest, and the sheets for a new verification and a
+// new collective propose the next number without an overflow.
+TEST_F(NchwEditor, NumbersAtTheTopOfTheRangeDoNotOverflow) {
+  Nchw* n = Verification(type, INT_MAX, "Biegung");
+  Collective(n, INT_MAX, "Letztes", {{1, 1.0, 1.35}});
+  Lkom* copy = nullptr;
+  std::vector<std::string> sheets;
+  auto look_copy = [&] { copy = current_lkom; };
+  auto look_sheet = [&] {
+    const char* title = KAVTest_Sheet_Title(KAVTest_Sheet_Count() - 1, nullptr, nullptr, nullptr, nullptr);
+    sheets.push_back(title ? title : "");
+  };
+  script(tree_line(2) + "\nbutton 35");
+  during(&look_copy);
+  script("button 1");
+  during(&look_sheet);
+  script("key Esc\nbutton 3");
+  during(&look_sheet);
+  script("key Esc\nbutton 11");
+  EXPECT_EQ(Run_Nchw_Editor(nullptr), 1);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->number, INT_MAX);
+  EXPECT_EQ(n->n_lkom, 2);
+  EXPECT_EQ(sheets, (std::vector<std::string>{"einen neuen Nachweis hinzufügen", "ein neues Lastkollektiv hinzufügen"}));
 }
 
 // ---- generation-rule panel
