@@ -491,20 +491,22 @@ void remove_if_same(const char* path, dev_t device, ino_t inode) {
   if (lstat(path, &info) == 0 && info.st_dev == device && info.st_ino == inode) unlink(path);
 }
 
+// The existing file (info its status) may not be written: errno EACCES.
+// No write bit at all is read-only for everyone, the administrator too, who
+// may write any file.
+bool refuses_writes(const char* file, const struct stat& info) {
+  if ((info.st_mode & 0222) != 0 && access(file, W_OK) == 0) return false;
+  errno = EACCES;
+  return true;
+}
+
 }  // namespace
 
 int File_Is_Read_Only(const char* path) {
   char target[4096];
-  if (!Final_File_Target(path, target, sizeof target)) return 0;
   struct stat info;
-  if (stat(target, &info) != 0) return 0;
-  // No write bit at all is read-only for everyone, the administrator too,
-  // who may write any file.
-  if ((info.st_mode & 0222) == 0 || access(target, W_OK) != 0) {
-    errno = EACCES;
-    return 1;
-  }
-  return 0;
+  if (!Final_File_Target(path, target, sizeof target) || stat(target, &info) != 0) return 0;
+  return refuses_writes(target, info) ? 1 : 0;
 }
 
 std::FILE* Begin_File_Replacement(File_Replacement* r, const char* path, const char* temp_name) {
@@ -512,9 +514,9 @@ std::FILE* Begin_File_Replacement(File_Replacement* r, const char* path, const c
   r->file = nullptr;
   r->temp[0] = '\0';
   if (!Final_File_Target(path, r->target, sizeof r->target)) return nullptr;
-  if (File_Is_Read_Only(r->target)) return nullptr;
   struct stat info;
   bool exists = stat(r->target, &info) == 0;
+  if (exists && refuses_writes(r->target, info)) return nullptr;
   // Beside a link's target lie files of another folder: the temporary file
   // there takes a name no other file has, and nothing is removed.
   bool linked = std::strcmp(r->target, path) != 0;

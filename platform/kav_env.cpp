@@ -300,8 +300,8 @@ char* Map_Platform_Path(const char* path, char* out, std::size_t size) {
 int KAV_Regular_File_Only(int fd) {
   if (fd < 0) return -1;
   struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    int error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+  int error = fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+  if (error) {
     close(fd);
     errno = error;
     return -1;

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cfenv>
 #include <cstdlib>
@@ -142,14 +143,25 @@ TEST(Signals, ABreakEndsAReadThatWaits) {
         Note_Break_Signals();
         int pipe_ends[2];
         if (pipe(pipe_ends) != 0) std::exit(5);
+        // Sent until the read is back (a signal that came before the read
+        // began would leave it waiting); a read restarted each time ends
+        // after five seconds with a byte, and the test fails.
         pthread_t self = pthread_self();
-        std::thread sender([self] {
-          usleep(100000);
-          pthread_kill(self, SIGTERM);
+        std::atomic<bool> back{false};
+        std::thread sender([self, &back, &pipe_ends] {
+          for (int sent = 0; !back; ++sent) {
+            usleep(100000);
+            if (back) break;
+            if (sent < 50)
+              pthread_kill(self, SIGTERM);
+            else if (write(pipe_ends[1], "x", 1) == 1)
+              break;
+          }
         });
         char byte;
         ssize_t n = read(pipe_ends[0], &byte, 1);
         int error = errno;
+        back = true;
         sender.join();
         std::exit(n == -1 && error == EINTR && Break_Signal_Caught() == SIGTERM ? 7 : 8);
       },

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -243,6 +244,22 @@ TEST_F(WorkFolder, ReplacementIsWholeOrNothing) {
   }
   EXPECT_EQ(Slurp(target), "newer");
   EXPECT_EQ(Folder_Entries(folder + "/data"), "set.def ");
+
+  // A file without any write bit is read-only for everyone, the
+  // administrator too: no replacement begins, through the link or not.
+  chmod(target.c_str(), 0444);
+  for (const std::string& path : {link, target}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(File_Is_Read_Only(path.c_str()), 1);
+    errno = 0;
+    EXPECT_EQ(Begin_File_Replacement(&r, path.c_str(), nullptr), nullptr);
+    EXPECT_EQ(errno, EACCES);
+  }
+  EXPECT_EQ(Slurp(target), "newer");
+  EXPECT_EQ(Folder_Entries(folder + "/data"), "set.def ");
+  chmod(target.c_str(), 0640);
+  EXPECT_EQ(File_Is_Read_Only(target.c_str()), 0);
+  EXPECT_EQ(File_Is_Read_Only((folder + "/data/missing").c_str()), 0);
   EXPECT_EQ(End_File_Replacement(nullptr, 1), 1);
   EXPECT_EQ(Begin_File_Replacement(&r, nullptr, nullptr), nullptr);
 }

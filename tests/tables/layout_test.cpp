@@ -3,8 +3,8 @@
 // the signal sheet, the picture sheet and the message boxes, with no text
 // over another or over a control, none leaving its sheet or cut.
 #include <cstdio>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "common/environment_tools.h"
 #include "common/process_services.h"
@@ -22,23 +22,15 @@ class Layout : public TableScreen {
   using Screen_Size = layout_check::Screen_Size;
   // A fresh screen of the size, with nothing kept from the one before.
   static void Use_Screen(const Screen_Size& s) {
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    KAVTest_End();
-    KAVTest_Begin(s.width, s.height);
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_Prop_Sheets();
-    Reset_Results_Viewer();
+    end_screen();
+    begin_screen(s.width, s.height);
   }
-  // The names of what is checked live until the sheets have run.
-  std::vector<std::string> names;
+  // The names of what is checked live until the sheets have run (a deque
+  // keeps them in place as it grows).
+  std::deque<std::string> names;
   void check(const std::string& shown, const Screen_Size& s) {
     names.push_back(shown + " " + s.name);
     KAVTest_Call(check_top, &names.back());
-  }
-  void SetUp() override {
-    TableScreen::SetUp();
-    names.reserve(64);
   }
 };
 

@@ -13,13 +13,16 @@
 
 class TableScreen : public ::testing::Test {
  public:
-  void SetUp() override {
-    KAVTest_Begin(1024, 768);
+  void SetUp() override { begin_screen(1024, 768); }
+  void TearDown() override { end_screen(); }
+  // A fresh scripted screen, with nothing of the results viewer kept from before.
+  static void begin_screen(int width, int height) {
+    KAVTest_Begin(width, height);
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     Init_Prop_Sheets();
     Reset_Results_Viewer();
   }
-  void TearDown() override {
+  static void end_screen() {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     KAVTest_End();
