@@ -146,7 +146,7 @@ int close_work_table(Work_Table* table) {
     check_work_table(table);
     int closed = Close_Checked_Stream(table->file);
     if (!table->error) table->error = closed;
-    if (table->error && !table->in_memory) Discard_Work_File(table->name);
+    if (table->error && !table->in_memory) Remove_Work_File(table->name);
   }
   std::free(table->memory);
   int error = table->error;

@@ -197,7 +197,6 @@ std::FILE* Create_Work_File(const char* name, const char* mode) {
   return open_exact(file, (update ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL, mode);
 }
 
-int Discard_Work_File(const char* name) { return Remove_Work_File(name); }
 
 int Work_File_Exists(const char* name) {
   std::string path;

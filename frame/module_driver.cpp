@@ -62,8 +62,8 @@ int load_model(void) {
 // the work folder. Beside the file a linked model names lie another
 // folder's files: nothing is removed there.
 void remove_leftover_work_files(void) {
-  Discard_Work_File(lst_file_name);
-  Discard_Work_File(tmp_file_name);
+  Remove_Work_File(lst_file_name);
+  Remove_Work_File(tmp_file_name);
 }
 
 // The refresh: the model read, the listing written, nothing shown. A break

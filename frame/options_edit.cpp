@@ -69,9 +69,7 @@ const char* Masonry_Options_Edits_Refused(const Masonry_Design_Options* record) 
   if (!record) return nullptr;
   Masonry_Design_Options stored = *record;
   Store_Masonry_Options_Edits(&stored);
-  // A pillar has no partial-area check, so no plate to place.
-  const bool wall = e.element_type == 0;
-  return Masonry_Options_Invalid_Data(&stored, wall ? e.wall_length : 0.0, wall ? e.wall_thickness : 0.0);
+  return Masonry_Options_Invalid_Data(&stored, e.element_type, e.wall_length, e.wall_thickness);
 }
 int Set_Wall_Axis_Checks(int flag) { return e.wall_axis_checks = flag; }
 int Set_Member_Page_Width(int width) {

@@ -364,12 +364,10 @@ const char* invalid_structure(const Wall_Model* model) {
   return nullptr;
 }
 
-// The design options the calculation cannot take; a bearing plate only on a
-// wall (a pillar has no partial-area check).
+// The design options the calculation cannot take.
 const char* invalid_options(const Wall_Model* model) {
-  const bool wall = model->element_type == 0;
-  return Masonry_Options_Invalid_Data(model->options, wall ? model->length : 0.0,
-                                      wall ? model->thickness : 0.0);
+  return Masonry_Options_Invalid_Data(model->options, model->element_type, model->length,
+                                      model->thickness);
 }
 
 // The invalid-data result of the reader: the reason is kept for

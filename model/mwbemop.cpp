@@ -515,8 +515,8 @@ const char* plate_outside_wall(const Masonry_Design_Options* o, double wall_leng
 
 }  // namespace
 
-const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* o, double wall_length,
-                                         double wall_thickness) {
+const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* o, int element_type,
+                                         double wall_length, double wall_thickness) {
   if (!o) return "Bemessungsoptionen fehlen";
   for (const Block_Value& v : block_values)
     if (v.kind == REAL_VALUE && !std::isfinite(o->*v.real_field))
@@ -541,5 +541,6 @@ const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* o, double
     std::snprintf(allowed, sizeof allowed, "0 bis zur Steinlänge %g mm", o->masonry_unit_length);
     return outside(kOverlap, o->overlap, allowed);
   }
-  return plate_outside_wall(o, wall_length, wall_thickness);
+  // A pillar has no partial-area check, so no plate to place.
+  return element_type == 0 ? plate_outside_wall(o, wall_length, wall_thickness) : nullptr;
 }

@@ -150,12 +150,13 @@ int Masonry_Options_Read_Failure_Kind(void);
 // k0 0 or 1 to 1.25, a user's gamma_M from 1 and zeta above 0 up to 1, the
 // creep coefficient -1 or from 0, the limit slenderness 0 or from 10, the
 // pressure factor 0 or 1 to 1.5, the overlap not above the unit length).
-// With the wall's length [m] and thickness [cm] above 0, the bearing plate of
-// a partial-area check that is switched on must lie within the wall. The
+// On a wall (element type 0; a pillar has no partial-area check) with its
+// length [m] and thickness [cm] above 0, the bearing plate of a
+// partial-area check that is switched on must lie within the wall. The
 // text lives until the next call. The option sheets may call it as the
 // wall-model reader and the calculation do.
-const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* options, double wall_length,
-                                         double wall_thickness);
+const char* Masonry_Options_Invalid_Data(const Masonry_Design_Options* options, int element_type,
+                                         double wall_length, double wall_thickness);
 
 // Formats a reason of invalid data into the one text that
 // Masonry_Options_Invalid_Data and the wall-model validation hand out; it

@@ -376,10 +376,9 @@ TEST_F(SaveFixture, LinkedModelKeepsTheLinkAndTheRights) {
   ASSERT_EQ(Save_Wall_Model_File(&wall_model), 0);
   ASSERT_EQ(stat((folder.path / "B12_07.INP").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0604u);
-  if (geteuid() != 0) {  // root may write any file
-    ASSERT_EQ(chmod((folder.path / "B12_07.INP").c_str(), 0444), 0);
-    EXPECT_EQ(Save_Wall_Model_File(&wall_model), 1);
-  }
+  // Read-only for everyone, the administrator too.
+  ASSERT_EQ(chmod((folder.path / "B12_07.INP").c_str(), 0444), 0);
+  EXPECT_EQ(Save_Wall_Model_File(&wall_model), 1);
 }
 
 TEST_F(SaveFixture, FolderThatIsAFileFailsTheSave) {
