@@ -202,13 +202,10 @@ int make_empty_store(int vevu_dir, const std::string& folder) {
 // (mkdtemp), which becomes NADS only when every set is in it.
 int migrate_locked(int vevu_dir, const std::string& vevu_path, const std::string& folder) {
   const std::string legacy_path = vevu_path + "/NADs-EC2.DEF";
-  char mapped[4096];
-  if (!Map_Platform_Path(legacy_path.c_str(), mapped, sizeof mapped)) {
-    errno = ENAMETOOLONG;
-    mapped[0] = '\0';
-  }
+  // Only a regular file opens: a pipe at that name would hold this run,
+  // and with it the lock, until something writes into it.
   errno = 0;
-  std::FILE* legacy = mapped[0] ? std::fopen(mapped, "r") : nullptr;
+  std::FILE* legacy = KAV_fopen(legacy_path.c_str(), "r");
   // Only a legacy store that is not there means there is nothing to migrate.
   if (!legacy && errno == ENOENT) return make_empty_store(vevu_dir, folder);
   std::string content;
