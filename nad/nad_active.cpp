@@ -78,7 +78,7 @@ std::string catalogue_spelling(const char* name) {
 // The fault of the active set's file after a load, or none.
 void note_set_load(int loaded, const NAD_Load_Status& status, int file_number) {
   const char* name = active_nad_name ? active_nad_name : germany;
-  const char* path = status.path[0] ? status.path : "";
+  const char* path = status.path;
   if (loaded && !status.ec6_damaged) {
     Set_NAD_Fault(NAD_FAULT_ACTIVE_SET, nullptr);
   } else if (loaded) {
@@ -94,6 +94,21 @@ void note_set_load(int loaded, const NAD_Load_Status& status, int file_number) {
     Set_NAD_Fault_Text(NAD_FAULT_ACTIVE_SET, "Das NAD \"%s\" kann nicht gelesen werden (%s: %s)", name,
                        path, File_Error_Text(status.error));
   }
+}
+
+// Notes (or clears) the fault of the active set's gamma_M of masonry: at
+// every load of a set, and on the record as it is when a design asks.
+void check_active_factors(void) {
+  int place = Find_Implausible_EC6_Factor(&active_nad.ec6);
+  if (place < 0 || active_nad.flag_index < 0) {
+    Set_NAD_Fault(NAD_FAULT_EC6_FACTORS, nullptr);
+    return;
+  }
+  Set_NAD_Fault_Text(NAD_FAULT_EC6_FACTORS,
+                     "Das NAD \"%s\" ist nicht verwendbar: Teilsicherheitsbeiwert für Mauerwerk %g "
+                     "(%s) unter %.1f",
+                     active_nad_name ? active_nad_name : "", Get_EC6_Factor(&active_nad.ec6, place),
+                     Get_EC6_Factor_Situation(place), EC6_MIN_PARTIAL_FACTOR);
 }
 
 void activate_germany_if_unset(void) {
@@ -184,26 +199,13 @@ int Apply_Active_NAD(void) {
   NAD_Load_Status status;
   int loaded = Load_NAD_With_Status(file_number, stem, &active_nad, &status);
   note_set_load(loaded, status, file_number);
-  Check_Active_NAD_Factors();
+  check_active_factors();
   return loaded;
-}
-
-void Check_Active_NAD_Factors(void) {
-  int place = Find_Implausible_EC6_Factor(&active_nad.ec6);
-  if (place < 0 || active_nad.flag_index < 0) {
-    Set_NAD_Fault(NAD_FAULT_EC6_FACTORS, nullptr);
-    return;
-  }
-  Set_NAD_Fault_Text(NAD_FAULT_EC6_FACTORS,
-                     "Das NAD \"%s\" ist nicht verwendbar: Teilsicherheitsbeiwert für Mauerwerk %g "
-                     "(%s) unter %.1f",
-                     active_nad_name ? active_nad_name : "", Get_EC6_Factor(&active_nad.ec6, place),
-                     Get_EC6_Factor_Situation(place), EC6_MIN_PARTIAL_FACTOR);
 }
 
 int Get_NAD_Design_Faults(const char** texts, int capacity) {
   accessor_preamble(true);
-  Check_Active_NAD_Factors();
+  check_active_factors();
   int count = 0;
   for (int kind = 0; kind < NAD_FAULT_KINDS; ++kind)
     if (const char* text = Get_NAD_Fault(kind)) {

@@ -47,9 +47,6 @@ int Set_Active_NAD_By_Name(const char* name);
 // Fills up to capacity texts (owned by the store, valid until the next
 // change) and returns how many there are; 0: the set can be used.
 int Get_NAD_Design_Faults(const char** texts, int capacity);
-// Notes (or clears) the fault of the active set's gamma_M of masonry;
-// every load of a set runs it.
-void Check_Active_NAD_Factors(void);
 // 1 when the active set's file could not be read whole (its record then
 // holds defaults where the file was not read).
 int Is_Active_NAD_Unread(void);

@@ -4,7 +4,7 @@
 // of the active set that no design may use. Each kind holds its latest text.
 // In a run without a screen every new text goes to standard error as it
 // arises; the calculation writes them into its error table and designs no
-// wall by EN 1996 while there is one (Collect_NAD_Faults).
+// wall by EN 1996 while there is one (Get_NAD_Design_Faults).
 #pragma once
 
 enum NAD_Fault_Kind {

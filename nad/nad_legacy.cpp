@@ -168,6 +168,35 @@ Store_State store_state(const std::string& folder) {
   return errno == ENOENT ? Store_State::absent : Store_State::unusable;
 }
 
+// The store's faults, each with the error line of its code.
+int store_not_made(const std::string& folder, int error, int code) {
+  Set_NAD_Fault_Text(NAD_FAULT_USER_STORE, "Der Ordner der Benutzer-NADs %s kann nicht angelegt werden (%s)",
+                     folder.c_str(), File_Error_Text(error));
+  return report_error(code);
+}
+
+int store_not_usable(const std::string& folder, int error) {
+  Set_NAD_Fault_Text(NAD_FAULT_USER_STORE, "Der Ordner der Benutzer-NADs %s ist nicht zugänglich (%s)",
+                     folder.c_str(), File_Error_Text(error));
+  return report_error(3);
+}
+
+int store_ready() {
+  Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
+  return 0;
+}
+
+// The result for a store that is there, usable or not, into *result; false
+// while it is absent.
+bool store_settled(const std::string& folder, int* result) {
+  switch (store_state(folder)) {
+    case Store_State::present: *result = store_ready(); return true;
+    case Store_State::unusable: *result = store_not_usable(folder, errno); return true;
+    case Store_State::absent: break;
+  }
+  return false;
+}
+
 // Removes what this run put into its staging folder (the files it wrote,
 // by name, never through a link) and the folder itself, when empty.
 void remove_staging(int vevu_dir, const char* staging_name, int written) {
@@ -182,19 +211,9 @@ void remove_staging(int vevu_dir, const char* staging_name, int written) {
 // The empty store that marks the migration as done when there is nothing
 // to migrate.
 int make_empty_store(int vevu_dir, const std::string& folder) {
-  if (mkdirat(vevu_dir, "NADS", 0777) != 0 && errno != EEXIST) {
-    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
-                       "Der Ordner der Benutzer-NADs %s kann nicht angelegt werden (%s)",
-                       folder.c_str(), File_Error_Text(errno));
-    return report_error(2);
-  }
-  if (store_state(folder) != Store_State::present) {
-    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE, "Der Ordner der Benutzer-NADs %s ist nicht zugänglich (%s)",
-                       folder.c_str(), File_Error_Text(errno));
-    return report_error(3);
-  }
-  Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
-  return 0;
+  if (mkdirat(vevu_dir, "NADS", 0777) != 0 && errno != EEXIST) return store_not_made(folder, errno, 2);
+  if (store_state(folder) != Store_State::present) return store_not_usable(folder, errno);
+  return store_ready();
 }
 
 // The migration itself, with the user folder locked: the legacy file read
@@ -202,13 +221,10 @@ int make_empty_store(int vevu_dir, const std::string& folder) {
 // (mkdtemp), which becomes NADS only when every set is in it.
 int migrate_locked(int vevu_dir, const std::string& vevu_path, const std::string& folder) {
   const std::string legacy_path = vevu_path + "/NADs-EC2.DEF";
-  char mapped[4096];
-  if (!Map_Platform_Path(legacy_path.c_str(), mapped, sizeof mapped)) {
-    errno = ENAMETOOLONG;
-    mapped[0] = '\0';
-  }
+  // Only a regular file opens: a pipe at that name would hold this run,
+  // and with it the lock, until something writes into it.
   errno = 0;
-  std::FILE* legacy = mapped[0] ? std::fopen(mapped, "r") : nullptr;
+  std::FILE* legacy = KAV_fopen(legacy_path.c_str(), "r");
   // Only a legacy store that is not there means there is nothing to migrate.
   if (!legacy && errno == ENOENT) return make_empty_store(vevu_dir, folder);
   std::string content;
@@ -225,12 +241,7 @@ int migrate_locked(int vevu_dir, const std::string& vevu_path, const std::string
   if (content.find("#NAD") == std::string::npos) return make_empty_store(vevu_dir, folder);
 
   std::string staging = vevu_path + "/NADS.neu.XXXXXX";
-  if (!mkdtemp(staging.data())) {
-    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
-                       "Der Ordner der Benutzer-NADs %s kann nicht angelegt werden (%s)",
-                       folder.c_str(), File_Error_Text(errno));
-    return report_error(2);
-  }
+  if (!mkdtemp(staging.data())) return store_not_made(folder, errno, 2);
   const char* staging_name = staging.c_str() + vevu_path.size() + 1;
   std::FILE* records = fmemopen(content.data(), content.size(), "r");
   int written = 0;
@@ -256,13 +267,9 @@ int migrate_locked(int vevu_dir, const std::string& vevu_path, const std::string
   if (renameat2(vevu_dir, staging_name, vevu_dir, "NADS", RENAME_NOREPLACE) != 0) {
     why = errno;
     remove_staging(vevu_dir, staging_name, written);
-    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
-                       "Der Ordner der Benutzer-NADs %s kann nicht angelegt werden (%s)",
-                       folder.c_str(), File_Error_Text(why));
-    return report_error(3);
+    return store_not_made(folder, why, 3);
   }
-  Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
-  return 0;
+  return store_ready();
 }
 
 }  // namespace
@@ -284,16 +291,8 @@ int Safeguard_Proper_Version(void) {
   }
   const std::string vevu_path = mapped;
   const std::string folder = vevu_path + "/NADS";
-  Store_State state = store_state(folder);
-  if (state == Store_State::present) {
-    Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
-    return 0;  // migrated before
-  }
-  if (state == Store_State::unusable) {
-    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE, "Der Ordner der Benutzer-NADs %s ist nicht zugänglich (%s)",
-                       folder.c_str(), File_Error_Text(errno));
-    return report_error(3);
-  }
+  int result = 0;
+  if (store_settled(folder, &result)) return result;  // migrated before, or not usable
 
   // One migration at a time: a run that comes second waits, then finds the
   // store the first one made.
@@ -301,22 +300,10 @@ int Safeguard_Proper_Version(void) {
   if (vevu_dir < 0 || flock(vevu_dir, LOCK_EX) != 0) {
     int why = errno;
     if (vevu_dir >= 0) close(vevu_dir);
-    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE,
-                       "Der Ordner der Benutzer-NADs %s kann nicht angelegt werden (%s)",
-                       folder.c_str(), File_Error_Text(why));
-    return report_error(2);
+    return store_not_made(folder, why, 2);
   }
-  int result = 0;
-  state = store_state(folder);
-  if (state == Store_State::present) {
-    Set_NAD_Fault(NAD_FAULT_USER_STORE, nullptr);
-  } else if (state == Store_State::unusable) {
-    Set_NAD_Fault_Text(NAD_FAULT_USER_STORE, "Der Ordner der Benutzer-NADs %s ist nicht zugänglich (%s)",
-                       folder.c_str(), File_Error_Text(errno));
-    result = report_error(3);
-  } else {
-    result = migrate_locked(vevu_dir, vevu_path, folder);
-  }
+  // The run this one waited for may have made it.
+  if (!store_settled(folder, &result)) result = migrate_locked(vevu_dir, vevu_path, folder);
   close(vevu_dir);  // and with it the lock
   return result;
 }

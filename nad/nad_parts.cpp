@@ -25,10 +25,14 @@ bool usable_factor(double value) { return std::isfinite(value) && value > 0.0; }
 // factor (not finite, not positive) leaves the factor as it was, so that a
 // damaged or crafted file never gives a zero, negative or endless factor.
 // Every double of the EC6, EC9 and EC3 parts is a positive factor or divisor.
-bool scan_factor(std::FILE* f, double* factor) {
+// A number not taken clears *all_taken when given.
+bool scan_factor(std::FILE* f, double* factor, int* all_taken = nullptr) {
   double value = 0.0;
   if (!scan_real(f, &value)) return false;
-  if (usable_factor(value)) *factor = value;
+  if (usable_factor(value))
+    *factor = value;
+  else if (all_taken)
+    *all_taken = 0;
   return true;
 }
 
@@ -84,14 +88,8 @@ int Read_EC6_Parameters(std::FILE* f, EC6_Parameters* p) {
   double* factors[] = {&p->gamma_m_persistent, &p->gamma_m_accidental, &p->gamma_m_seismic,
                        &p->gamma_m_sls};
   int whole = 1;
-  for (double* factor : factors) {
-    double value = 0.0;
-    if (!scan_real(f, &value)) return 0;
-    if (usable_factor(value))
-      *factor = value;
-    else
-      whole = 0;
-  }
+  for (double* factor : factors)
+    if (!scan_factor(f, factor, &whole)) return 0;
   return whole;
 }
 

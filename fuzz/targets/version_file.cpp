@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Put_File(version_path, data, size);
   const char* version = Read_Program_Version("Q7-TORVA");
   if (!version) return 0;
-  // One line of the header's table: a line end in it would end the table.
-  fuzz::Check(std::strchr(version, '\n') == nullptr, "a line end in the version text");
+  // One line of the header's table: a line end in it would end the table,
+  // another control byte break the line or the viewer's reading of it.
+  for (const char* p = version; *p; ++p)
+    fuzz::Check(static_cast<unsigned char>(*p) >= 0x20 && *p != 0x7F, "a control byte in the version text");
   fuzz::Check(std::strlen(version) < 256, "a version text beyond its buffer");
   OLI_Header_Layout layout;
   Init_OLI_Header_Layout(&layout);

@@ -195,6 +195,8 @@ TEST_F(Legacy_Store, LegacyDataThatCannotBeReadIsSaidAndNotMarkedMigrated) {
        "Safeguard_Proper_Version: ERROR 4\n", "können nicht gelesen werden"},
       {"a folder", [&] { std::filesystem::create_directory(legacy_file); },
        "Safeguard_Proper_Version: ERROR 4\n", "können nicht gelesen werden"},
+      {"a pipe", [&] { mkfifo(legacy_file.c_str(), 0600); },
+       "Safeguard_Proper_Version: ERROR 4\n", "keine gewöhnliche Datei"},
       {"no right to read",
        [&] {
          Put(legacy_file, records);

@@ -228,16 +228,22 @@ TEST(EC6_Block, MissingOrDamagedValuesKeepTheDefaultFactors) {
     const char* block;
     int variant;
     double persistent, accidental, seismic, sls;
+    int whole;  // what the block reader says of it
   } cases[] = {
-      {" 1\n 1\n 1.4 1.3 1.2 1.1\n", 1, 1.4, 1.3, 1.2, 1.1},
-      {" 0\n 1\n 1.4 1.3 1.2 1.1\n", 1, 1.5, 1.5, 1.5, 1.0},  // block version 0
-      {" 1\n 0\n 1.7 1.6\n", 0, 1.7, 1.6, 1.5, 1.0},           // cut short
-      {" 1\n 0\n 1.7 x 1.2 1.1\n", 0, 1.7, 1.5, 1.5, 1.0},     // garbage
-      {" 1\n 0\n 0.0 -1.0 nan 1.1\n", 0, 1.5, 1.5, 1.5, 1.1},  // no factor
-      {"", 0, 1.5, 1.5, 1.5, 1.0},                             // empty section
+      {" 1\n 1\n 1.4 1.3 1.2 1.1\n", 1, 1.4, 1.3, 1.2, 1.1, 1},
+      {" 0\n 1\n 1.4 1.3 1.2 1.1\n", 1, 1.5, 1.5, 1.5, 1.0, 0},  // block version 0
+      {" 1\n 0\n 1.7 1.6\n", 0, 1.7, 1.6, 1.5, 1.0, 0},           // cut short
+      {" 1\n 0\n 1.7 x 1.2 1.1\n", 0, 1.7, 1.5, 1.5, 1.0, 0},     // garbage
+      {" 1\n 0\n 0.0 -1.0 nan 1.1\n", 0, 1.5, 1.5, 1.5, 1.1, 0},  // no factor
+      {" 1\n 0\n 1.7 1.6 1.5 0\n", 0, 1.7, 1.6, 1.5, 1.0, 0},     // the last one none
+      {"", 0, 1.5, 1.5, 1.5, 1.0, 0},                             // empty section
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.block);
+    EC6_Parameters part;
+    std::FILE* block = Stream_Of(c.block);
+    EXPECT_EQ(c.whole, Read_EC6_Parameters(block, &part));
+    std::fclose(block);
     auto record = New_Record();
     Set_NAD_Germany_Set(record.get());
     ASSERT_EQ(1, Read_From(std::string(header) + "\n\n#EC6\n" + c.block, record.get()));
