@@ -312,9 +312,16 @@ int KAV_Regular_File_Only(int fd) {
 }
 
 std::FILE* KAV_fopen(const char* path, const char* mode) {
-  if (!path || !mode) return nullptr;
+  if (!path || !mode) {
+    errno = EINVAL;
+    return nullptr;
+  }
   char mapped[4096];
-  if (!Map_Platform_Path(path, mapped, sizeof mapped)) return nullptr;
+  if (!Map_Platform_Path(path, mapped, sizeof mapped)) {
+    // The callers tell the cause from errno: a path that does not fit.
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
   if (mode[0] != 'r') return std::fopen(mapped, mode);
   // A pipe, a device or a folder is no data file: opened without waiting
   // for a writer and refused, it cannot hold up the run.

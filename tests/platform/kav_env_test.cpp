@@ -37,7 +37,9 @@ TEST_F(Folder, PathMappingNeverCutsAPath) {
   EXPECT_EQ(Map_Platform_Path(windows.c_str(), tiny, sizeof tiny), nullptr);
   EXPECT_STREQ(tiny, "");
   std::string huge = folder + "/" + std::string(5000, 'a');
+  errno = 0;
   EXPECT_EQ(KAV_fopen(huge.c_str(), "w"), nullptr);
+  EXPECT_EQ(errno, ENAMETOOLONG);  // the cause the callers report
 }
 
 // Only a regular file opens for reading: a pipe without a writer would hold
